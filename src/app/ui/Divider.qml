@@ -1,0 +1,8 @@
+import QtQuick
+import Matsukaze
+
+Rectangle {
+    width: parent.width
+    height: 2
+    color: Theme.rule
+}

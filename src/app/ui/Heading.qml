@@ -1,0 +1,8 @@
+import QtQuick
+import Matsukaze
+
+Caption {
+    serif: true
+    bold: true
+    fontSize: Theme.headingText
+}

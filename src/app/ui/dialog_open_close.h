@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/views/animator_view.h"
+
+// Plays the shared animations of a dialog's children "Frame" and "Back Filter". SetActive(false) hides the
+// dialog at once; Close lets it fade first.
+class DialogOpenClose : public Behaviour {
+    Q_OBJECT
+    SCENE_VALUE(bool, fast, false)
+
+public:
+    // Each is loaded from its resource when none has been handed over.
+    static inline QPointer<AnimatorView> dialogFrameOpenAnim, dialogFrameCloseAnim;
+    static inline QPointer<AnimatorView> dialogFilterOpenAnim, dialogFilterCloseAnim;
+    static void LoadSharedAnimators();
+
+    Q_INVOKABLE void Open();
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Tap() { Close(); }
+
+signals:
+    // It has left the screen, by whichever way.
+    void closed();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { emit closed(); }
+    void Step(float frameTime) override;
+
+private:
+    AnimatorView* AnimatorOf(const QString& childName);
+
+    QPointer<AnimatorView> frameAnim, backFilterAnim;
+    float closeTimer = 1;
+    bool closeFlg = false;
+};

@@ -1,0 +1,36 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/profile.h"
+#include "platform/scenes.h"
+#include "wiring.h"
+
+int main(int argc, char** argv) try {
+    Application::PrepareProcess();
+    const QGuiApplication process(argc, argv);
+
+    const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
+    const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
+    const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
+    QCommandLineParser options;
+    options.setApplicationDescription("Matsukaze Shogi");
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addOptions({profileName, dataDir, verbose});
+    options.process(process);
+    if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
+
+    const Profile profile(options.isSet(dataDir) ? options.value(dataDir)
+                                                 : Profile::FolderOf(options.value(profileName)));
+    Application application(AudioOutput::Speakers());
+    WireGame();
+    Scenes::Instance().Load(kFirstScene);
+    application.Run();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "shogi: %s\n", error.what());
+    return 1;
+}

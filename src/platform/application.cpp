@@ -1,0 +1,138 @@
+#include "platform/application.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThread>
+#include <stdexcept>
+
+#include "platform/camera.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/pending_work.h"
+#include "platform/preferences.h"
+#include "platform/scenes.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kShareOfDesktop = 0.9;
+constexpr QSize kSmallestWindow{270, 480};
+constexpr auto kLongestFarewell = 2s;
+
+Application* instance = nullptr;
+
+QSize SizeThatFits(const QScreen* screen) {
+    const QSizeF room = QSizeF(screen->availableSize()) * kShareOfDesktop;
+    return Camera::kCanvasSize.scaled(room.boundedTo(Camera::kCanvasSize), Qt::KeepAspectRatio).toSize();
+}
+
+// Lets the uploads that quitting started leave the machine.
+void AwaitPendingWork() {
+    for (const QDeadlineTimer limit(kLongestFarewell); PendingWork::Any() && !limit.hasExpired();) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+}  // namespace
+
+void Application::PrepareProcess() {
+    // The threaded render loop would take the animations away from the frame loop's clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The frame timer sets the pace; waiting for the display as well would halve it.
+    QSurfaceFormat format;
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QCoreApplication::setApplicationName("matsukaze-shogi");
+    QCoreApplication::setApplicationVersion(Device::AppVersion());
+}
+
+Application::Application(std::unique_ptr<AudioOutput> output)
+    : audio(std::move(output)),
+      engine(std::make_unique<QQmlEngine>()),
+      window(std::make_unique<QQuickWindow>()) {
+    instance = this;
+    QmlTypes::RegisterAll();
+    engine->addImportPath("qrc:/qml");
+
+    window->setTitle(Device::ProductName());
+    window->setColor(Qt::black);
+    window->setMinimumSize(kSmallestWindow);
+    window->resize(SizeThatFits(window->screen()));
+    window->contentItem()->setSize(window->size());
+    window->installEventFilter(this);
+
+    auto* camera = new Camera(window->contentItem());
+    input = std::make_unique<Input>(window.get());
+    scenes = std::make_unique<Scenes>(engine.get(), camera);
+    Scenes::Create<AdjustAspect>("AdjustAspect", camera);
+
+    const auto followVisibility = [this] {
+        SetPaused(window->windowStates().testFlag(Qt::WindowMinimized) ||
+                  QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+    };
+    connect(window.get(), &QWindow::windowStateChanged, this, followVisibility);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, followVisibility);
+
+    frameTimer.setSingleShot(true);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer, &QTimer::timeout, this, &Application::RunTimedFrame);
+}
+
+Application::~Application() {
+    FrameLoop::Instance().Dispose(&FrameLoop::Instance().Runner());
+    scenes.reset();
+    instance = nullptr;
+}
+
+Application& Application::Instance() {
+    if (!instance) throw std::logic_error("the game has no window");
+    return *instance;
+}
+
+void Application::Run() {
+    window->show();
+    runTime.start();
+    frameTimer.start(0);
+    QGuiApplication::exec();
+    Quit();
+    window->hide();
+    AwaitPendingWork();
+}
+
+void Application::RunTimedFrame() {
+    if (paused || hasQuit) return;
+    const std::chrono::nanoseconds now(runTime.nsecsElapsed());
+    FrameLoop::Instance().RunFrame(
+        std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    const std::chrono::nanoseconds after(runTime.nsecsElapsed());
+    nextFrame = std::max(nextFrame + std::chrono::nanoseconds(1s) / targetFrameRate, after);
+    frameTimer.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame - after));
+}
+
+void Application::SetPaused(bool value) {
+    if (hasQuit || std::exchange(paused, value) == value) return;
+    audio->SetMuted(paused);
+    FrameLoop::Instance().TellPause(paused);
+    emit pauseChanged(paused);
+    Preferences::Flush();
+    if (!paused && runTime.isValid()) frameTimer.start(0);
+}
+
+void Application::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    audio->SetMuted(true);
+    FrameLoop::Instance().TellQuit();
+    emit quitting();
+    Preferences::Flush();
+    if (runTime.isValid()) QCoreApplication::exit();
+}
+
+bool Application::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::Close) Quit();
+    return false;
+}
+
+#include "moc_application.cpp"

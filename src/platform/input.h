@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class QQuickItem;
+class QQuickWindow;
+
+// The back key and the one pointer, as each frame sees them.
+class Input : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Input(QQuickWindow* window);
+    ~Input() override;
+    static Input& Instance();
+
+    // Each is true for the one frame after the event.
+    static bool BackKeyDown() { return Instance().thisFrame.backKey; }
+    static bool PointerDown() { return Instance().thisFrame.pointerDown; }
+    static bool PointerUp() { return Instance().thisFrame.pointerUp; }
+
+    static bool PointerHeld() { return Instance().held; }
+    // In world units: from the centre of the canvas, y up.
+    static QPointF PointerPosition() { return Instance().position; }
+
+    // The items under a world point that would take a tap there, from the top down.
+    static QList<QQuickItem*> ItemsAt(QPointF worldPoint);
+
+signals:
+    // Any button that is not silent has been clicked.
+    void buttonClicked();
+
+private:
+    struct Events {
+        bool backKey = false;
+        bool pointerDown = false;
+        bool pointerUp = false;
+    };
+
+    bool eventFilter(QObject* window, QEvent* event) override;
+
+    Events coming;
+    Events thisFrame;
+    bool held = false;
+    QPointF position;
+};

@@ -1,0 +1,68 @@
+#include "platform/log.h"
+
+#include <QFile>
+#include <QTime>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+// A run that logs without end must not fill the disk.
+constexpr qint64 kMaxFileBytes = 8 << 20;
+
+struct Sinks {
+    std::recursive_mutex mutex;
+    Log::Level terminalLevel = Log::Level::Warning;
+    QFile file;
+    std::vector<std::weak_ptr<Log::Listener>> listeners;
+};
+
+// Never destroyed: worker threads may log while the process exits.
+Sinks& TheSinks() {
+    static auto* const sinks = new Sinks;
+    return *sinks;
+}
+
+void Write(Log::Level level, const char* label, const QString& text) {
+    Sinks& sinks = TheSinks();
+    const std::scoped_lock lock(sinks.mutex);
+    const QByteArray line = (QTime::currentTime().toString("HH:mm:ss.zzz ") + label + text + '\n').toUtf8();
+    if (level >= sinks.terminalLevel) std::fputs(line.constData(), stderr);
+    if (sinks.file.isOpen()) {
+        if (sinks.file.pos() > kMaxFileBytes) Log::SetFile(sinks.file.fileName());
+        sinks.file.write(line);
+    }
+    std::erase_if(sinks.listeners, [](const auto& listener) { return listener.expired(); });
+    for (const auto listeners = sinks.listeners; const auto& listener : listeners) {
+        if (const auto alive = listener.lock()) (*alive)(level, text);
+    }
+}
+
+}  // namespace
+
+void Log::Info(const QString& text) { Write(Level::Info, "", text); }
+void Log::Warning(const QString& text) { Write(Level::Warning, "warning: ", text); }
+void Log::Error(const QString& text) { Write(Level::Error, "error: ", text); }
+
+void Log::SetTerminalLevel(Level level) {
+    const std::scoped_lock lock(TheSinks().mutex);
+    TheSinks().terminalLevel = level;
+}
+
+void Log::SetFile(const QString& path) {
+    const std::scoped_lock lock(TheSinks().mutex);
+    QFile& file = TheSinks().file;
+    file.close();
+    if (path.isEmpty()) return;
+    QFile::remove(path + ".old");
+    QFile::rename(path, path + ".old");
+    file.setFileName(path);
+    file.open(QFile::WriteOnly | QFile::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+std::shared_ptr<void> Log::Listen(Listener listener) {
+    auto token = std::make_shared<Listener>(std::move(listener));
+    const std::scoped_lock lock(TheSinks().mutex);
+    TheSinks().listeners.push_back(token);
+    return token;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+// The game's log. Safe from any thread.
+namespace Log {
+
+enum class Level { Info, Warning, Error };
+using Listener = std::function<void(Level, const QString&)>;
+
+void Info(const QString& text);
+void Warning(const QString& text);
+void Error(const QString& text);
+
+// Lines below `level` stay off the terminal; the default is Warning.
+void SetTerminalLevel(Level level);
+
+// Copies every line to `path`, keeping the previous run's file as `path`.old. An empty path ends that.
+void SetFile(const QString& path);
+
+// Hears every line, on the thread that wrote it, until the returned token is dropped.
+[[nodiscard]] std::shared_ptr<void> Listen(Listener listener);
+
+// Runs `work`; an exception ends it and is logged. Returns whether it ran to its end.
+bool Guarded(const char* where, auto&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        Error(QString("Exception in %1: %2").arg(where, error.what()));
+    } catch (...) {
+        Error(QString("Exception in %1").arg(where));
+    }
+    return false;
+}
+
+}  // namespace Log

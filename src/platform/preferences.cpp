@@ -1,0 +1,155 @@
+#include "platform/preferences.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSaveFile>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <cmath>
+#include <variant>
+
+#include "platform/log.h"
+
+namespace {
+
+using Value = std::variant<int, float, QString>;
+using Values = QMap<QString, Value>;
+
+constexpr std::chrono::milliseconds kFlushDelay{500};
+
+struct Store {
+    QString path;
+    Values values;
+    bool changed = false;
+    bool flushDue = false;
+    bool committing = false;
+} store;
+
+QByteArray Encode(const Values& values) {
+    QJsonObject ints, floats, strings;
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        if (const auto* number = std::get_if<int>(&value)) ints.insert(key, *number);
+        if (const auto* number = std::get_if<float>(&value)) floats.insert(key, *number);
+        if (const auto* text = std::get_if<QString>(&value)) strings.insert(key, *text);
+    }
+    return QJsonDocument({{"int", ints}, {"float", floats}, {"string", strings}}).toJson();
+}
+
+std::optional<Values> Decode(const QByteArray& bytes) {
+    const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+    Values values;
+    const auto read = [&](const char* section, auto convert) {
+        const QJsonObject entries = file[section].toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            values.insert(entry.key(), convert(entry.value()));
+        }
+        return file[section].isObject();
+    };
+    const bool whole = read("int", [](QJsonValue value) { return value.toInt(); }) &&
+                       read("float", [](QJsonValue value) { return static_cast<float>(value.toDouble()); }) &&
+                       read("string", [](QJsonValue value) { return value.toString(""); });
+    return whole ? std::optional(values) : std::nullopt;
+}
+
+bool SetAside(const QString& path) {
+    QString aside = path + ".unreadable";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + ".unreadable" + QString::number(number);
+    const bool moved = QFile::rename(path, aside);
+    Log::Error(moved ? QString("The preferences are unreadable and were set aside as %1").arg(aside)
+                     : QString("The preferences in %1 are unreadable; nothing will be saved").arg(path));
+    return moved;
+}
+
+void NoteChange() {
+    store.changed = true;
+    if (store.path.isEmpty() || !qApp || std::exchange(store.flushDue, true)) return;
+    QTimer::singleShot(kFlushDelay, qApp, [] {
+        store.flushDue = false;
+        Preferences::Flush();
+    });
+}
+
+template <typename T>
+T Get(const QString& key, const T& fallback) {
+    const auto entry = store.values.constFind(key);
+    const T* value = entry == store.values.cend() ? nullptr : std::get_if<T>(&*entry);
+    return value ? *value : fallback;
+}
+
+void Set(const QString& key, const Value& value) {
+    const auto entry = store.values.constFind(key);
+    if (entry != store.values.cend() && *entry == value) return;
+    store.values.insert(key, value);
+    NoteChange();
+}
+
+}  // namespace
+
+void Preferences::Open(const QString& path) {
+    Close();
+    store.path = path;
+    QFile file(path);
+    if (!file.exists()) return;
+    if (const auto values = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
+        store.values = *values;
+    } else if (!SetAside(path)) {
+        store.path.clear();
+    }
+}
+
+void Preferences::Close() {
+    Flush();
+    store.path.clear();
+    store.values.clear();
+    store.changed = false;
+}
+
+int Preferences::GetInt(const QString& key, int fallback) { return Get(key, fallback); }
+float Preferences::GetFloat(const QString& key, float fallback) { return Get(key, fallback); }
+QString Preferences::GetString(const QString& key, const QString& fallback) { return Get(key, fallback); }
+
+void Preferences::SetInt(const QString& key, int value) { Set(key, value); }
+void Preferences::SetFloat(const QString& key, float value) { Set(key, std::isfinite(value) ? value : 0.0f); }
+void Preferences::SetString(const QString& key, const QString& value) {
+    Set(key, value.isNull() ? QString("") : value);
+}
+
+bool Preferences::HasKey(const QString& key) { return store.values.contains(key); }
+QStringList Preferences::Keys() { return store.values.keys(); }
+
+void Preferences::DeleteKey(const QString& key) {
+    if (store.values.remove(key)) NoteChange();
+}
+
+void Preferences::DeleteAll() {
+    store.values.clear();
+    NoteChange();
+}
+
+bool Preferences::Flush() {
+    if (store.committing || !store.changed || store.path.isEmpty()) return true;
+    QSaveFile file(store.path);
+    const QByteArray bytes = Encode(store.values);
+    if (file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.commit()) {
+        store.changed = false;
+        return true;
+    }
+    Log::Error(QString("The preferences could not be written to %1: %2").arg(store.path, file.errorString()));
+    return false;
+}
+
+bool Preferences::Commit(const std::function<void()>& changes) {
+    QScopedValueRollback undo(store.values);
+    {
+        const QScopedValueRollback holdFlushes(store.committing, true);
+        changes();
+    }
+    if (!Flush()) return false;
+    undo.commit();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// One player's folder on this machine, held against other processes while the object lives:
+//     preferences.json   the preference store      files/      the game's data folder
+//     game.log           the log                   services/   what the phone services' stand-ins remember
+//     settings/          overrides of the built-in settings
+class Profile {
+public:
+    // The folder of the named profile under the user's data home. Throws std::invalid_argument for a name
+    // that is not a plain word.
+    static QString FolderOf(const QString& name);
+
+    // Opens the preferences and the log there. Throws std::runtime_error when the folder cannot be made or
+    // another process holds it.
+    explicit Profile(const QString& folder);
+    ~Profile();
+
+    static bool IsOpen();
+    // These throw std::logic_error while no profile is open.
+    static QString Folder();
+    static QString DataFolder();
+    static QString ServicesFolder();
+
+private:
+    QLockFile lock;
+};

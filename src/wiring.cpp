@@ -1,0 +1,5 @@
+#include "wiring.h"
+
+#include "platform/social_task.h"
+
+void WireGame() { SocialTask::Init(); }

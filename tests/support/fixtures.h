@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/log.h"
+#include "platform/profile.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// An open profile: a fresh one in a temporary folder, or the one in `folder`.
+class TestProfile {
+public:
+    explicit TestProfile(const QString& folder = {})
+        : profile(folder.isEmpty() ? temporary.path() : folder) {}
+
+    // Overrides the built-in settings of that name.
+    static void WriteSettings(const QString& name, const QJsonObject& values);
+
+private:
+    QTemporaryDir temporary;
+    Profile profile;
+};
+
+// Collects the log while it lives.
+class LogRecorder {
+public:
+    bool Holds(const QString& part) const { return lines.join('\n').contains(part); }
+
+    QStringList lines;
+    QStringList errors;
+
+private:
+    std::shared_ptr<void> token = Log::Listen([this](Log::Level level, const QString& line) {
+        lines.append(line);
+        if (level == Log::Level::Error) errors.append(line);
+    });
+};
+
+// The clock in the test's hand. It stands still while any PendingWork lives, so that no time-out fires that a
+// player would not see; a test of a hanging server switches that off.
+namespace TestClock {
+
+inline constexpr double kFrame = 1.0 / 60;
+inline bool holdsForPendingWork = true;
+
+void RunFrames(int count = 1);
+void RunSeconds(double seconds);
+// Runs frames until `condition` holds; false when `seconds` of game time were not enough.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+// Lets real time pass, without frames, until `condition` holds; for other threads and processes.
+[[nodiscard]] bool AwaitInRealTime(const std::function<bool()>& condition, double seconds = 60);
+
+}  // namespace TestClock
