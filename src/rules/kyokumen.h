@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "rules/move_list.h"
 #include "rules/te.h"
@@ -96,11 +95,13 @@ public:
     MoveList MakeMoves(int sengo) const;
     // Appends them to `teBuf`.
     void MakeMoves(int sengo, MoveList& teBuf) const;
+    // Whether there is any; a side without one is mated.
+    bool HasLegalMove(int sengo) const;
     // The legal moves that give check, in the same order, with `capure` filled.
     MoveList MakeOute(int sengo) const;
 
     // The pieces of the side opposing `teban` that attack `myKing`, in scan order, as moves to that square.
-    std::vector<Te> GetOute(int teban, Pos myKing) const;
+    MoveList GetOute(int teban, Pos myKing) const;
     bool InCheck(int sengo) const;
 
     // Whether `sengo` may drop the kind `koma` there. Checks against its own king are not considered.

@@ -50,7 +50,7 @@ bool IsAttacked(const Kyokumen& k, int teban, Pos target, Pos vacated = {}) {
 
 bool IsPawnDropMate(Kyokumen k, int sengo, Pos to) {
     k.Move(sengo, Te({}, to, WithOwner(sengo, FU), false));
-    return k.MakeMoves(1 - sengo).empty();
+    return !k.HasLegalMove(1 - sengo);
 }
 
 // Whether a piece that is in hand may be dropped on a square that is empty.
@@ -82,6 +82,14 @@ public:
             AddKingMoves(moves, king);
             if (checks == 1) AddCapturesAndBlocks(moves);
         }
+    }
+
+    bool AnyExists() const {
+        MoveList moves;
+        // Most checks leave the king a square, and finding it is cheap.
+        if (checks > 0) AddKingMoves(moves, king);
+        if (moves.empty()) AddAll(moves);
+        return !moves.empty();
     }
 
 private:
@@ -205,6 +213,8 @@ MoveList Kyokumen::MakeMoves(int sengo) const {
     return moves;
 }
 
+bool Kyokumen::HasLegalMove(int sengo) const { return Generator(*this, sengo & 1).AnyExists(); }
+
 MoveList Kyokumen::MakeOute(int sengo) const {
     MoveList checks;
     const Pos enemyKing = KingOf(1 - sengo);
@@ -219,11 +229,11 @@ MoveList Kyokumen::MakeOute(int sengo) const {
     return checks;
 }
 
-std::vector<Te> Kyokumen::GetOute(int teban, Pos myKing) const {
-    std::vector<Te> attacks;
+MoveList Kyokumen::GetOute(int teban, Pos myKing) const {
+    MoveList attacks;
     if (!myKing.OnBoard()) return attacks;
     FindAttacker(*this, teban, myKing, {}, [&](Pos pos) {
-        attacks.emplace_back(pos, myKing, At(pos), false);
+        attacks.push_back({pos, myKing, At(pos), false});
         return false;
     });
     std::ranges::sort(attacks, {}, [](const Te& te) { return KyokumenUtil::Pos2Idx(te._from); });

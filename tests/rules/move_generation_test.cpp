@@ -90,7 +90,7 @@ TEST(MoveGeneration, ChecksAgreeWithAPlainScanThroughRandomGames) {
                 ASSERT_FALSE(kyokumen.InCheck(sengo));
                 const Pos king = kyokumen.KingOf(1 - sengo);
                 const std::vector<Te> attacks = AttacksByScan(kyokumen, 1 - sengo, king);
-                ASSERT_EQ(kyokumen.GetOute(1 - sengo, king), attacks);
+                ASSERT_EQ(MovesText(kyokumen.GetOute(1 - sengo, king)), MovesText(attacks));
                 if (!attacks.empty()) checks.push_back(te);
             }
             ASSERT_EQ(MovesText(kyokumen.MakeOute(sengo)), MovesText(checks));
