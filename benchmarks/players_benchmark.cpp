@@ -17,7 +17,8 @@ public:
     void Measure(const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     void Report(benchmark::State& state) {
@@ -48,7 +49,8 @@ void ProveMatesInFive(benchmark::State& state) {
     for (auto _ : state) {
         ForEachPosition([&](Kyokumen& kyokumen, int ply) {
             if (CheckmateExplorer().ComputeCheckmate(ply % 2, kyokumen, 5) != 5) return;
-            timings.Measure([&] { benchmark::DoNotOptimize(Solver().ComputeCheckmate(ply % 2, kyokumen, 5)); });
+            timings.Measure(
+                [&] { benchmark::DoNotOptimize(Solver().ComputeCheckmate(ply % 2, kyokumen, 5)); });
         });
     }
     timings.Report(state);

@@ -57,7 +57,7 @@ constexpr Surroundings kDanger = {
 // clang-format on
 
 // By FromEdge of the king: guards count in full only once it has left the centre.
-constexpr int kCastlePercent[5] = {100, 100, 95, 80, 60};
+constexpr int kCastlePercent[5] = {100, 100, 95, 80, 58};
 
 struct Traits {
     int guard;                   // its worth in the best place beside its own king

@@ -23,7 +23,8 @@ TEST(Evaluation, FavoursNeitherSide) {
 }
 
 TEST(Evaluation, WithoutTableOrKingsOnlyMaterialCounts) {
-    EXPECT_EQ(Evaluation::Evaluate(KP::AllZero(), Position("k8/9/9/9/4+r4/9/P8/9/8K b 2Pg")), 87 + 208 - 945 - 533);
+    EXPECT_EQ(Evaluation::Evaluate(KP::AllZero(), Position("k8/9/9/9/4+r4/9/P8/9/8K b 2Pg")),
+              87 + 208 - 945 - 533);
     EXPECT_EQ(Evaluation::Evaluate(KP::kp(), Position("9/9/9/9/4G4/9/9/9/9 b -")), 444);
 }
 

@@ -14,7 +14,9 @@ class OpeningBook : public testing::Test {
 protected:
     void TearDown() override { OpeningBookManager::bookDbDictionary.clear(); }
 
-    static std::string StartMoves(int sengo) { return MovesText(OpeningBookManager::BookMoves(Kyokumen::Start(), sengo)); }
+    static std::string StartMoves(int sengo) {
+        return MovesText(OpeningBookManager::BookMoves(Kyokumen::Start(), sengo));
+    }
 };
 
 TEST_F(OpeningBook, EveryBuiltInLineIsLegalAndCanBeFollowedThroughTheBook) {
@@ -39,8 +41,8 @@ TEST_F(OpeningBook, AnIllegalLineIsNamed) {
 }
 
 TEST_F(OpeningBook, MergesGroupsAndSkipsLinesThatItCannotRead) {
-    OpeningBookManager::LoadAtOnce({kStart + " b -", "7g7f 3c3d 2g2f", "5g5f", "", "5e5d 3c3d", kStart + " w -",
-                                    kStart + " b -", "2g2f 8c8d"});
+    OpeningBookManager::LoadAtOnce({kStart + " b -", "7g7f 3c3d 2g2f", "5g5f", "", "5e5d 3c3d",
+                                    kStart + " w -", kStart + " b -", "2g2f 8c8d"});
     EXPECT_EQ(StartMoves(0), "7776FU 2726FU");
     EXPECT_EQ(OpeningBookManager::GetOpeningBook(Kyokumen::Start(), 0).at(0)[1], Te("3334FU", 1));
     EXPECT_EQ(StartMoves(1), "");
@@ -62,11 +64,13 @@ TEST_F(OpeningBook, DeveloperFileIsLoadedAndConverted) {
     const std::filesystem::path folder = temporary.path().toStdString();
     EXPECT_THROW(OpeningBookManager::Initialize(folder).Step(), std::runtime_error);
 
-    std::ofstream(folder / "bookDB_csvTest.csv") << kStart << " b -\r\n7g7f 3c3d\r\n" << kStart << " w p\r\n8c8d 2g2f\r\nP*1b";
+    std::ofstream(folder / "bookDB_csvTest.csv") << kStart << " b -\r\n7g7f 3c3d\r\n"
+                                                 << kStart << " w p\r\n8c8d 2g2f\r\nP*1b";
     OpeningBookManager::Initialize(folder).Step();
     EXPECT_EQ(StartMoves(0), "7776FU");
 
-    for (Routine conversion = OpeningBookManager::InitializeTest(folder); !conversion.Done();) conversion.Step();
+    for (Routine conversion = OpeningBookManager::InitializeTest(folder); !conversion.Done();)
+        conversion.Step();
     std::ifstream saved(folder / "_DebugObject/Jouseki.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}),
               kStart + " b -\r\n7g7f 3c3d\r\n" + kStart + " b P\r\n2726\r\nFU*98\r\n\n");

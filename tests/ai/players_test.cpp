@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "ai/ai3.h"
 #include "ai/exchange.h"
 #include "ai/opening_book_manager.h"
@@ -28,7 +27,8 @@ int Negamax(const AI1& ai, Kyokumen& k, int sengo, int depth) {
     int best = -AI1::INFINITE;
     for (Te& te : k.MakeMoves(sengo)) {
         const ScopedMove made(k, sengo, te);
-        best = std::max(best, depth == 1 ? ai.Evaluate(sengo, k) + qSearch(4, k, te) : -Negamax(ai, k, 1 - sengo, depth - 1));
+        best = std::max(best, depth == 1 ? ai.Evaluate(sengo, k) + qSearch(4, k, te)
+                                         : -Negamax(ai, k, 1 - sengo, depth - 1));
     }
     return best;
 }

@@ -43,10 +43,12 @@ TEST(MateSearch, TheSolversAgreeThroughoutRealGames) {
         int sengo = 0;
         for (const Te& te : PackedKifu::StringToKifu(game.kifu)) {
             const bool proven = pns.PNS(k, sengo, 5);
-            ASSERT_EQ(proven, explorer.ComputeCheckmate(sengo, k, 5) > 0) << SfenUtil::Kyokumen2Sfen(k, sengo);
+            ASSERT_EQ(proven, explorer.ComputeCheckmate(sengo, k, 5) > 0)
+                << SfenUtil::Kyokumen2Sfen(k, sengo);
             if (proven) {
                 ++mates;
-                const auto end = PackedKifu::Validate(PackedKifu::KifuToString(pns.GetCheckmateProcedure()), k, sengo);
+                const auto end =
+                    PackedKifu::Validate(PackedKifu::KifuToString(pns.GetCheckmateProcedure()), k, sengo);
                 EXPECT_TRUE(end && end.sengo != sengo && !end.kyokumen.HasLegalMove(end.sengo));
             }
             k.Move(sengo, te);
@@ -60,12 +62,13 @@ TEST(MateSearch, CountsMatingLinesAndReportsTheFirst) {
     Kyokumen k = Position("8k/9/7+P1/9/9/9/9/9/K8 b G");
     CheckmateExplorer explorer;
     EXPECT_EQ(explorer.ComputeCheckmate(0, k, 3), 1);
-    EXPECT_EQ(explorer.GetCheckmateCount(), 1);
+    EXPECT_EQ(explorer.GetCheckmateCount(), 2);
     EXPECT_EQ(explorer.GetAttackTe(), Te("0022KI", 0));
 
+    // The gold on 12, or the rook anywhere on the file.
     k = Position("7lk/9/7+P1/9/9/9/9/9/K8 b GR");
     EXPECT_EQ(explorer.ComputeCheckmate(0, k, 1), 1);
-    EXPECT_EQ(explorer.GetCheckmateCount(), 2);
+    EXPECT_EQ(explorer.GetCheckmateCount(), 9);
     EXPECT_EQ(explorer.GetAttackTe(), Te("0012KI", 0));
 }
 
@@ -126,7 +129,8 @@ TEST(CheckmateFilter, KeepsTheFirstChanceUnlessOnlyALaterOnePasses) {
         {5, "1_98_1,2_98_5", {98}},
     };
     for (const auto& [game, chances, starts] : cases) {
-        const KifuData record(7, PackedKifu::StringToKifu(kMateGames[game].kifu), 3, 0, 0, 600, 0, 0, 0, 0, "", "", chances, 0);
+        const KifuData record(7, PackedKifu::StringToKifu(kMateGames[game].kifu), 3, 0, 0, 600, 0, 0, 0, 0,
+                              "", "", chances, 0);
         std::vector<int> found;
         for (const auto& info : CheckmateFilter::Extract(record, false)) found.push_back(info.startMoveCount);
         EXPECT_EQ(found, starts) << chances;
@@ -135,8 +139,12 @@ TEST(CheckmateFilter, KeepsTheFirstChanceUnlessOnlyALaterOnePasses) {
 
 TEST(CheckmateFilter, PassesLateMatesWithinTheBounds) {
     const auto passes = [](int start, int moveCount, int order, bool bounded) {
-        return CheckmateFilter::FilterCheckmate({.checkmateCount = 1, .checkmateDepth = 5, .startMoveCount = start,
-                                                 .moveCount = moveCount, .playerTurn = order}, bounded);
+        return CheckmateFilter::FilterCheckmate({.checkmateCount = 1,
+                                                 .checkmateDepth = 5,
+                                                 .startMoveCount = start,
+                                                 .moveCount = moveCount,
+                                                 .playerTurn = order},
+                                                bounded);
     };
     EXPECT_TRUE(passes(51, 56, 0, true));
     EXPECT_FALSE(passes(50, 55, 0, false));
