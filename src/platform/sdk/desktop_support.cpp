@@ -1,5 +1,6 @@
 #include "platform/sdk/desktop_support.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 

@@ -10,7 +10,7 @@ class AdBanner : public BM::Ad::AdEventBase {
 
 public:
     // Starts the mobile-ads SDK, which the views of that SDK rely on. Never throws.
-    Q_INVOKABLE void InitializeAdMob();
+    void InitializeAdMob();
 
     void Show() { adLauncher->ShowAd(); }
     void Close() { adLauncher->HideAd(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/wire/AD_RECORDS"
+#include "persistence/wire/commerce_records.h"
 #include "services/ads/ad_event.h"
 
 namespace BM::Ad {

@@ -1,5 +1,8 @@
 #include "services/analytics/google_analytics.h"
 
+#include <QUrl>
+
+#include "persistence/webapi/server_url.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -30,6 +33,12 @@ QString Joint(const Pairs& pairs) {
     return text;
 }
 
+// Where no collection service is set, the game server takes the hits.
+QString Endpoint(const QJsonObject& settings) {
+    const QString url = settings["collectUrl"].toString();
+    return url.isEmpty() ? QUrl(Url::General({})).resolved(QUrl("/collect")).toString() : url;
+}
+
 QString Address(const QString& hitType, const Pairs& tail) {
     const QJsonObject settings = Assets::Settings("GoogleAnalytics");
     const QSize screen = Device::ScreenSize();
@@ -46,7 +55,7 @@ QString Address(const QString& hitType, const Pairs& tail) {
                      {"av", Device::AppVersion()}};
     QStringList parameters;
     for (const auto& [name, value] : head + kLibraryVersion + tail) parameters.append(name + '=' + value);
-    return COLLECT + '?' + parameters.join('&');
+    return Endpoint(settings) + '?' + parameters.join('&');
 }
 
 void Send(const QString& hitType, const Pairs& tail, const Pairs& inputs) {

@@ -3,6 +3,7 @@
 #include "app/shell/error_code_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "persistence/webapi/social_api.h"
 #include "platform/assets.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
@@ -109,6 +110,10 @@ Routine SignInAsync(std::function<void()> success, std::function<void()> failure
 bool SocialManager::IsActive() { return ServerSave::SocialManagerActive.Get() == 1; }
 
 QString SocialManager::UserId() { return GoogleSignInId.Get(); }
+
+void SocialManager::ReportRate(int rate) {
+    if (IsSignIn()) SocialApi::UpdateRate(UserId(), rate);
+}
 
 void SocialManager::SignIn(std::function<void()> success, std::function<void()> failure) {
     FrameLoop::Instance().Runner().Run(SignInAsync(std::move(success), std::move(failure)));

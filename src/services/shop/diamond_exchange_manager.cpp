@@ -1,7 +1,7 @@
 #include "services/shop/diamond_exchange_manager.h"
 
 #include "persistence/storage/save_data.h"
-#include "persistence/webapi/game_history.h"
+#include "persistence/webapi/game_history_api.h"
 #include "platform/log.h"
 
 namespace {
@@ -16,7 +16,9 @@ std::optional<DiamondUseDetails> AddSlots() {
 }
 
 void Report(int typeId, int price, const DiamondUseDetails& use) {
-    REPORT
+    BM::GameHistory::InsertDiamondUse({.type_id = typeId, .use_num = price, .rest_num = SaveData::Diamond.Get(),
+        .play_level = use.playLevel, .play_count = use.playCount, .tsume_difficult = use.tsumeDifficult,
+        .tsume_number = use.tsumeNumber, .kifu_use = use.kifuUse, .kifu_max = use.kifuMax});
 }
 
 }  // namespace

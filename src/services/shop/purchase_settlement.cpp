@@ -2,7 +2,7 @@
 
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/webapi/purchase_controller.h"
+#include "persistence/webapi/commerce_api.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "services/analytics/attribution.h"
@@ -54,9 +54,9 @@ Outcome Settle(const StoreProduct& product, const Reply& reply) {
 }  // namespace
 
 void Apply(const StoreProduct& product, std::function<void(Outcome)> done) {
-    BM4::Purchase::PurchaseController().ApplyPurchaseProduct(
-        SaveData::GenerateId.Get(), product.definition.type, product.definition.storeSpecificId, product.receipt,
-        Device::SystemLanguage(), Device::AppVersion(), Device::Model(), Device::OperatingSystem(),
+    BM4::Purchase::PurchaseController::ApplyPurchaseProduct(
+        {SaveData::GenerateId.Get(), product.definition.type, product.definition.storeSpecificId, product.receipt,
+        Device::SystemLanguage(), Device::AppVersion(), Device::Model(), Device::OperatingSystem()},
         [product, done](const Reply& reply) {
             Log::Info("ApplyPurchaseProduct: 成功");
             done(Settle(product, reply));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/wire/PURCHASE_RECORDS"
+#include "persistence/wire/commerce_records.h"
 #include "platform/sdk/purchase_service.h"
 #include "platform/views/text_view.h"
 

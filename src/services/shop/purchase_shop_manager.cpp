@@ -2,7 +2,7 @@
 
 #include "app/shell/main_manager.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/webapi/purchase_controller.h"
+#include "persistence/webapi/commerce_api.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "services/shop/purchase_settlement.h"
@@ -46,7 +46,7 @@ Routine PurchaseShopManager::Initialize() {
         co_return GiveUp("GenerateID: TimeOut");
     }
     const auto failed = std::make_shared<bool>(false);
-    BM4::Purchase::PurchaseController().GetProductList(
+    BM4::Purchase::PurchaseController::GetProductList(
         WhileAlive([this](const BM4::Purchase::Json::ProductInfoesJson& catalogue) {
             productInfoMpos = catalogue;
             Log::Info("GetProductList: 成功");
@@ -69,7 +69,7 @@ void PurchaseShopManager::GiveUp(const QString& reason) {
 void PurchaseShopManager::InitializeStore() {
     products.clear();
     QList<ProductDefinition> definitions;
-    for (const ProductInfoJson& row : CATALOGUE_ROWS) {
+    for (const ProductInfoJson& row : productInfoMpos->ProductInfoes) {
         if (row.product_id.isEmpty() || row.product_type < 0) continue;
         products.append(row);
         definitions.append({row.product_id, row.product_type});
