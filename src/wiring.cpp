@@ -4,11 +4,14 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "persistence/storage/online_save_data.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "platform/sdk/desktop_services.h"
 #include "platform/social_task.h"
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
+#include "services/device/social_manager.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ void FollowLanguage() {
 
 void WireGame() {
     SocialTask::Init();
+    InstallDesktopServices();
+    SaveData::onlineRateWritten = SocialManager::ReportRate;
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);

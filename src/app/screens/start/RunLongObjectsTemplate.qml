@@ -12,7 +12,10 @@ DontDestroyObject {
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole
+        onWaking: services.Begin()
+        onUserKnown: generateId => services.UserKnown(generateId)
     }
+    ServiceStartUp { id: services; banner: BannerSpot { parent: services } }
 
     SceneObject {
         id: loading
