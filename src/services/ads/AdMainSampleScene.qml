@@ -9,7 +9,7 @@ AdMainSample {
     _log: events
 
     Screen { onEscaped: header.back() }
-    ScreenHeader { id: header; title: qsTrId("simulated.ad"); onBack: BACK }
+    ScreenHeader { id: header; title: qsTrId("simulated.ad"); onBack: sample.Back() }
     AdLauncher { id: launcher; _spot: AdReward.Game; _adViewList: ["AdMobRewardBasedVideoView", "MaxRewardedAdView"] }
 
     Row {

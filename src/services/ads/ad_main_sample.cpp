@@ -1,5 +1,6 @@
 #include "services/ads/ad_main_sample.h"
 
+#include "app/shell/scene_changer.h"
 #include "platform/log.h"
 #include "services/ads/ad_views.h"
 
@@ -17,6 +18,8 @@ void AdMainSample::Show() {
     _adLauncher->ShowAd();
     Note("ShowAd");
 }
+
+void AdMainSample::Back() { SceneChanger::SceneBack(); }
 
 void AdMainSample::Step(float) {
     if (loading) _image->SetLocalRotation(_image->LocalRotation() + kDegreesPerFrame);

@@ -14,6 +14,7 @@ class AdMainSample : public BM::Ad::AdEventBase {
 public:
     Q_INVOKABLE void Load();
     Q_INVOKABLE void Show();
+    Q_INVOKABLE void Back();
     Q_INVOKABLE void SwitchActive(SceneObject* object) { object->SetActive(!object->IsActive()); }
 
     void OnAdLoaded(const BM::Ad::AdArgs&) override { NoteLoadEnd("OnAdLoaded"); }
