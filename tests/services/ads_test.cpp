@@ -59,10 +59,12 @@ TEST(AdPlacement, DrawsByShareAndPassesOverRowsThatDoNotApply) {
 }
 
 TEST(AdPlacement, MatchesTheDevicesLanguageWithinAnEntry) {
-    const std::tuple<QString, QString, bool> cases[] = {
-        {"", "Japanese", true},           {"English,Chinese", "Japanese", false},
-        {"English,Chinese", "English", true}, {"!japanese", "Japanese", false},
-        {"chinese", "ChineseSimplified", false}, {"chinesesimplified", "Chinese", true}};
+    const std::tuple<QString, QString, bool> cases[] = {{"", "Japanese", true},
+                                                        {"English,Chinese", "Japanese", false},
+                                                        {"English,Chinese", "English", true},
+                                                        {"!japanese", "Japanese", false},
+                                                        {"chinese", "ChineseSimplified", false},
+                                                        {"chinesesimplified", "Chinese", true}};
     for (const auto& [list, device, applies] : cases) {
         EXPECT_EQ(JudgeLanguage({.language = list}, device), applies) << list.toStdString();
     }
@@ -204,6 +206,7 @@ TEST_P(AdLook, TheTestScreenPlaysAVideoAndListsItsEvents) {
     player.Wait(2);
     player.Screenshot("video");
     WatchVideo(player);
-    EXPECT_TRUE(player.TextOf("events").contains(QRegularExpression("(?s)OnAdClosed.*OnAdRewarded.*ShowAd.*LoadAd")));
+    EXPECT_TRUE(
+        player.TextOf("events").contains(QRegularExpression("(?s)OnAdClosed.*OnAdRewarded.*ShowAd.*LoadAd")));
     player.Screenshot();
 }

@@ -30,7 +30,8 @@ protected:
         QTcpServer service;
         EXPECT_TRUE(service.listen(QHostAddress::LocalHost));
         TestProfile::WriteSettings(
-            "GoogleAnalytics", {{"collectUrl", QString("http://127.0.0.1:%1/collect").arg(service.serverPort())}});
+            "GoogleAnalytics",
+            {{"collectUrl", QString("http://127.0.0.1:%1/collect").arg(service.serverPort())}});
         send();
         QTcpSocket* socket = nullptr;
         EXPECT_TRUE(TestClock::AwaitInRealTime([&] {
@@ -53,20 +54,25 @@ TEST_F(Analytics, HitsArriveWithTheirParametersInOrder) {
     using namespace BM::GoogleAnalytics;
     QLocale::setDefault(QLocale("ja_JP"));
     const QSize screen = Device::ScreenSize();
-    const QString head = QString("GET /collect?v=1&ul=Japanese&t=TYPE&sr=%1x%2&an=Matsukaze+Shogi&a=448166238"
-                                 "&tid=test-android&aid=com.brightmoor.matsukazeshogi&cid=%3&_u=.sB&av=%4&_v=ma1b3")
-                             .arg(screen.width())
-                             .arg(screen.height())
-                             .arg(Device::UniqueId(), Device::AppVersion());
-    const auto expected = [&](const char* type, const char* tail) { return QString(head).replace("TYPE", type) + tail; };
+    const QString head =
+        QString(
+            "GET /collect?v=1&ul=Japanese&t=TYPE&sr=%1x%2&an=Matsukaze+Shogi&a=448166238"
+            "&tid=test-android&aid=com.brightmoor.matsukazeshogi&cid=%3&_u=.sB&av=%4&_v=ma1b3")
+            .arg(screen.width())
+            .arg(screen.height())
+            .arg(Device::UniqueId(), Device::AppVersion());
+    const auto expected = [&](const char* type, const char* tail) {
+        return QString(head).replace("TYPE", type) + tail;
+    };
 
     // The HTTP client writes escapes in upper case.
     EXPECT_EQ(Hit([] { LogScreen("a b&歩+"); }), expected("appview", "&qt=2500&z=185&cd=a+b%26%E6%AD%A9%2B"));
     EXPECT_TRUE(log.Holds("cd=a+b%26%e6%ad%a9%2b\n"));
     EXPECT_EQ(Hit([] { LogEvent("Click", ""); }), expected("event", "&qt=2500&z=185&ec=Click&ea="));
     EXPECT_EQ(Hit([] { LogPurchase(3, "logged", "name", "sku", "4.5", "1", "t1", ""); }),
-              expected("transaction", "&pa=purchase&pr3id=sku&pr3nm=name&pr3pr=4.5&pr3qt=1&ta=Google%20Store"
-                                      "&ti=t1&tr=4.5&qt=2500&z=185"));
+              expected("transaction",
+                       "&pa=purchase&pr3id=sku&pr3nm=name&pr3pr=4.5&pr3qt=1&ta=Google%20Store"
+                       "&ti=t1&tr=4.5&qt=2500&z=185"));
     EXPECT_TRUE(log.errors.isEmpty());
 }
 

@@ -38,7 +38,8 @@ void DesktopStore::Initialize(const QList<ProductDefinition>& definitions, Store
 
 void DesktopStore::Report(const QList<ProductDefinition>& definitions) {
     if (!listener) return;
-    if (!Desktop::Setting("storeAvailable").toBool()) return listener->OnInitializeFailed("PurchasingUnavailable");
+    if (!Desktop::Setting("storeAvailable").toBool())
+        return listener->OnInitializeFailed("PurchasingUnavailable");
 
     QList<StoreProduct> products;
     for (const ProductDefinition& definition : definitions) products.append(Describe(definition));
@@ -57,7 +58,8 @@ void DesktopStore::InitiatePurchase(const StoreProduct& product) {
 
     SystemSheet::Open("Test Store", {{"product", now.localizedTitle}, {"price", now.localizedPriceString}},
                       [this, definition = now.definition](const QString& answer) {
-                          answer.isEmpty() ? Fail(definition, PurchaseFailureReason::UserCancelled) : Buy(definition);
+                          answer.isEmpty() ? Fail(definition, PurchaseFailureReason::UserCancelled)
+                                           : Buy(definition);
                       });
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/sdk/purchase_service.h"
 
-// A test store that takes no money. It sells what the settings give a price, and keeps each transaction on disk
-// until it is confirmed.
+// A test store that takes no money. It sells what the settings give a price, and keeps each transaction on
+// disk until it is confirmed.
 class DesktopStore : public PurchaseService {
 public:
     void Initialize(const QList<ProductDefinition>& definitions, StoreListener* newListener) override;

@@ -8,7 +8,8 @@ constexpr double kAboveTheGame = 10'000;
 }
 
 SystemSheet* SystemSheet::Open(const QString& resource, const QVariantMap& properties, Answered answered) {
-    auto* sheet = Scenes::Instantiate<SystemSheet>(Scenes::Instance().Resource(resource), nullptr, properties);
+    auto* sheet =
+        Scenes::Instantiate<SystemSheet>(Scenes::Instance().Resource(resource), nullptr, properties);
     Scenes::KeepAcrossScenes(sheet);
     sheet->setZ(kAboveTheGame);
     sheet->answered = std::move(answered);

@@ -2,8 +2,8 @@
 
 #include "services/ads/ad_launcher.h"
 
-// The banner spot, kept for the whole run. The game loads no banner; it only makes sure that none is on screen,
-// once the ad SDK has started and after every change of scene.
+// The banner spot, kept for the whole run. The game loads no banner; it only makes sure that none is on
+// screen, once the ad SDK has started and after every change of scene.
 class AdBanner : public BM::Ad::AdEventBase {
     Q_OBJECT
     SCENE_REF(BM::Ad::AdLauncher, adLauncher)

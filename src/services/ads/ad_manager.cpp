@@ -39,7 +39,8 @@ AdJson TableOf(const QJsonArray& rows) {
 
 void ReportAdvertisingId() {
     const QString id = InstallationService::Instance().AdvertisingId();
-    const QString line = "AdManager Url : " + Url::Ad("InsertAdvertisingId") + "\nAdManager advertisingId : " + id;
+    const QString line =
+        "AdManager Url : " + Url::Ad("InsertAdvertisingId") + "\nAdManager advertisingId : " + id;
     if (id.isEmpty() || AdvertisingIdAccepted.Get()) {
         return Log::Info(line + '\n' + QString::number(AdvertisingIdAccepted.Get()));
     }

@@ -84,7 +84,8 @@ std::unique_ptr<SdkAd> AdMobMediationInterstitialView::CreateAd() const {
 }
 
 AdMobRewardBasedVideoView::AdMobRewardBasedVideoView(const QJsonValue& settings) : MobileAdsView(settings) {
-    for (const QJsonValue& device : settings["testDeviceId"].toArray()) _testDeviceId.append(AdId::From(device));
+    for (const QJsonValue& device : settings["testDeviceId"].toArray())
+        _testDeviceId.append(AdId::From(device));
 }
 
 void AdMobRewardBasedVideoView::LoadAd(const AdListeners& iAdEventArray) {

@@ -17,7 +17,8 @@ void BM::AppsFlyerManager::Initialize() {
 }
 
 QString BM::AppsFlyerManager::DeviceUniqueIdentifier() {
-    return InstallationId("BM.AppsFlyerManager.DeviceUniqueIdentifier", GoogleAnalytics::DeviceUniqueIdentifier);
+    return InstallationId("BM.AppsFlyerManager.DeviceUniqueIdentifier",
+                          GoogleAnalytics::DeviceUniqueIdentifier);
 }
 
 void BM::AppsFlyerManager::Purchase(const QString& currency, const QString& revenue) {
@@ -26,7 +27,9 @@ void BM::AppsFlyerManager::Purchase(const QString& currency, const QString& reve
         "af_purchase", {{"af_currency", currency}, {"af_revenue", revenue}, {"af_quantity", "1"}});
 }
 
-QString Attribution::PriceText(double price) { return QString::number(price, 'f', QLocale::FloatingPointShortest); }
+QString Attribution::PriceText(double price) {
+    return QString::number(price, 'f', QLocale::FloatingPointShortest);
+}
 
 void Attribution::Purchase(const QString& currency, double price, const QString& transactionId) {
     BM::AppsFlyerManager::Purchase(currency, PriceText(price));

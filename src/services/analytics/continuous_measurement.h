@@ -3,8 +3,8 @@
 #include "platform/date_time.h"
 #include "platform/preferences.h"
 
-// An analytics event that is logged at most once per installation: when the game is used again within a window
-// after its first use.
+// An analytics event that is logged at most once per installation: when the game is used again within a
+// window after its first use.
 class ContinuousMeasurement {
 public:
     // The window opens `next` after the first check and lasts `period`. The stored values are named after
@@ -18,7 +18,9 @@ public:
 
     DateTime FirstTime() const;
     bool IsFinish() const { return isFinish.Get(); }
-    static bool IsBetween(DateTime input, DateTime start, DateTime end) { return start <= input && input <= end; }
+    static bool IsBetween(DateTime input, DateTime start, DateTime end) {
+        return start <= input && input <= end;
+    }
 
 private:
     TimeSpan Next, Period;

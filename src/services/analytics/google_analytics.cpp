@@ -83,13 +83,17 @@ void LogEvent(const QString& eventName, const QString& description) {
 }
 
 void LogPurchase(int productIndex, const QString& productId, const QString& itemName, const QString& sku,
-                 const QString& price, const QString& itemNum, const QString& transactionId, const QString& cu) {
+                 const QString& price, const QString& itemNum, const QString& transactionId,
+                 const QString& cu) {
     const QString product = "pr" + QString::number(productIndex);
     Pairs tail{{"pa", "purchase"}};
     if (!cu.isEmpty()) tail.append({"cu", cu});
-    tail += Pairs{{product + "id", Escaped(sku)},   {product + "nm", Escaped(itemName)},
-                  {product + "pr", Escaped(price)}, {product + "qt", Escaped(itemNum)},
-                  {"ta", "Google%20Store"},         {"ti", Escaped(transactionId)},
+    tail += Pairs{{product + "id", Escaped(sku)},
+                  {product + "nm", Escaped(itemName)},
+                  {product + "pr", Escaped(price)},
+                  {product + "qt", Escaped(itemNum)},
+                  {"ta", "Google%20Store"},
+                  {"ti", Escaped(transactionId)},
                   {"tr", Escaped(price)}};
     Send("transaction", tail + kQueueTimeAndCacheBuster,
          {{"productIndex", QString::number(productIndex)},

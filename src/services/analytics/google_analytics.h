@@ -12,6 +12,7 @@ void LogScreen(const QString& screenName);
 void LogEvent(const QString& eventName, const QString& description);
 // `cu` is the currency's code; `productId` reaches only the log.
 void LogPurchase(int productIndex, const QString& productId, const QString& itemName, const QString& sku,
-                 const QString& price, const QString& itemNum, const QString& transactionId, const QString& cu);
+                 const QString& price, const QString& itemNum, const QString& transactionId,
+                 const QString& cu);
 
 }  // namespace BM::GoogleAnalytics

@@ -83,7 +83,8 @@ private:
     template <typename Value>
     void Require(const SdkResult<Value>& result, const char* failure) {
         if (result.value) return;
-        logText += ", " + result.error + (result.cancelled ? ", the task was cancelled" : ", the task faulted");
+        logText +=
+            ", " + result.error + (result.cancelled ? ", the task was cancelled" : ", the task faulted");
         throw std::runtime_error(failure);
     }
 

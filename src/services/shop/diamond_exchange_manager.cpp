@@ -16,9 +16,15 @@ std::optional<DiamondUseDetails> AddSlots() {
 }
 
 void Report(int typeId, int price, const DiamondUseDetails& use) {
-    BM::GameHistory::InsertDiamondUse({.type_id = typeId, .use_num = price, .rest_num = SaveData::Diamond.Get(),
-        .play_level = use.playLevel, .play_count = use.playCount, .tsume_difficult = use.tsumeDifficult,
-        .tsume_number = use.tsumeNumber, .kifu_use = use.kifuUse, .kifu_max = use.kifuMax});
+    BM::GameHistory::InsertDiamondUse({.type_id = typeId,
+                                       .use_num = price,
+                                       .rest_num = SaveData::Diamond.Get(),
+                                       .play_level = use.playLevel,
+                                       .play_count = use.playCount,
+                                       .tsume_difficult = use.tsumeDifficult,
+                                       .tsume_number = use.tsumeNumber,
+                                       .kifu_use = use.kifuUse,
+                                       .kifu_max = use.kifuMax});
 }
 
 }  // namespace

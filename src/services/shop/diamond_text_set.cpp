@@ -3,7 +3,10 @@
 #include "persistence/storage/save_data.h"
 
 int DiamondTextSet::HaveNum() const {
-    return (itemType == Diamond ? SaveData::Diamond : itemType == Coin ? SaveData::Sakin : SaveData::Densho).Get();
+    return (itemType == Diamond ? SaveData::Diamond
+            : itemType == Coin  ? SaveData::Sakin
+                                : SaveData::Densho)
+        .Get();
 }
 
 void DiamondTextSet::OnEnable() {
@@ -15,7 +18,8 @@ void DiamondTextSet::CoinCheck() {
     const float balance = HaveNum();
     if (nowDiamon == balance) return;
     const float step = std::abs(std::abs(balance) - std::abs(nowDiamon)) / 10 + 1;
-    nowDiamon = nowDiamon < balance ? std::min(nowDiamon + step, balance) : std::max(nowDiamon - step, balance);
+    nowDiamon =
+        nowDiamon < balance ? std::min(nowDiamon + step, balance) : std::max(nowDiamon - step, balance);
     uILabel->SetText(QString::number(static_cast<qint64>(nowDiamon)));
 }
 

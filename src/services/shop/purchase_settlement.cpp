@@ -13,7 +13,9 @@ namespace {
 
 using Reply = BM4::Purchase::Json::ApplyPurchaseProductStatusJson;
 
-Preference<bool> Credited(const StoreProduct& product) { return {"PurchaseCredited_" + product.transactionId}; }
+Preference<bool> Credited(const StoreProduct& product) {
+    return {"PurchaseCredited_" + product.transactionId};
+}
 
 bool GetItem(const StoreProduct& product, const Reply& reply) {
     return Preferences::Commit([&] {
@@ -26,8 +28,8 @@ bool GetItem(const StoreProduct& product, const Reply& reply) {
 // The reply names the catalogue's row, also for a product that the shop no longer lists.
 void Report(const StoreProduct& product, const Reply& reply) {
     const QString& id = product.definition.storeSpecificId;
-    BM::GoogleAnalytics::LogPurchase(reply.id, id, id, id, Attribution::PriceText(product.localizedPrice), "1",
-                                     product.transactionId, product.isoCurrencyCode);
+    BM::GoogleAnalytics::LogPurchase(reply.id, id, id, id, Attribution::PriceText(product.localizedPrice),
+                                     "1", product.transactionId, product.isoCurrencyCode);
     Attribution::Purchase(product.isoCurrencyCode, product.localizedPrice, product.transactionId);
 }
 
@@ -55,8 +57,9 @@ Outcome Settle(const StoreProduct& product, const Reply& reply) {
 
 void Apply(const StoreProduct& product, std::function<void(Outcome)> done) {
     BM4::Purchase::PurchaseController::ApplyPurchaseProduct(
-        {SaveData::GenerateId.Get(), product.definition.type, product.definition.storeSpecificId, product.receipt,
-        Device::SystemLanguage(), Device::AppVersion(), Device::Model(), Device::OperatingSystem()},
+        {SaveData::GenerateId.Get(), product.definition.type, product.definition.storeSpecificId,
+         product.receipt, Device::SystemLanguage(), Device::AppVersion(), Device::Model(),
+         Device::OperatingSystem()},
         [product, done](const Reply& reply) {
             Log::Info("ApplyPurchaseProduct: 成功");
             done(Settle(product, reply));

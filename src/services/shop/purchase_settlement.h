@@ -4,8 +4,8 @@
 
 #include "platform/sdk/purchase_service.h"
 
-// Turns a paid transaction into diamonds exactly once, whatever becomes of the screen or the process: the credit
-// and the transaction's id are stored in one write, and only then is the transaction confirmed.
+// Turns a paid transaction into diamonds exactly once, whatever becomes of the screen or the process: the
+// credit and the transaction's id are stored in one write, and only then is the transaction confirmed.
 namespace PurchaseSettlement {
 
 enum class Outcome {

@@ -12,7 +12,8 @@ class PurchaseShop : public SceneObject {
     SCENE_REF(TextView, bonusNumText)
 
 public:
-    void Initialize(const StoreProduct& storeProduct, const BM4::Purchase::Json::ProductInfoJson& productInfo);
+    void Initialize(const StoreProduct& storeProduct,
+                    const BM4::Purchase::Json::ProductInfoJson& productInfo);
     Q_INVOKABLE void PurchaseButton() { emit chosen(product); }
 
 signals:

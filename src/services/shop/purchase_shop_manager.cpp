@@ -85,10 +85,12 @@ void PurchaseShopManager::OnInitialized(const QList<StoreProduct>& storeProducts
         Log::Info(QStringList{product.localizedTitle, product.localizedDescription, product.isoCurrencyCode,
                               product.localizedPriceString, product.transactionId}
                       .join(", "));
-        const auto row = std::ranges::find(products, product.definition.storeSpecificId, &ProductInfoJson::product_id);
+        const auto row =
+            std::ranges::find(products, product.definition.storeSpecificId, &ProductInfoJson::product_id);
         if (row == products.end() || row->product_type != ProductDefinition::kConsumable) continue;
         if (purchaseShopButtonList.isEmpty()) Log::Info("課金ボタンUIの初期化失敗");
-        if (filled < purchaseShopButtonList.size()) purchaseShopButtonList[filled++]->Initialize(product, *row);
+        if (filled < purchaseShopButtonList.size())
+            purchaseShopButtonList[filled++]->Initialize(product, *row);
     }
     dialogHolder->SetActive(true);
     IsInitialized = true;
@@ -109,7 +111,9 @@ void PurchaseShopManager::OnClick(const StoreProduct& product) {
 }
 
 PurchaseProcessingResult PurchaseShopManager::ProcessPurchase(const StoreProduct& product) {
-    Log::Info(QString("%1, Receipt: %2 characters").arg(product.definition.storeSpecificId).arg(product.receipt.size()));
+    Log::Info(QString("%1, Receipt: %2 characters")
+                  .arg(product.definition.storeSpecificId)
+                  .arg(product.receipt.size()));
     if (product.receipt.isEmpty()) {
         Log::Info("Complete 4");
         return PurchaseProcessingResult::Complete;
@@ -144,8 +148,11 @@ Routine PurchaseShopManager::OnPurchaseSuccess(StoreProduct product) {
 }
 
 void PurchaseShopManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
-    Log::Info(QString("OnPurchaseFailed: %1, reason %2").arg(product.definition.storeSpecificId).arg(static_cast<int>(reason)));
-    if (reason == PurchaseFailureReason::ExistingPurchasePending || reason == PurchaseFailureReason::DuplicateTransaction) {
+    Log::Info(QString("OnPurchaseFailed: %1, reason %2")
+                  .arg(product.definition.storeSpecificId)
+                  .arg(static_cast<int>(reason)));
+    if (reason == PurchaseFailureReason::ExistingPurchasePending ||
+        reason == PurchaseFailureReason::DuplicateTransaction) {
         Log::Info("再反映");
         Run(OnPurchaseSuccess(product));
         return;

@@ -2,8 +2,8 @@
 
 #include "services/shop/purchase_shop.h"
 
-// The diamond shop. A scene holds `DiamondShop { id: shop }`, hidden; each showing sets it up anew, and so also
-// settles the purchases that are still open.
+// The diamond shop. A scene holds `DiamondShop { id: shop }`, hidden; each showing sets it up anew, and so
+// also settles the purchases that are still open.
 class PurchaseShopManager : public StoreListener {
     Q_OBJECT
     // Holds the buttons; hidden until the store is ready.

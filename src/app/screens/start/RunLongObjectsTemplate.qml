@@ -9,6 +9,7 @@ DontDestroyObject {
     SoundManager {}
     FontManager {}
     SceneChanger {}
+    LoginTimer {}
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole
@@ -17,7 +18,7 @@ DontDestroyObject {
     }
     ServiceStartUp { id: services; banner: BannerSpot { parent: services } }
 
-    SceneObject {
+    LoadingTimer {
         id: loading
         objectName: "loading"
         anchors.fill: parent
