@@ -1,0 +1,66 @@
+#include "persistence/storage/online_save_data.h"
+
+#include <algorithm>
+
+#include "tables/avatar_master.h"
+#include "tables/online_master.h"
+#include "tables/senkei_data.h"
+
+namespace {
+
+constexpr int kRecentResults = 10;
+constexpr int kOwnDisconnection = 3;
+
+const Preference<QString>& IconOfSexType() {
+    return SaveData::OnlineIconSexType.Get() == AvatarMaster::kMale ? SaveData::OnlineIconMale
+                                                                    : SaveData::OnlineIconFemale;
+}
+
+}  // namespace
+
+constexpr ComputedPreference<int> SaveData::OnlineRate{
+    [] { return OnlineRateTakeover.Get(); },
+    [](const int& rate) {
+        OnlineRateTakeover.Set(std::clamp(rate, 0, OnlineMaster::MaxRate));
+        if (onlineRateWritten) onlineRateWritten(OnlineRateTakeover.Get());
+    }};
+
+constexpr ComputedPreference<QString> SaveData::OnlineBattleLog{
+    [] {
+        QString log;
+        const int newest = OnlineBattleLogIndex.Get();
+        for (int age = kRecentResults - 1; age >= 0; --age) log += OnlineBattleLogLoad(newest - age) + ',';
+        return log;
+    },
+    [](const QString& entry) {
+        const int slot = OnlineBattleLogIndex.Get() + 1;
+        OnlineBattleLogIndex.Set(slot);
+        OnlineBattleLogRecord(slot, entry);
+    }};
+
+void SaveData::OnlineBattleLogDelete() {
+    for (int slot = OnlineBattleLogIndex.Get(); slot >= 0; --slot) OnlineBattleLogRecord(slot, "");
+    OnlineBattleLogIndex.Set(0);
+}
+
+int SaveData::OnlineDisconnectCountNow() {
+    return static_cast<int>(std::ranges::count_if(OnlineBattleLog.Get().split(','), [](const QString& entry) {
+        return entry.section('_', 1, 1).toInt() == kOwnDisconnection;
+    }));
+}
+
+constexpr ComputedPreference<int> SaveData::OnlineTactics{[] {
+                                                              Preferences::SetInt("OnlineTacticsSave",
+                                                                                  SenkeiIDBest.Get());
+                                                              return SenkeiIDBest.Get();
+                                                          },
+                                                          [](const int&) {}};
+
+int SaveData::SenkeiBest() {
+    const auto& best = *std::ranges::max_element(
+        SenkeiData::Rows(), {}, [](const SenkeiRow& row) { return SenkeiCountLoad(row.id); });
+    return SenkeiCountLoad(best.id) > 0 ? best.id : 0;
+}
+
+constexpr ComputedPreference<QString> SaveData::OnlineIcon{
+    [] { return IconOfSexType().Get(); }, [](const QString& icon) { IconOfSexType().Set(icon); }};

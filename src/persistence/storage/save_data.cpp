@@ -1,0 +1,74 @@
+#include "persistence/storage/save_data.h"
+
+namespace {
+
+constexpr char GenerateIdKey[] = "BM.User.GenerateId.Key";
+constexpr char kUserNameKey[] = "RankingUserNameSave";
+constexpr char kRoomIdKey[] = "Room.RoomIdSaveKey.";
+
+// By difficulty.
+constexpr std::array kStageClearKeys{"StageClear", "StageClearNormal", "StageClearHard", "StageClearMaster"};
+constexpr std::array kDifficultyWords{"One", "Three", "Five", "Seven"};
+
+bool KnowsDifficulty() {
+    return SaveData::NowDifficulty >= SaveData::Easy && SaveData::NowDifficulty <= SaveData::Master;
+}
+
+Preference<int> OfStage(const char* prefix, int stage) {
+    return {prefix + SaveData::DifficultString() + QString::number(stage)};
+}
+Preference<int> BestScore(int stage) { return OfStage("BestScoreSave", stage); }
+Preference<int> AnswerStage(int stage) { return OfStage("AnswerStageSave", stage); }
+
+}  // namespace
+
+constexpr ComputedPreference<QString> SaveData::GenerateId{
+    [] { return Preferences::GetString(GenerateIdKey, QString()); },
+    [](const QString& id) {
+        if (id.isEmpty()) return Preferences::DeleteKey(GenerateIdKey);
+        Preferences::SetString(GenerateIdKey, id);
+        Preferences::Flush();
+    }};
+
+constexpr ComputedPreference<QString> SaveData::UserName{
+    [] { return UserNameSub = Preferences::GetString(kUserNameKey); },
+    [](const QString& name) { Preferences::SetString(kUserNameKey, UserNameSub = name); }};
+
+void SaveData::LoadRoomdIdSave() { RoomIdSave = Preferences::GetString(kRoomIdKey, QString()); }
+
+void SaveData::RecordRoomdIdSave() {
+    Preferences::SetString(kRoomIdKey, RoomIdSave);
+    Preferences::Flush();
+}
+
+QString SaveData::KeyString() { return kStageClearKeys[KnowsDifficulty() ? NowDifficulty : Easy]; }
+QString SaveData::DifficultString() { return KnowsDifficulty() ? kDifficultyWords[NowDifficulty] : ""; }
+
+constexpr ComputedPreference<int> SaveData::StageClear{[] { return Preferences::GetInt(KeyString()); },
+                                                       [](const int& stage) {
+                                                           if (stage <= Preferences::GetInt(KeyString()))
+                                                               return;
+                                                           Preferences::SetInt(KeyString(), stage);
+                                                           Preferences::Flush();
+                                                       }};
+
+int SaveData::StarSum() {
+    int stars = 0;
+    for (const Difficulty difficulty : {Easy, Normal, Hard, Master}) {
+        stars += Preferences::GetInt(kStageClearKeys[difficulty]) * DifficultGetStarArray[difficulty];
+    }
+    return stars;
+}
+
+int SaveData::BestScoreLoad(int stage) { return BestScore(stage).Get(); }
+void SaveData::BestScoreRecord(int stage, int seconds) { BestScore(stage).Set(seconds); }
+int SaveData::AnswerStageLoad(int stage) { return AnswerStage(stage).Get(); }
+void SaveData::AnswerStageRecord(int stage, int shown) { AnswerStage(stage).Set(shown); }
+
+int SaveData::UserKifuMax() { return UserKifuMaxFix + KifuExtention.Get(); }
+
+int SaveData::UserKifuCount() {
+    int count = 0;
+    for (int slot = UserKifuMax(); slot >= 1; --slot) count += !UserKifuLoad(slot).isEmpty();
+    return count;
+}
