@@ -1,5 +1,6 @@
 #include "ai/engine/m_layer.h"
 
+#include "persistence/storage/save_data.h"
 #include "platform/log.h"
 #include "platform/pending_work.h"
 
@@ -62,6 +63,8 @@ void MLayer::KR_SetPlayInfo(const PLAY_SETTING* pInfo, bool bNewGame, bool bRepl
     if (pInfo) m_PlaySetting = *pInfo;
     if (!bNewGame) return;
     StopThinking();
+    const bool personPlaysWhite = SaveData::cpuLevelOriginal.Get() != 0 && SaveData::senteTypeOriginal.Get() == 1;
+    if (m_PlaySetting.nTeaiHatu != Kyokumen::TEAI_0_HIRATE && personPlaysWhite) Log::Info("盤面を逆に");
     StartGame(bReplyGame);
 }
 
