@@ -1,5 +1,32 @@
 #include "wiring.h"
 
-#include "platform/social_task.h"
+#include <QQmlEngine>
 
-void WireGame() { SocialTask::Init(); }
+#include "app/l10n/language.h"
+#include "app/l10n/localization.h"
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/social_task.h"
+#include "rules/kyokumen.h"
+#include "rules/rules_log.h"
+
+namespace {
+
+void FollowLanguage() {
+    constexpr std::array kLanguageCodes{"ja", "en", "zh"};
+    QQmlEngine& engine = Application::Instance().Engine();
+    engine.setUiLanguage(kLanguageCodes[Language::NowLanguage]);
+    engine.retranslate();
+    Kyokumen::LoadTeaiString([](const std::string& key) {
+        return Localization::GetText(QString::fromStdString(key)).toStdString();
+    });
+}
+
+}  // namespace
+
+void WireGame() {
+    SocialTask::Init();
+    RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
+    QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
+                     FollowLanguage);
+}

@@ -5,4 +5,4 @@
 void WireGame();
 
 // The scene with which a run begins.
-inline constexpr char kFirstScene[] = "Title";
+inline constexpr char kFirstScene[] = "First";

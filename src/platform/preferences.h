@@ -64,6 +64,9 @@ struct Preference {
         }
     }
 
+    // The same stored number, read as on or off.
+    Preference<bool> AsSwitch() const { return {key, fallback == 1}; }
+
     bool Exists() const { return Preferences::HasKey(key); }
     void Delete() const { Preferences::DeleteKey(key); }
 };

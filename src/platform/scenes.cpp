@@ -71,6 +71,8 @@ QQmlComponent* Scenes::Resource(const QString& path) {
     return Component(path.section('/', -1).remove(' ') + "Template.qml", QQmlComponent::PreferSynchronous);
 }
 
+void Scenes::Preload(const QString& name) { Component(SceneFile(name), QQmlComponent::Asynchronous); }
+
 void Scenes::Load(const QString& name) { StartLoad(name, QQmlComponent::PreferSynchronous); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const QString& name) {

@@ -52,6 +52,9 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const QString& name);
     std::shared_ptr<SceneLoad> LoadAsync(int buildIndex) { return LoadAsync(NameAt(buildIndex)); }
 
+    // Reads a scene's files in the background, so that loading it later is quick.
+    void Preload(const QString& name);
+
     const QString& ActiveName() const { return activeName; }
     QQuickItem* ActiveRoot() const { return activeRoot; }
 

@@ -54,7 +54,7 @@ protected:
         TestClock::RunFrames();
     }
 
-    Player player{{.scene = "platform/Probes.qml"}};
+    Player player{{.scene = "platform/Probes.qml", .bare = true}};
 };
 
 TEST_F(LifeCycle, AllWakeBeforeAnyStartsAndHiddenOnesStartWhenShown) {

@@ -17,11 +17,35 @@ void ProcessEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void WriteSettingsIn(const QString& folder, const QString& name, const QJsonObject& values) {
+    BM::FileExtensions::CreateFile(folder + "/settings/" + name + ".json")
+        ->write(QJsonDocument(values).toJson());
+}
+
+struct Ports {
+    int web = TestProfile::kClosedPort;
+    int hub = TestProfile::kClosedPort;
+} serverPorts;
+
 }  // namespace
 
+TestProfile::TestProfile(const QString& folder) : profile(folder.isEmpty() ? temporary.path() : folder) {
+    WriteServerAddress(Profile::Folder());
+}
+
 void TestProfile::WriteSettings(const QString& name, const QJsonObject& values) {
-    BM::FileExtensions::CreateFile(Profile::Folder() + "/settings/" + name + ".json")
-        ->write(QJsonDocument(values).toJson());
+    WriteSettingsIn(Profile::Folder(), name, values);
+}
+
+void TestProfile::UseServer(int webPort, int hubPort) {
+    serverPorts = {webPort, hubPort};
+    if (Profile::IsOpen()) WriteServerAddress(Profile::Folder());
+}
+
+void TestProfile::WriteServerAddress(const QString& folder) {
+    WriteSettingsIn(folder, "Url",
+                    {{"_mvc", QJsonObject{{"_android", QString("http://127.0.0.1:%1").arg(serverPorts.web)}}},
+                     {"_realtimeHub", QJsonObject{{"_port", serverPorts.hub}}}});
 }
 
 void TestClock::RunFrames(int count) {

@@ -11,14 +11,20 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-// An open profile: a fresh one in a temporary folder, or the one in `folder`.
+// An open profile: a fresh one in a temporary folder, or the one in `folder`. Its "Url" settings name the
+// TestServer while there is one, and otherwise a closed port, never a server that happens to run here.
 class TestProfile {
 public:
-    explicit TestProfile(const QString& folder = {})
-        : profile(folder.isEmpty() ? temporary.path() : folder) {}
+    explicit TestProfile(const QString& folder = {});
 
     // Overrides the built-in settings of that name.
     static void WriteSettings(const QString& name, const QJsonObject& values);
+
+    static constexpr int kClosedPort = 1;
+    // Points the open profile, and those opened later, at a server on these loopback ports.
+    static void UseServer(int webPort, int hubPort);
+    // Points the profile of another process there too.
+    static void WriteServerAddress(const QString& folder);
 
 private:
     QTemporaryDir temporary;

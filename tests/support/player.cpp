@@ -5,6 +5,9 @@
 #include <QScopedValueRollback>
 #include <QTest>
 
+#include "app/l10n/language.h"
+#include "app/screens/start/boot.h"
+#include "persistence/storage/save_data.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -82,6 +85,7 @@ Player::Player(const Options& options) : profile(options.profileFolder) {
     Clock::SetNow(options.now);
     Random::Seed(options.seed);
     Device::SetLinkOpener([this](const QString& url) { openedLinks.append(url); });
+    if (!options.firstRun && !SaveData::BGConf.Exists()) SaveData::BGConf.Set(0);
     if (options.prepare) options.prepare();
 
     application = std::make_unique<Application>(std::make_unique<RecordedAudio>(this));
@@ -92,6 +96,7 @@ Player::Player(const Options& options) : profile(options.profileFolder) {
     window.requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
     WireGame();
+    if (!options.scene.isEmpty()) options.bare ? Language::SetLanguage() : Main::CreateRunLongObjects();
 
     QString scene = options.scene.isEmpty() ? kFirstScene : options.scene;
     if (scene.endsWith(".qml")) {

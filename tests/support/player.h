@@ -17,7 +17,8 @@ public:
     struct Options {
         // The device's locale.
         QString locale = "ja_JP";
-        // A scene, or the path of a QML file below tests/, to open in place of the game's first scene.
+        // A scene, or the path of a QML file below tests/, to open at once, with the run-long objects made.
+        // When empty the game starts at its first scene, and the test goes on with WaitForScene("Title").
         QString scene;
         // A profile that outlives the test's process; a temporary one when empty.
         QString profileFolder;
@@ -25,6 +26,10 @@ public:
         std::uint64_t seed = 1;
         // Runs with the profile open, before the game starts: for stored values and settings.
         std::function<void()> prepare;
+        // Otherwise the profile has been through the first-run pages.
+        bool firstRun = false;
+        // Only the platform layer: no run-long objects, and so no start-up requests.
+        bool bare = false;
     };
 
     // Returns with the first scene on screen.

@@ -26,6 +26,8 @@ QtObject {
     readonly property color trim: "#90d4ac5a"
     readonly property color rule: "#40806030"
 
+    readonly property var backdrops: ["backdrop/waves", "backdrop/hemp", "backdrop/tortoise"]
+
     readonly property string region: Qt.uiLanguage === "zh" ? "SC" : "JP"
     readonly property string sans: "Noto Sans CJK " + region
     readonly property string serif: "Noto Serif CJK " + region

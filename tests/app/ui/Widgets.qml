@@ -8,7 +8,7 @@ SceneObject {
     property int repeats: 0
 
     ImageView { anchors.fill: parent; sprite: "backdrop/waves" }
-    ScreenHeader { title: "詰将棋"; backButton.text: "戻る" }
+    ScreenHeader { title: "詰将棋" }
 
     Column {
         x: Theme.margin

@@ -18,7 +18,7 @@ protected:
         return item->mapToItem(Camera::Main(), item->boundingRect().center());
     }
 
-    Player player{{.scene = "app/ui/Widgets.qml"}};
+    Player player{{.scene = "app/ui/Widgets.qml", .bare = true}};
 };
 
 TEST_F(Widgets, TakeChoicesAndTyping) {

@@ -1,0 +1,9 @@
+import QtQuick
+import Matsukaze
+
+ATTFirst {
+    attManager: consent
+
+    Rectangle { anchors.fill: parent; color: Theme.indigo }
+    ATTManager { id: consent }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Matsukaze
+
+// What lives from the boot scene to the end of the run, above the scenes. It wakes in this order.
+DontDestroyObject {
+    anchors.fill: parent
+
+    ShogiSingleton {}
+    SoundManager {}
+    FontManager {}
+    SceneChanger {}
+    MainManager {
+        loadingObject: loading
+        debugLogConsole: logConsole
+    }
+
+    SceneObject {
+        id: loading
+        objectName: "loading"
+        anchors.fill: parent
+        active: false
+        WaitingCover {}
+    }
+    DebugConsole { id: logConsole }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Matsukaze
+
+// What every scene stands on, as its first child: the chosen background, the music, the buttons' sound and
+// the router of the back key, which also raises `escaped`.
+BackGroundManager {
+    id: root
+
+    // 0 is the music of the menus, 1 that of the boards.
+    property alias music: musicCaller.index
+    property alias effects: effectCaller
+    signal escaped()
+
+    anchors.fill: parent
+    backGroundArray: [waves, hemp, tortoise]
+
+    ImageView { id: waves; anchors.fill: parent; sprite: Theme.backdrops[0] }
+    ImageView { id: hemp; anchors.fill: parent; sprite: Theme.backdrops[1]; active: false }
+    ImageView { id: tortoise; anchors.fill: parent; sprite: Theme.backdrops[2]; active: false }
+
+    BGMCaller { id: musicCaller }
+    SECaller { id: effectCaller }
+    EscapeManager { onEscaped: root.escaped() }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/behaviour.h"
+
+// Diagnostic lines from any thread, for the main thread to write. A line with an "@" is an error.
+class LogQueue {
+public:
+    void Enqueue(const QString& line);
+    void Drain();
+
+private:
+    std::mutex mutex;
+    QStringList lines;
+};
+
+// Starts the run: restores what the screens need, chooses the languages and establishes who the player is.
+class MainManager : public Behaviour {
+    Q_OBJECT
+    // Covers the screen while a request is out.
+    SCENE_REF(SceneObject, loadingObject)
+    OPTIONAL_SCENE_REF(SceneObject, debugLogConsole)
+
+public:
+    static inline QPointer<MainManager> Instance;
+    // Registering or logging in has been answered, either way.
+    static inline bool ConnectEnd = false;
+    static inline LogQueue Log;
+
+    // Does nothing while there is no manager.
+    static void ShowLoading(bool shown);
+
+signals:
+    // The services follow these; RunLongObjectsTemplate.qml connects them.
+    // First of all, before anything is restored.
+    void waking();
+    // At once for a stored id, after registration for a new one.
+    void userKnown(const QString& generateId);
+
+protected:
+    void Awake() override;
+    void Step(float /*frameTime*/) override { Log.Drain(); }
+    void OnApplicationPause(bool /*paused*/) override { OnApplicationQuit(); }
+    void OnApplicationQuit() override;
+
+private:
+    void Register();
+    void Login();
+};

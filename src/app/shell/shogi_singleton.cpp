@@ -1,0 +1,46 @@
+#include "app/shell/shogi_singleton.h"
+
+#include <QMetaEnum>
+
+#include "ai/opening_book_manager.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+
+namespace {
+
+constexpr Trilingual kPerson{"対人", "VS", "对人"};
+constexpr Trilingual kBeginner{"レベル入門", "Beginner", "入门等级"};
+constexpr Trilingual kLevel{"レベル%1", "Level %1", "等級%1"};
+
+}  // namespace
+
+QStringList ShogiSingleton::PlayerStrings(int language) {
+    QStringList names{kPerson.In(language), kBeginner.In(language)};
+    for (int level = 1; names.size() < CpuLevelMax; ++level) names << kLevel.In(language).arg(level);
+    return names;
+}
+
+void ShogiSingleton::SleepSetting(bool notSleep) { Device::neverSleep = notSleep; }
+
+void ShogiSingleton::Awake() {
+    if (instance) return Scenes::Destroy(this);
+    instance = this;
+    const QMetaEnum scenes = QMetaEnum::fromType<SceneName>();
+    QStringList names;
+    for (int index = 0; index < scenes.keyCount(); ++index) names << scenes.key(index);
+    Scenes::Instance().SetBuildOrder(names);
+}
+
+void ShogiSingleton::Start() {
+    SleepSetting(GameSetting::notSleep.Get());
+    Run(LoadOpeningBook());
+}
+
+Routine ShogiSingleton::LoadOpeningBook() {
+    co_await OpeningBookManager::Load(JousekiData::BuiltIn().bookDB);
+    Log::Info("定跡データのロード完了");
+}
+
+REGISTER_QML_TYPE(ShogiSingleton)
+#include "moc_shogi_singleton.cpp"

@@ -1,0 +1,194 @@
+#include "persistence/webapi/game_history_api.h"
+
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/server_url.h"
+#include "persistence/webapi/web_request_extensions.h"
+#include "platform/device.h"
+
+namespace {
+
+const QStringList DiamondUseTitleArray{"ヒント", "詰め解答", "棋譜拡張", "電将"};
+const QStringList VideoTitleArray{"おみくじ", "待った", "", "ヒント"};
+
+QString Title(const QStringList& titles, int typeId) { return titles.value(typeId - 1); }
+
+WebForm OfUser(const WebForm& fields) {
+    return WebForm{{"generate_id", SaveData::GenerateId.Get()}} + fields;
+}
+
+WebForm ShortReport(const WebForm& fields, const WebForm& spare = {}) {
+    return OfUser(fields) + WebForm{{"debug", SaveData::DebugMode}} + spare +
+           WebForm{{"app_ver", Device::AppVersion()}};
+}
+
+WebForm Report(const WebForm& fields) { return ShortReport(fields, {{"sub_int", 0}, {"sub_string", ""}}); }
+
+WebForm GameReport(const BM::GameHistory::Game& game) {
+    return Report({{"level", game.level},
+                   {"result", game.result},
+                   {"play_count", game.play_count},
+                   {"play_time", game.play_time},
+                   {"finish_type", game.finish_type}}) +
+           WebForm{{"teai", game.teai}};
+}
+
+WebForm SettingReport(int type, int value, int spot) {
+    return OfUser({{"set_type", type}, {"set_value", value}, {"set_spot", spot}});
+}
+
+}  // namespace
+
+void BM::GameHistory::InsertGameNormal(const Game& game, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertGameNormal2"), GameReport(game), success, failure);
+}
+
+void BM::GameHistory::InsertCPUWaitCount(const CpuWait& wait, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertCPUWaitCount"),
+                   GameReport(wait.game) + WebForm{{"max_wait_count", wait.max_wait_count},
+                                                   {"occur_count", wait.occur_count},
+                                                   {"game_type", wait.game_type},
+                                                   {"model", Device::Model()},
+                                                   {"language", Device::SystemLanguage()}},
+                   success, failure);
+}
+
+void BM::GameHistory::InsertKifu(const Kifu& record, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertKifu2"),
+                   Report({{"kifu", record.kifu},
+                           {"level", record.level},
+                           {"result", record.result},
+                           {"play_count", record.play_count},
+                           {"play_time", record.play_time},
+                           {"play_order", record.play_order},
+                           {"play_unique", record.play_unique},
+                           {"oute_count", record.oute_count},
+                           {"matta_use", record.matta_use},
+                           {"tsumi_max", record.tsumi_max},
+                           {"tsumi_info", record.tsumi_info}}) +
+                       WebForm{{"teai", record.teai}},
+                   success, failure);
+}
+
+void BM::GameHistory::InsertGameStage(const Stage& stage, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertGameStage"),
+                   Report({{"difficult", stage.difficult},
+                           {"number", stage.number},
+                           {"result", stage.result},
+                           {"play_count", stage.play_count},
+                           {"play_time", stage.play_time},
+                           {"answer", stage.answer}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertDailyTsume(const DailyTsume& run, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertDailyTsume"),
+                   Report({{"moves", run.moves},
+                           {"end_type", run.end_type},
+                           {"play_count", run.play_count},
+                           {"play_time", run.play_time}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertDiamondUse"),
+                   Report({{"type_name", Title(DiamondUseTitleArray, use.type_id)},
+                           {"type_id", use.type_id},
+                           {"use_num", use.use_num},
+                           {"rest_num", use.rest_num},
+                           {"play_level", use.play_level},
+                           {"play_count", use.play_count},
+                           {"tsume_difficult", use.tsume_difficult},
+                           {"tsume_number", use.tsume_number},
+                           {"kifu_use", use.kifu_use},
+                           {"kifu_max", use.kifu_max}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertVideo(const Video& video, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertVideo"),
+                   Report({{"type_name", Title(VideoTitleArray, video.type_id)},
+                           {"type_id", video.type_id},
+                           {"get_type", video.get_type},
+                           {"get_num", video.get_num},
+                           {"play_level", video.play_level},
+                           {"play_count", video.play_count}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertAvatarBuy(const AvatarBuy& buy, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertAvatarBuy"),
+                   Report({{"type", buy.type},
+                           {"avatar_id", buy.avatar_id},
+                           {"avatar_name", buy.avatar_name},
+                           {"set_info", buy.set_info},
+                           {"price", buy.price},
+                           {"gold_have", buy.gold_have}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertOnlineError(const OnlineError& error, OnReply<WebReply> success,
+                                        OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertOnlineError"),
+                   ShortReport({{"generate_id_enemy", error.generate_id_enemy},
+                                {"play_id", error.play_id},
+                                {"name", error.name},
+                                {"type", error.type},
+                                {"int1", error.int1},
+                                {"int2", error.int2},
+                                {"int3", error.int3},
+                                {"string1", error.string1},
+                                {"string2", error.string2},
+                                {"string3", error.string3}}),
+                   success, failure);
+}
+
+void BM::GameHistory::InsertUserEvent(const UserEvent& event, OnReply<WebReply> success, OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertUserEvent2"),
+                   ShortReport({{"event_id", event.event_id},
+                                {"event_sub_id", event.event_sub_id},
+                                {"event_sub_count", event.event_sub_count},
+                                {"item_id", event.item_id},
+                                {"item_num", event.item_num},
+                                {"item_name", event.item_name}}) +
+                       WebForm{{"user_name", SaveData::UserName.Get()}},
+                   success, failure);
+}
+
+void BM::GameHistory::InsertDenshoUseHistory(const DenshoUse& use, OnReply<WebReply> success,
+                                             OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertDenshoUseHistory"),
+                   {{"room_id", use.room_id},
+                    {"play_id", use.play_id},
+                    {"generate_id", use.generate_id},
+                    {"generate_id_enemy", use.generate_id_enemy},
+                    {"user_name", SaveData::UserName.Get()},
+                    {"use_type", use.use_type},
+                    {"use_num", use.use_num},
+                    {"rank", use.rank},
+                    {"rate", use.rate},
+                    {"play_count", use.play_count},
+                    {"play_time", use.play_time},
+                    {"debug", SaveData::DebugMode},
+                    {"other1", 0},
+                    {"other2", 0},
+                    {"app_ver", Device::AppVersion()}},
+                   success, failure);
+}
+
+void BM::GameHistory::InsertTagHistory(int tag_id, const QString& play_id, OnReply<WebReply> success,
+                                       OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertTagHistory"),
+                   ShortReport({{"tag_id", tag_id}, {"play_id", play_id}}), success, failure);
+}
+
+void BM::GameHistory::InsertUserSetting(int set_type, int set_value, int set_spot, OnReply<WebReply> success,
+                                        OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("InsertUserSetting"), SettingReport(set_type, set_value, set_spot),
+                   success, failure);
+}
+
+void BM::GameHistory::UpdateUserSetting(int set_type, int set_value, int set_spot, OnReply<WebReply> success,
+                                        OnFailure failure) {
+    SendWebRequest(BM::Url::GameHistory("UpdateUserSetting"), SettingReport(set_type, set_value, set_spot),
+                   success, failure);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+// MessagePack values, with the library kept behind this header. Safe from any thread.
+namespace Wire {
+
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One value of a parsed message. Asking it for a form that it does not have throws Error.
+class Value {
+public:
+    // Throws Error for bytes that are cut short, malformed or nested too deep. What it allocates is bounded
+    // by their number, whatever counts they claim.
+    static Value Parse(const QByteArray& bytes);
+
+    bool IsNil() const;
+    bool Bool() const;
+    std::int64_t Integer() const;
+    float Float() const;   // of any number
+    QString Text() const;  // null for nil
+
+    qsizetype Size() const;  // of an array
+    Value At(qsizetype index) const;
+
+    // For the log. What lies at `hiddenPath`, a path of array indices, is masked.
+    QString ToJson(std::span<const int> hiddenPath = {}) const;
+
+private:
+    explicit Value(std::shared_ptr<const void> object) : object(std::move(object)) {}
+
+    std::shared_ptr<const void> object;  // shares the ownership of its message
+};
+
+// Integers take their shortest form.
+class Writer {
+public:
+    void Nil();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    void Float(float value);
+    void Text(const QString& text);  // nil for null
+    void ArrayOf(qsizetype count);
+
+    QByteArray bytes;
+};
+
+}  // namespace Wire
