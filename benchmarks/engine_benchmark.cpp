@@ -24,7 +24,8 @@ void EngineNodes(benchmark::State& state) {
 BENCHMARK(EngineNodes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Calls `measure` at every `stride`th ply of the real games, with the top level's player for that position.
-void TimeTopLevel(benchmark::State& state, int stride, void (*measure)(Timings&, KestrelAI&, const Kyokumen&)) {
+void TimeTopLevel(benchmark::State& state, int stride,
+                  void (*measure)(Timings&, KestrelAI&, const Kyokumen&)) {
     Timings timings;
     for (auto _ : state) {
         for (const MateGame& game : kMateGames) {
@@ -43,7 +44,8 @@ void TimeTopLevel(benchmark::State& state, int stride, void (*measure)(Timings&,
 
 void TimeMove(Timings& timings, KestrelAI& player, const Kyokumen& kyokumen) {
     timings.Measure([&] {
-        for (player.Think(kyokumen); player.IsThinking();) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (player.Think(kyokumen); player.IsThinking();)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
 }
 
@@ -59,8 +61,12 @@ void TimeLeaving(Timings& timings, KestrelAI& player, const Kyokumen& kyokumen) 
     timings.Measure([] { MLayer::Instance().StopThinking(); });
 }
 
-BENCHMARK_CAPTURE(TimeTopLevel, move, kPliesBetweenSamples, TimeMove)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeTopLevel, move, kPliesBetweenSamples, TimeMove)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TimeTopLevel, situation, 1, TimeSituation)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeTopLevel, leaving, kPliesBetweenSamples, TimeLeaving)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeTopLevel, leaving, kPliesBetweenSamples, TimeLeaving)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

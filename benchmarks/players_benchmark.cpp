@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/ai2.h"
-#include "platform/random.h"
 #include "benchmarks/timings.h"
+#include "platform/random.h"
 
 namespace {
 

@@ -39,4 +39,3 @@ inline void ForEachPosition(const std::function<void(Kyokumen& kyokumen, int ply
         }
     }
 }
-

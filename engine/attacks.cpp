@@ -37,7 +37,8 @@ constexpr Bitboard Offset(Square from, int rows, int columns) {
 constexpr void AddRays(AttackTables& tables, Square from) {
     for (std::uint8_t& line : tables.lines[from]) line = kLineCount;
     for (int line = 0; line < kLineCount; ++line) {
-        for (int far = 1; const Bitboard to = Offset(from, far * kRowStep[line], far * kColumnStep[line]); ++far) {
+        for (int far = 1; const Bitboard to = Offset(from, far * kRowStep[line], far * kColumnStep[line]);
+             ++far) {
             tables.rays[line][from] |= to;
             tables.lines[from][to.First()] = line;
         }

@@ -148,7 +148,8 @@ void Evaluator::AddPieces(Side side) {
         attackedTwice |= attackedOnce & attacks;
         attackedOnce |= attacks;
     }
-    const Bitboard loose = own - position.PawnsOf(side) - attackedOnce - Neighbours(king) - Bitboard::Of(king);
+    const Bitboard loose =
+        own - position.PawnsOf(side) - attackedOnce - Neighbours(king) - Bitboard::Of(king);
     pieceValues[side] = value - kLoosePiece * loose.Count();
     once[side] = attackedOnce;
     twice[side] = attackedTwice;
@@ -170,7 +171,8 @@ Bitboard Evaluator::KingExits(Side side) const {
 int Evaluator::KingDanger(Side side) const {
     const Side enemy = 1 - side;
     int firepower = 0;
-    for (int kind = Pawn; kind < King; ++kind) firepower += std::min(position.Held(enemy, kind), 2) * kFirepower[kind];
+    for (int kind = Pawn; kind < King; ++kind)
+        firepower += std::min(position.Held(enemy, kind), 2) * kFirepower[kind];
 
     const Bitboard ring = Neighbours(position.KingOf(side));
     const Bitboard attacked = ring & once[enemy];
@@ -197,7 +199,8 @@ Move Evaluator::MatingDrop() const {
     const Bitboard exits = KingExits(them);
     for (Kind kind : {Gold, Silver, Rook, Bishop, Lance, Knight}) {
         if (!position.Held(us, kind)) continue;
-        for (Square to : kTables.reach[PieceOf(them, kind)][king] & (kind == Knight ? unguarded : supported)) {
+        for (Square to :
+             kTables.reach[PieceOf(them, kind)][king] & (kind == Knight ? unguarded : supported)) {
             if (exits - kTables.reach[PieceOf(us, kind)][to]) continue;
             if (const Move drop = Move::Drop(kind, to); Mates(position, drop)) return drop;
         }

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // By kind, on the board.
-inline constexpr int kWorth[kKindCount] = {0,   95,  270, 320, 470, 540, 740,  880,
+inline constexpr int kWorth[kKindCount] = {0, 95,  270, 320, 470, 540, 740,  880,
                                            0, 540, 510, 520, 535, 0,   1020, 1230};
 
 // What capturing the piece changes: one side loses it and the other has it in hand.

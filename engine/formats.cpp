@@ -15,7 +15,9 @@ enum Field { Origin, Destination, Promotion, MovedPiece };
 // By HandKindOf; the first are the kings.
 constexpr std::array kPiecesInSet{2, 18, 4, 4, 4, 4, 2, 2};
 
-constexpr std::uint8_t CellOf(Square square) { return (RowOf(square) + 1) * kRowLength + ColumnOf(square) + 1; }
+constexpr std::uint8_t CellOf(Square square) {
+    return (RowOf(square) + 1) * kRowLength + ColumnOf(square) + 1;
+}
 constexpr std::uint8_t CodeOf(Piece piece) { return SideOf(piece) * kUpperSide + KindOf(piece); }
 
 }  // namespace
@@ -38,7 +40,8 @@ std::optional<Position> ReadPosition(const std::int16_t* board, const std::uint8
         counts[kind] += lowerStand[kind] + upperStand[kind];
     }
     const auto hasKing = [&](Side side) { return position.At(position.KingOf(side)) == PieceOf(side, King); };
-    if (!std::ranges::equal(counts, kPiecesInSet, std::less_equal()) || !hasKing(kBlack) || !hasKing(kWhite)) {
+    if (!std::ranges::equal(counts, kPiecesInSet, std::less_equal()) || !hasKing(kBlack) ||
+        !hasKing(kWhite)) {
         return {};
     }
     position.SetTurn(1 - turn);
@@ -61,7 +64,8 @@ Move ReadMove(const Position& position, const MoveBytes& bytes) {
 
 MoveBytes WriteMove(const Position& position, Move move) {
     return {move.IsDrop() ? std::uint8_t(kFromStand) : CellOf(move.From()), CellOf(move.To()),
-            std::uint8_t(move.Promotes() * kPromotion), CodeOf(position.Mover(move)), CodeOf(position.At(move.To()))};
+            std::uint8_t(move.Promotes() * kPromotion), CodeOf(position.Mover(move)),
+            CodeOf(position.At(move.To()))};
 }
 
 Side MoverOf(const MoveBytes& bytes) { return bytes[MovedPiece] >= kUpperSide; }

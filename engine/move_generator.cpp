@@ -22,7 +22,8 @@ Bitboard Answers(const Position& position) {
     return checkers | Between(checkers.First(), position.KingOf(position.Turn()));
 }
 
-void AddPieceMoves(const Position& position, Square from, Bitboard allowed, Wanted wanted, MoveBuffer& moves) {
+void AddPieceMoves(const Position& position, Square from, Bitboard allowed, Wanted wanted,
+                   MoveBuffer& moves) {
     const Side us = position.Turn();
     const Kind kind = KindOf(position.At(from));
     const Bitboard* const farRows = kTables.farRows[us];
@@ -91,7 +92,8 @@ std::vector<Move> LegalMoves(const Position& position) {
 bool HasLegalMove(const Position& position) {
     MoveBuffer moves;
     Generate(position, Wanted::All, moves);
-    return std::ranges::any_of(moves, [&](const RankedMove& each) { return position.KeepsKingSafe(each.move); });
+    return std::ranges::any_of(moves,
+                               [&](const RankedMove& each) { return position.KeepsKingSafe(each.move); });
 }
 
 bool Mates(const Position& position, Move move) {

@@ -31,7 +31,8 @@ using Killers = std::array<Move, 2>;
 class MovePicker {
 public:
     // `first` is a legal move or none. With `forcingOnly` it gives only forcing moves that lose no material.
-    MovePicker(const Position& position, const History& history, Move first, Killers killers, bool forcingOnly)
+    MovePicker(const Position& position, const History& history, Move first, Killers killers,
+               bool forcingOnly)
         : position(position), history(history), first(first), killers(killers), forcingOnly(forcingOnly) {}
 
     // None after the last.

@@ -30,7 +30,9 @@ constexpr Kind HandKindOf(Piece piece) { return Kind(piece % kPromotion); }
 constexpr bool CanPromote(Kind kind) { return kind < King && kind != Gold; }
 
 // How many rows lie ahead of a piece of `side` that stands there.
-constexpr int RowsAhead(Side side, Square square) { return side == kBlack ? RowOf(square) : 8 - RowOf(square); }
+constexpr int RowsAhead(Side side, Square square) {
+    return side == kBlack ? RowOf(square) : 8 - RowOf(square);
+}
 
 // The default is no move.
 class Move {

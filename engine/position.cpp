@@ -68,9 +68,12 @@ void Position::SetTurn(Side side) {
 
 Bitboard Position::Attackers(Side side, Square square, Bitboard occupied) const {
     // A piece attacks the square from wherever the other side's piece of that kind would attack from it.
-    const auto inReach = [&](Kind kind) { return kTables.reach[PieceOf(1 - side, kind)][square] & byKind[kind]; };
+    const auto inReach = [&](Kind kind) {
+        return kTables.reach[PieceOf(1 - side, kind)][square] & byKind[kind];
+    };
     const Bitboard own = bySide[side] & occupied;
-    Bitboard attackers = (inReach(Pawn) | inReach(Knight) | inReach(Silver) | inReach(Gold) | inReach(King)) & own;
+    Bitboard attackers =
+        (inReach(Pawn) | inReach(Knight) | inReach(Silver) | inReach(Gold) | inReach(King)) & own;
     for (Square from : (inReach(Lance) | inReach(Bishop) | inReach(Rook)) & own) {
         if (!(Between(from, square) & occupied)) attackers |= Bitboard::Of(from);
     }

@@ -31,7 +31,9 @@ public:
     Bitboard Attackers(Side side, Square square, Bitboard occupied) const;
 
     // The piece before the move.
-    Piece Mover(Move move) const { return move.IsDrop() ? PieceOf(turn, move.Dropped()) : board[move.From()]; }
+    Piece Mover(Move move) const {
+        return move.IsDrop() ? PieceOf(turn, move.Dropped()) : board[move.From()];
+    }
     // Whether the moved piece itself gives check.
     bool ChecksDirectly(Move move) const;
     // Whether a generated move leaves the mover's king out of check.

@@ -33,7 +33,9 @@ int LateMoveReduction(unsigned depth, unsigned tried) {
 bool IsMateValue(int value) { return std::abs(value) >= kSlowestMate; }
 
 // The table counts a mate's plies from its own position, the search from the root.
-int ShiftMate(int value, int plies) { return !IsMateValue(value) ? value : value > 0 ? value + plies : value - plies; }
+int ShiftMate(int value, int plies) {
+    return !IsMateValue(value) ? value : value > 0 ? value + plies : value - plies;
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 // A value, if the position is so good that no move needs trying: by a margin, or even after passing.
 std::optional<int> Search::ShortCut(const Node& node, bool mayPass) {
     if (node.isPrincipal || node.firstSight < node.beta || IsMateValue(node.beta)) return std::nullopt;
-    if (node.depth < kShallow && node.firstSight - kSurplusPerPly * node.depth >= node.beta) return node.firstSight;
+    if (node.depth < kShallow && node.firstSight - kSurplusPerPly * node.depth >= node.beta)
+        return node.firstSight;
     if (!mayPass || node.depth < 2) return std::nullopt;
     Position passed = node.position;
     passed.Pass();
@@ -152,7 +155,9 @@ int Search::SearchMoves(Node& node, Move tableMove) {
     }
     using enum TranspositionTable::Bound;
     table.Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
-                 best >= node.beta ? AtLeast : bestMove ? Exact : AtMost});
+                 best >= node.beta ? AtLeast
+                 : bestMove        ? Exact
+                                   : AtMost});
     return best;
 }
 
@@ -174,9 +179,12 @@ bool Search::IsHopeless(const Node& node, Move move, int tried, MovePicker& pick
 int Search::SearchMove(const Node& node, Move move, int tried) {
     Position next = node.position;
     next.Play(move);
-    const bool extends = next.InCheck() && node.ply < 2 * rootDepth && ExchangeValue(node.position, move) >= 0;
+    const bool extends =
+        next.InCheck() && node.ply < 2 * rootDepth && ExchangeValue(node.position, move) >= 0;
     const int depth = node.depth - 1 + extends;
-    const auto search = [&](int depth, int beta) { return -AlphaBeta(next, depth, node.ply + 1, -beta, -node.alpha); };
+    const auto search = [&](int depth, int beta) {
+        return -AlphaBeta(next, depth, node.ply + 1, -beta, -node.alpha);
+    };
     if (tried == 0) return search(depth, node.beta);
 
     int reduction = 0;

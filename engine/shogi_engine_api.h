@@ -4,14 +4,14 @@
 
 // The search engine's interface. Instances share nothing.
 //
-// A board is 256 cells, row * 16 + column, with rows and columns 1 to 9 as the first player (side 0, the lower
-// side) sees them. Pieces are 1 to 8 (pawn, lance, knight, silver, gold, bishop, rook, king), plus 8 when
-// promoted, plus 128 for the upper side. A stand is 8 counts by piece. A move is origin (255 for a drop),
-// destination, 8 if it promotes, the piece before the move and the piece taken: as five bytes, or as 16-bit
-// values with a sixth that is not used. Truth values are 32-bit integers.
+// A board is 256 cells, row * 16 + column, with rows and columns 1 to 9 as the first player (side 0, the
+// lower side) sees them. Pieces are 1 to 8 (pawn, lance, knight, silver, gold, bishop, rook, king), plus 8
+// when promoted, plus 128 for the upper side. A stand is 8 counts by piece. A move is origin (255 for a
+// drop), destination, 8 if it promotes, the piece before the move and the piece taken: as five bytes, or as
+// 16-bit values with a sixth that is not used. Truth values are 32-bit integers.
 //
-// GetSituation, FindMove and GetMoves may run on another thread, on the copy of the game that UpdateBoard made.
-// Meanwhile only the record's functions, GetEngineThinkProgress and StopSearch may be called.
+// GetSituation, FindMove and GetMoves may run on another thread, on the copy of the game that UpdateBoard
+// made. Meanwhile only the record's functions, GetEngineThinkProgress and StopSearch may be called.
 extern "C" {
 
 // What AddMoveToKifu can say of a position. This engine tells the first two.

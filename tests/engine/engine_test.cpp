@@ -41,7 +41,8 @@ TEST(Engine, CountsMovesLikeTheRules) {
         {"l6nl/5+P1gk/2np1S3/p1p4Pp/3P2Sp1/1PPb2P1P/P5GS1/R8/LN4bKL w RGgsn5p", 3, 4809015},
         {"R8/2K1S1SSk/4B4/9/9/9/9/9/1L1L1L3 b RBGSNLP3g3n17p", 3, 53393368},
     };
-    for (const auto& [sfen, depth, count] : cases) EXPECT_EQ(CountLines(InEngine(sfen), depth), count) << sfen;
+    for (const auto& [sfen, depth, count] : cases)
+        EXPECT_EQ(CountLines(InEngine(sfen), depth), count) << sfen;
 }
 
 TEST(Engine, AgreesWithTheRulesThroughRandomGames) {
@@ -65,7 +66,8 @@ TEST(Engine, AgreesWithTheRulesThroughRandomGames) {
 
 TEST(Engine, TheTopLevelFindsTheMatesOfRealGames) {
     for (const MateGame& game : kMateGames) {
-        EXPECT_EQ(Think({InEngine(game.Problem(), 0)}, 10).value, Engine::kMate - game.plies) << game.startTurn;
+        EXPECT_EQ(Think({InEngine(game.Problem(), 0)}, 10).value, Engine::kMate - game.plies)
+            << game.startTurn;
     }
 }
 

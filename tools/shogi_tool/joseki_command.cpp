@@ -9,7 +9,7 @@ void Run(const Arguments& arguments) {
     WriteFile(arguments.Text(0), std::string(data.begin(), data.end()));
 }
 
-const Command command("joseki", "FILE", "Writes the opening book in the engine's form: assets/joseki/joseki.dat.",
-                      Run);
+const Command command("joseki", "FILE",
+                      "Writes the opening book in the engine's form: assets/joseki/joseki.dat.", Run);
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "ai/ai2.h"
 #include "ai/player_type.h"
 #include "ai/random_ai.h"
-#include "tools/shogi_tool/engine_player.h"
 #include "tools/shogi_tool/command.h"
+#include "tools/shogi_tool/engine_player.h"
 
 std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
     if (name == "cpu0") return std::make_unique<RandomAI>();
@@ -16,7 +16,8 @@ std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
         return player;
     }
     for (int type = int(PlayerType::Cpu8); type <= int(PlayerType::Cpu15); ++type) {
-        if (name == "cpu" + std::to_string(type)) return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(type)));
+        if (name == "cpu" + std::to_string(type))
+            return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(type)));
     }
     throw UsageError("Unknown player " + name);
 }

@@ -4,7 +4,9 @@ using namespace EngineFormat;
 
 namespace {
 
-std::int16_t EngineCode(KOMAINF koma) { return static_cast<std::int16_t>(KyokumenUtil::ConvertKomaInf(koma)); }
+std::int16_t EngineCode(KOMAINF koma) {
+    return static_cast<std::int16_t>(KyokumenUtil::ConvertKomaInf(koma));
+}
 KOMAINF BoardCode(std::int16_t koma) { return KyokumenUtil::ConvertKomaInf(EngineKoma(koma)); }
 
 }  // namespace
@@ -12,7 +14,8 @@ KOMAINF BoardCode(std::int16_t koma) { return KyokumenUtil::ConvertKomaInf(Engin
 std::vector<std::uint8_t> EngineFormat::JosekiData(std::span<const OpeningLine> lines) {
     std::vector<std::uint8_t> data;
     for (const OpeningLine& line : lines) {
-        for (const Te& te : line.moves) std::ranges::copy(MOVE::FromTe(te).ToBytes(), std::back_inserter(data));
+        for (const Te& te : line.moves)
+            std::ranges::copy(MOVE::FromTe(te).ToBytes(), std::back_inserter(data));
         std::ranges::copy(MOVE().ToBytes(), std::back_inserter(data));
     }
     return data;

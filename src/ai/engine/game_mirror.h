@@ -61,7 +61,9 @@ protected:
     std::array<MOVE, KR_KIFU_SIZE> m_pKifu{};
 
 private:
-    int PlayerOf(int side) const { return side == KR_UP ? m_PlaySetting.nUpPlayer : m_PlaySetting.nDownPlayer; }
+    int PlayerOf(int side) const {
+        return side == KR_UP ? m_PlaySetting.nUpPlayer : m_PlaySetting.nDownPlayer;
+    }
     void RecordEndCode(int code);
 
     EnginePosition current = start;

@@ -61,7 +61,8 @@ void KestrelAI::StartThink() {
 
 void KestrelAI::OnMoveFind(const MOVE& move) {
     // A mirror that has fallen behind the game, as a full one does, yields a move of another position.
-    if (const std::optional<Te> te = move.IsNone() ? std::nullopt : kyokumen.FindLegalMove(turn, move.ToTe())) {
+    if (const std::optional<Te> te =
+            move.IsNone() ? std::nullopt : kyokumen.FindLegalMove(turn, move.ToTe())) {
         bestTe = *te;
         return;
     }

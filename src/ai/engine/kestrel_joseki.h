@@ -18,5 +18,7 @@ struct KestrelJoseki {
 
     static void JosekiChange(int num) { JosekiNumber = num; }
     // Throws std::out_of_range when the number is not one of the list.
-    static std::string GetJosekiName() { return std::string("KestrelJoseki/") + JosekiStrings.at(JosekiNumber); }
+    static std::string GetJosekiName() {
+        return std::string("KestrelJoseki/") + JosekiStrings.at(JosekiNumber);
+    }
 };

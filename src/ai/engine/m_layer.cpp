@@ -42,9 +42,10 @@ void MLayer::KR_CreateEngine() {
         KR_SetStatus(KR_STU_NONE);
     } catch (const std::runtime_error& error) {
         if (std::exchange(reportedMissingEngine, true)) return;
-        Log::Error(QString("The search engine cannot be loaded, so the strong levels, hints and the gauge do not "
-                           "work: %1")
-                       .arg(error.what()));
+        Log::Error(
+            QString("The search engine cannot be loaded, so the strong levels, hints and the gauge do not "
+                    "work: %1")
+                .arg(error.what()));
     }
 }
 
@@ -63,7 +64,8 @@ void MLayer::KR_SetPlayInfo(const PLAY_SETTING* pInfo, bool bNewGame, bool bRepl
     if (pInfo) m_PlaySetting = *pInfo;
     if (!bNewGame) return;
     StopThinking();
-    const bool personPlaysWhite = SaveData::cpuLevelOriginal.Get() != 0 && SaveData::senteTypeOriginal.Get() == 1;
+    const bool personPlaysWhite =
+        SaveData::cpuLevelOriginal.Get() != 0 && SaveData::senteTypeOriginal.Get() == 1;
     if (m_PlaySetting.nTeaiHatu != Kyokumen::TEAI_0_HIRATE && personPlaysWhite) Log::Info("盤面を逆に");
     StartGame(bReplyGame);
 }
@@ -120,13 +122,14 @@ void MLayer::KR_StartThinkFromBoard(const void* owner, MoveReceiver onMoveFind) 
     if (engine) engine->UpdateBoard(start, GetNumMoves());
     threadOwner = owner;
     m_fIsThinking = true;
-    thread = std::thread([this, number = GetNumMoves(), side = GetTurn(), onMoveFind, pending = PendingWork()] {
-        Log::Guarded("the engine's worker", [&] {
-            Evaluate(number, side);
-            if (onMoveFind) onMoveFind(engine ? engine->FindMove(side) : MOVE());
+    thread =
+        std::thread([this, number = GetNumMoves(), side = GetTurn(), onMoveFind, pending = PendingWork()] {
+            Log::Guarded("the engine's worker", [&] {
+                Evaluate(number, side);
+                if (onMoveFind) onMoveFind(engine ? engine->FindMove(side) : MOVE());
+            });
+            m_fIsThinking = false;
         });
-        m_fIsThinking = false;
-    });
 }
 
 void MLayer::KR_ComputeSituation(const void* owner) {

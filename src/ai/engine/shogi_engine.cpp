@@ -30,7 +30,8 @@ void* Loaded(void* result) {
 struct ShogiEngine::Library {
     std::unique_ptr<void, int (*)(void*)> file{Loaded(dlopen(LibraryPath().c_str(), RTLD_NOW)), dlclose};
 
-#define IMPORT(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Loaded(dlsym(file.get(), #name)))
+#define IMPORT(name) \
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Loaded(dlsym(file.get(), #name)))
     IMPORT(ConstructEngine);
     IMPORT(DeleteEngine);
     IMPORT(SetJongJokData);
@@ -66,13 +67,13 @@ void ShogiEngine::SetKifuMove(int number, const MOVE& move) {
 }
 
 int ShogiEngine::AddMoveToKifu(int number, const MOVE& move, const EnginePosition& after) {
-    return library->AddMoveToKifu(m_nEngine, std::bit_cast<MoveFields>(move).data(), number, after.board.data(),
-                                  after.stands[1].data(), after.stands[0].data(), true);
+    return library->AddMoveToKifu(m_nEngine, std::bit_cast<MoveFields>(move).data(), number,
+                                  after.board.data(), after.stands[1].data(), after.stands[0].data(), true);
 }
 
 void ShogiEngine::UpdateBoard(const EnginePosition& start, int nCounter) {
-    library->UpdateBoard(m_nEngine, start.board.data(), start.stands[1].data(), start.stands[0].data(), nCounter,
-                         0, false, 0);
+    library->UpdateBoard(m_nEngine, start.board.data(), start.stands[1].data(), start.stands[0].data(),
+                         nCounter, 0, false, 0);
 }
 
 int ShogiEngine::GetSituation(int side) { return library->GetSituation(m_nEngine, kSituationDepth, side); }

@@ -57,7 +57,8 @@ protected:
         return Await(player);
     }
     int Situation(KestrelAI& player) {
-        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return player.TryGetSituation(true) && !player.IsThinking(); }));
+        EXPECT_TRUE(
+            TestClock::AwaitInRealTime([&] { return player.TryGetSituation(true) && !player.IsThinking(); }));
         return player.TryGetSituation(false).value();
     }
 
@@ -92,7 +93,8 @@ TEST_F(EngineGame, EveryEngineLevelMatesTheDefender) {
     const MateGame& game = kMateGames[2];
     for (int type = int(PlayerType::Cpu8); type <= int(PlayerType::Cpu15); ++type) {
         NewGame();
-        const std::array players{factory.Create(PlayerType(type), 0), factory.Create(PlayerType::CheckmateCpu, 1)};
+        const std::array players{factory.Create(PlayerType(type), 0),
+                                 factory.Create(PlayerType::CheckmateCpu, 1)};
         PlayFrom(game, game.startTurn);
         for (int ply = 0; ply < game.plies; ++ply) Play(Think(*players[Side()]));
         EXPECT_FALSE(kyokumen.HasLegalMove(1)) << type;
@@ -121,7 +123,8 @@ TEST_F(EngineGame, StaysInStepThroughUndoAndResumeAtEveryHandicap) {
     for (int handicap = 0; handicap < Kyokumen::kTeaiCount; ++handicap) {
         NewGame(handicap);
         const std::array players{Kestrel(PlayerType::Cpu8, 0), Kestrel(PlayerType::Cpu8, 1)};
-        for (int ply = 0; ply < 30 && kyokumen.HasLegalMove(Side()); ++ply) Play(RandomAI::AnyOf(kyokumen.MakeMoves(Side())));
+        for (int ply = 0; ply < 30 && kyokumen.HasLegalMove(Side()); ++ply)
+            Play(RandomAI::AnyOf(kyokumen.MakeMoves(Side())));
         for (int undone = 0; undone < 2; ++undone, moves.pop_back()) kyokumen.Back(1 - Side(), moves.back());
         layer.KR_Mata(2, false);
         Play(Think(*players[Side()]));

@@ -56,7 +56,8 @@ TEST_F(Mirror, UsesTheEnginesLayout) {
 
 TEST_F(Mirror, RejectsWhatItCannotHoldAndStaysAsItWas) {
     const LogRecorder log;
-    for (const Te& te : {Te("0055KI", 0), Te(), Te({-20, 3}, {4, 3}, FU, false)}) EXPECT_FALSE(layer.AddMove(te));
+    for (const Te& te : {Te("0055KI", 0), Te(), Te({-20, 3}, {4, 3}, FU, false)})
+        EXPECT_FALSE(layer.AddMove(te));
     EXPECT_EQ(layer.GetPosition(), After("", 0));
     EXPECT_TRUE(log.Holds("error on AddMove !"));
 
@@ -94,16 +95,17 @@ TEST_F(Mirror, TellsWhoChecksWithoutEnd) {
 
 TEST(MoveValidator, JudgesMovesAndDrops) {
     using V = MoveValidator;
-    const EnginePosition position = EnginePosition::Of(Position("4k4/+P8/6S2/1N2p4/2+R4N1/3R5/1P6p/9/4L3K b NPp"));
+    const EnginePosition position =
+        EnginePosition::Of(Position("4k4/+P8/6S2/1N2p4/2+R4N1/3R5/1P6p/9/4L3K b NPp"));
     const struct {
         int from, to, koma, code;
     } cases[] = {
-        {0, 81, FU, V::KR_NIHU},      {0, 71, FU, V::KR_CANTMOVE},    {0, 95, FU, V::KR_OK},
+        {0, 81, FU, V::KR_NIHU},      {0, 71, FU, V::KR_CANTMOVE},     {0, 95, FU, V::KR_OK},
         {0, 72, KE, V::KR_CANTMOVE},  {0, 54, KE, V::KR_UTSU_DSTKOMA}, {0, 55, KI, V::KR_NOKOMA},
-        {0, 29, 129, V::KR_CANTMOVE}, {75, 64, RY, V::KR_OK},         {66, 55, HI, V::KR_POS_ERR},
-        {84, 72, KE, V::KR_MUSTNARU}, {25, 13, KE, V::KR_NARUABLE},   {25, 33, KE, V::KR_POS_ERR},
-        {33, 44, GI, V::KR_NARUABLE}, {33, 34, GI, V::KR_POS_ERR},    {59, 54, KY, V::KR_OK},
-        {59, 53, KY, V::KR_POS_ERR},  {92, 91, TO, V::KR_OK},         {17, 18, 129, V::KR_NARUABLE},
+        {0, 29, 129, V::KR_CANTMOVE}, {75, 64, RY, V::KR_OK},          {66, 55, HI, V::KR_POS_ERR},
+        {84, 72, KE, V::KR_MUSTNARU}, {25, 13, KE, V::KR_NARUABLE},    {25, 33, KE, V::KR_POS_ERR},
+        {33, 44, GI, V::KR_NARUABLE}, {33, 34, GI, V::KR_POS_ERR},     {59, 54, KY, V::KR_OK},
+        {59, 53, KY, V::KR_POS_ERR},  {92, 91, TO, V::KR_OK},          {17, 18, 129, V::KR_NARUABLE},
     };
     for (const auto& [from, to, koma, code] : cases) {
         EXPECT_EQ(V::CheckMoveablePos(position, Cell(from), Cell(to), koma), code) << from << ' ' << to;
