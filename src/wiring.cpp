@@ -4,6 +4,9 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/shell/maintenance_manager.h"
+#include "app/shell/update_contents_dialog.h"
+#include "persistence/sync/sync_events.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/social_task.h"
@@ -22,6 +25,19 @@ void FollowLanguage() {
     });
 }
 
+void FollowServerMessages() {
+    const SyncEvents* server = &SyncEvents::Instance();
+    QObject::connect(server, &SyncEvents::maintenanceReceived, [](const QStringList& message) {
+        MaintenanceManager::MessageString = message.value(Language::NowLanguage);
+    });
+    QObject::connect(server, &SyncEvents::updateContentsReceived,
+                     [](bool isOpen, const QString& version, const QStringList& message) {
+                         UpdateContentsDialog::IsOpen = isOpen;
+                         UpdateContentsDialog::VerString = version;
+                         UpdateContentsDialog::MessageString = message.value(Language::NowLanguage);
+                     });
+}
+
 }  // namespace
 
 void WireGame() {
@@ -29,4 +45,5 @@ void WireGame() {
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);
+    FollowServerMessages();
 }

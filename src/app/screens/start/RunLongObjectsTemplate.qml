@@ -9,12 +9,13 @@ DontDestroyObject {
     SoundManager {}
     FontManager {}
     SceneChanger {}
+    LoginTimer {}
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole
     }
 
-    SceneObject {
+    LoadingTimer {
         id: loading
         objectName: "loading"
         anchors.fill: parent
