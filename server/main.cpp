@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
     const QCommandLineOption dataDir("data-dir", "Keep the store and the log in the folder <dir>.", "dir",
                                      home + "/matsukaze-shogi/server");
     const QCommandLineOption port("port", "Serve the web API on <port>; 0 takes a free one.", "port", "8750");
-    const QCommandLineOption address("address", "Listen on <address> instead of loopback.", "address", "127.0.0.1");
+    const QCommandLineOption address("address", "Listen on <address> instead of loopback.", "address",
+                                     "127.0.0.1");
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
     QCommandLineParser options;
     options.setApplicationDescription("The local game server of Matsukaze Shogi");

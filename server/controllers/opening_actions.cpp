@@ -9,12 +9,15 @@ constexpr int kGamesOfAnOpening = 300;
 
 SenkeiJson SendSenkei(const Call& call) {
     QList<int> openings;
-    for (const char* field : {"senkei_id_1", "senkei_id_2", "senkei_id_3", "kakoi_id_1", "kakoi_id_2", "kakoi_id_3"}) {
+    for (const char* field :
+         {"senkei_id_1", "senkei_id_2", "senkei_id_3", "kakoi_id_1", "kakoi_id_2", "kakoi_id_3"}) {
         if (const int id = call.Int(field, 0); id != 0) openings.append(id);
     }
     call.db.Run(
-        "REPLACE INTO game_openings (play_id, generate_id, result, opening_ids, ibifuri, ibifuri_enemy) VALUES (?, ?, ?, ?, ?, ?)",
-        {call.Text("play_id"), call.UserId(), call.Int("result"), openings, call.Int("ibifuri", 0, 1), call.Int("ibifuri_enemy", 0, 1)});
+        "REPLACE INTO game_openings (play_id, generate_id, result, opening_ids, ibifuri, ibifuri_enemy) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {call.Text("play_id"), call.UserId(), call.Int("result"), openings, call.Int("ibifuri", 0, 1),
+         call.Int("ibifuri_enemy", 0, 1)});
     return {};
 }
 
@@ -43,13 +46,17 @@ SenkeiRateJson SendSenkeiRate(const Call& call) {
 // `day` is the number of days to count, today included; 0 counts all.
 SenkeiRateJson GetSenkeiRateList(const Call& call) {
     const int days = call.Int("day", 0);
-    return {.senkeiRateList = call.db.Select<SenkeiRateDto>(
-                "SELECT senkei_id, sum(count), sum(win) FROM opening_counts WHERE day > date(?) GROUP BY senkei_id ORDER BY senkei_id",
-                {days == 0 ? DateTime() : call.now.AddDays(-days)})};
+    return {.senkeiRateList =
+                call.db.Select<SenkeiRateDto>("SELECT senkei_id, sum(count), sum(win) FROM opening_counts "
+                                              "WHERE day > date(?) GROUP BY senkei_id ORDER BY senkei_id",
+                                              {days == 0 ? DateTime() : call.now.AddDays(-days)})};
 }
 
-const Actions actions{{"Senkei/Send", SendSenkei}, {"Senkei/GetSenkeiIdList", GetSenkeiIdList}, {"Ibifuri/GetIbifuriList", GetIbifuriList},
-    {"SenkeiRate/Send", SendSenkeiRate}, {"SenkeiRate/GetSenkeiRateList", GetSenkeiRateList}};
+const Actions actions{{"Senkei/Send", SendSenkei},
+                      {"Senkei/GetSenkeiIdList", GetSenkeiIdList},
+                      {"Ibifuri/GetIbifuriList", GetIbifuriList},
+                      {"SenkeiRate/Send", SendSenkeiRate},
+                      {"SenkeiRate/GetSenkeiRateList", GetSenkeiRateList}};
 
 }  // namespace
 }  // namespace Server

@@ -9,16 +9,18 @@ constexpr int kHistoryLength = 100;
 BM::PresentJson LoadPresentList(const Call& call) {
     return {.presentList = call.db.Select<BM::PresentDto>(
                 "SELECT id, item_id, count, description, starts_at, ends_at FROM presents "
-                "WHERE generate_id = ? AND received_at IS NULL AND ? BETWEEN starts_at AND ends_at ORDER BY id DESC",
+                "WHERE generate_id = ? AND received_at IS NULL AND ? BETWEEN starts_at AND ends_at ORDER BY "
+                "id DESC",
                 {call.UserId("generateId"), call.now})};
 }
 
 // The game shows `start` as the time of receipt.
 BM::PresentJson LoadPresentHistoryList(const Call& call) {
-    return {.presentList = call.db.Select<BM::PresentDto>(
-                "SELECT id, item_id, count, description, received_at, ends_at FROM presents "
-                "WHERE generate_id = ? AND received_at IS NOT NULL ORDER BY received_at DESC, id DESC LIMIT ?",
-                {call.UserId("generateId"), kHistoryLength})};
+    return {
+        .presentList = call.db.Select<BM::PresentDto>(
+            "SELECT id, item_id, count, description, received_at, ends_at FROM presents "
+            "WHERE generate_id = ? AND received_at IS NOT NULL ORDER BY received_at DESC, id DESC LIMIT ?",
+            {call.UserId("generateId"), kHistoryLength})};
 }
 
 // The game credits every present that it asked for, so one that is not the user's to take refuses them all.
@@ -31,7 +33,9 @@ void GetPresent(const Call& call) {
     if (ids.isEmpty() || claimed != ids.size()) throw Refusal("no such present is waiting");
 }
 
-const Actions actions{{"Present/LoadPresentList", LoadPresentList}, {"Present/LoadPresentHistoryList", LoadPresentHistoryList}, {"Present/GetPresent", GetPresent}};
+const Actions actions{{"Present/LoadPresentList", LoadPresentList},
+                      {"Present/LoadPresentHistoryList", LoadPresentHistoryList},
+                      {"Present/GetPresent", GetPresent}};
 
 }  // namespace
 }  // namespace Server

@@ -1,5 +1,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include "persistence/wire/game_records.h"
 #include "server/core/actions.h"
 
@@ -20,17 +21,21 @@ Action Report(const char* name, QList<const char*> numbers, QList<const char*> t
 }
 
 HistoryKifuJson GetHistoryKifuList(const Call& call) {
-    return {.historyKifuList = call.db.Select<HistoryKifuDto>(
-                "SELECT id, fields ->> 'kifu', fields ->> 'level', fields ->> 'result', fields ->> 'play_count', "
-                "fields ->> 'play_time', fields ->> 'play_order', fields ->> 'play_unique', fields ->> 'oute_count', "
-                "reported_at FROM reports WHERE id = ? AND action = 'GameHistory/InsertKifu2'",
-                {call.Int("id")})};
+    return {
+        .historyKifuList = call.db.Select<HistoryKifuDto>(
+            "SELECT id, fields ->> 'kifu', fields ->> 'level', fields ->> 'result', fields ->> 'play_count', "
+            "fields ->> 'play_time', fields ->> 'play_order', fields ->> 'play_unique', fields ->> "
+            "'oute_count', "
+            "reported_at FROM reports WHERE id = ? AND action = 'GameHistory/InsertKifu2'",
+            {call.Int("id")})};
 }
 
 const Actions actions{
     Report("GameHistory/InsertGameNormal2", {"level", "result", "play_count", "play_time"}),
     Report("GameHistory/InsertCPUWaitCount", {"level", "max_wait_count", "occur_count"}),
-    Report("GameHistory/InsertKifu2", {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"}, {"generate_id", "kifu"}),
+    Report("GameHistory/InsertKifu2",
+           {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"},
+           {"generate_id", "kifu"}),
     Report("GameHistory/InsertGameStage", {"difficult", "number", "result"}),
     Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}),
     Report("GameHistory/InsertDiamondUse", {"type_id", "use_num", "rest_num"}),
@@ -46,6 +51,7 @@ const Actions actions{
     Report("FeedBack/Send", {"type"}, {"generate_id", "comment"}),
     Report("InstallReferrer/Register", {}, {"generate_id", "referrer", "click", "begin"}),
     Report("Ad/InsertAdvertisingId", {}, {"advertisingId"}),
+    Report("Analytics/Collect", {}, {"v"}),
     {"OnlineRecord/GetHistoryKifuList", GetHistoryKifuList},
 };
 

@@ -16,10 +16,11 @@ void RequireLink(int rowsChanged) {
 }
 
 UserSocialJson GetUserSocial(const Call& call) {
-    return {.userSocial = call.db.SelectOne<UserSocialDto>(
-                "SELECT iif(type = 1, id, ''), iif(type = 2, id, ''), generate_id, 0, rate, ng_message, ng_datetime, ng "
-                "FROM accounts WHERE type = ? AND id = ?",
-                Account(call))};
+    return {.userSocial =
+                call.db.SelectOne<UserSocialDto>("SELECT iif(type = 1, id, ''), iif(type = 2, id, ''), "
+                                                 "generate_id, 0, rate, ng_message, ng_datetime, ng "
+                                                 "FROM accounts WHERE type = ? AND id = ?",
+                                                 Account(call))};
 }
 
 UserSocialJson InsertUserSocial(const Call& call) {
@@ -30,12 +31,14 @@ UserSocialJson InsertUserSocial(const Call& call) {
 }
 
 UserSocialJson UpdateGenerateId(const Call& call) {
-    RequireLink(call.db.Run("UPDATE accounts SET generate_id = ? WHERE type = ? AND id = ?", Account(call, {call.UserId()})));
+    RequireLink(call.db.Run("UPDATE accounts SET generate_id = ? WHERE type = ? AND id = ?",
+                            Account(call, {call.UserId()})));
     return GetUserSocial(call);
 }
 
 void UpdateRate(const Call& call) {
-    RequireLink(call.db.Run("UPDATE accounts SET rate = ? WHERE type = ? AND id = ?", Account(call, {call.Int("rate")})));
+    RequireLink(call.db.Run("UPDATE accounts SET rate = ? WHERE type = ? AND id = ?",
+                            Account(call, {call.Int("rate")})));
 }
 
 void UpdateUserSocial(const Call& call) {
@@ -43,8 +46,11 @@ void UpdateUserSocial(const Call& call) {
     UpdateRate(call);
 }
 
-const Actions actions{{"Social2/GetUserSocial", GetUserSocial}, {"Social2/InsertUserSocial", InsertUserSocial},
-    {"Social2/UpdateGenerateId", UpdateGenerateId}, {"Social2/UpdateRate", UpdateRate}, {"Social2/UpdateUserSocial", UpdateUserSocial}};
+const Actions actions{{"Social2/GetUserSocial", GetUserSocial},
+                      {"Social2/InsertUserSocial", InsertUserSocial},
+                      {"Social2/UpdateGenerateId", UpdateGenerateId},
+                      {"Social2/UpdateRate", UpdateRate},
+                      {"Social2/UpdateUserSocial", UpdateUserSocial}};
 
 }  // namespace
 }  // namespace Server

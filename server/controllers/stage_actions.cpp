@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "persistence/webapi/stage_win_rate_api.h"
 #include "server/core/actions.h"
 
@@ -7,13 +8,15 @@ namespace {
 
 QString TableName(const Call& call) {
     const QString name = call.Text("tblName");
-    if (std::ranges::none_of(BM::StageWinRate::kTableNames, [&](const char* known) { return name == known; })) throw Refusal("bad field tblName");
+    if (std::ranges::none_of(BM::StageWinRate::kTableNames, [&](const char* known) { return name == known; }))
+        throw Refusal("bad field tblName");
     return name;
 }
 
 BM::StageWinRateJson GetStageWinRate(const Call& call) {
     return {.stageWinRateList = call.db.Select<BM::StageWinRateDto>(
-                "SELECT failures, attempts FROM stage_attempts WHERE table_name = ? AND stage = ?", {TableName(call), call.Int("stageNum")})};
+                "SELECT failures, attempts FROM stage_attempts WHERE table_name = ? AND stage = ?",
+                {TableName(call), call.Int("stageNum")})};
 }
 
 void UpdateStageWinRate(const Call& call) {
@@ -23,7 +26,8 @@ void UpdateStageWinRate(const Call& call) {
         {TableName(call), call.Int("stageNumber", 0), call.Int("lose", 0, 1)});
 }
 
-const Actions actions{{"StageWinRate/GetStageWinRate", GetStageWinRate}, {"StageWinRate/UpdateStageWinRate", UpdateStageWinRate}};
+const Actions actions{{"StageWinRate/GetStageWinRate", GetStageWinRate},
+                      {"StageWinRate/UpdateStageWinRate", UpdateStageWinRate}};
 
 }  // namespace
 }  // namespace Server

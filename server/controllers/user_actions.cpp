@@ -1,4 +1,5 @@
 #include <QUuid>
+
 #include "persistence/wire/account_records.h"
 #include "server/core/actions.h"
 
@@ -6,14 +7,17 @@ namespace Server {
 namespace {
 
 BM::UserJson UserReply(const Call& call, const QString& id) {
-    return {.user = call.db.SelectOne<BM::UserDto>("SELECT generate_id, debug FROM users WHERE generate_id = ?", {id})};
+    return {.user = call.db.SelectOne<BM::UserDto>(
+                "SELECT generate_id, debug FROM users WHERE generate_id = ?", {id})};
 }
 
 BM::UserJson Register(const Call& call) {
-    // The id is the user's only credential, so it is random. Lists of ids are cut at "_" and ",", so it is hex.
+    // The id is the user's only credential, so it is random. Lists of ids are cut at "_" and ",", so it is
+    // hex.
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    call.db.Run("INSERT INTO users (generate_id, language, app_ver, model, registered_at) VALUES (?, ?, ?, ?, ?)",
-                {id, call.Text("language"), call.Text("appVer"), call.Text("model"), call.now});
+    call.db.Run(
+        "INSERT INTO users (generate_id, language, app_ver, model, registered_at) VALUES (?, ?, ?, ?, ?)",
+        {id, call.Text("language"), call.Text("appVer"), call.Text("model"), call.now});
     return UserReply(call, id);
 }
 
@@ -26,11 +30,14 @@ BM::UserJson Login(const Call& call) {
 
 BM::UserJson UpdateGooglePlayGamesId(const Call& call) {
     const QString id = call.UserId();
-    call.db.Run("UPDATE users SET google_play_games_id = ? WHERE generate_id = ?", {call.Text("google_play_games_id"), id});
+    call.db.Run("UPDATE users SET google_play_games_id = ? WHERE generate_id = ?",
+                {call.Text("google_play_games_id"), id});
     return UserReply(call, id);
 }
 
-const Actions actions{{"User/Register", Register}, {"User/Login", Login}, {"User/UpdateGooglePlayGamesId", UpdateGooglePlayGamesId}};
+const Actions actions{{"User/Register", Register},
+                      {"User/Login", Login},
+                      {"User/UpdateGooglePlayGamesId", UpdateGooglePlayGamesId}};
 
 }  // namespace
 }  // namespace Server

@@ -30,7 +30,8 @@ int Call::Int(const char* field, int lowest, int highest) const {
 
 QList<int> Call::Ints(const char* field, QChar separator) const {
     QList<int> numbers;
-    for (const QString& piece : Text(field).split(separator, Qt::SkipEmptyParts)) numbers.append(IntOf(piece, field));
+    for (const QString& piece : Text(field).split(separator, Qt::SkipEmptyParts))
+        numbers.append(IntOf(piece, field));
     return numbers;
 }
 

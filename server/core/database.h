@@ -41,8 +41,8 @@ public:
 
     static QString TimeText(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm:ss"); }
 
-    // Opens or makes the file, and runs those scripts of server/sql/ that it has not seen yet, in the order of
-    // their names. In a script, `:now` stands for `now`.
+    // Opens or makes the file, and runs those scripts of server/sql/ that it has not seen yet, in the order
+    // of their names. In a script, `:now` stands for `now`.
     Database(const QString& path, DateTime now);
 
     // Returns the number of rows changed.
@@ -57,8 +57,10 @@ public:
         QList<Record> records;
         for (const Row& row : Rows(sql, values)) {
             auto fields = records.emplaceBack().WireFields();
-            if (row.size() != std::tuple_size_v<decltype(fields)>) throw StorageFault("columns and fields differ");
-            std::apply([column = row.begin()](auto&... field) mutable { (Assign(field, *column++), ...); }, fields);
+            if (row.size() != std::tuple_size_v<decltype(fields)>)
+                throw StorageFault("columns and fields differ");
+            std::apply([column = row.begin()](auto&... field) mutable { (Assign(field, *column++), ...); },
+                       fields);
         }
         return records;
     }

@@ -11,12 +11,18 @@ namespace Server {
 namespace {
 
 constexpr QStringView kApiRoot = u"/Shogi/";
+constexpr QStringView kAnalyticsPath = u"/collect";
 
-QString ActionOf(const QHttpServerRequest& request) {
+WebFront::Request Read(const QHttpServerRequest& request) {
     // Kept encoded, so that a line break in it cannot forge a line of the log.
     const QString path = request.url().path(QUrl::FullyEncoded);
-    const bool isCall = request.method() == QHttpServerRequest::Method::Post && path.startsWith(kApiRoot);
-    return isCall ? path.mid(kApiRoot.size()) : QString();
+    if (request.method() == QHttpServerRequest::Method::Post && path.startsWith(kApiRoot)) {
+        return {path.mid(kApiRoot.size()), Http::Decode(request.body())};
+    }
+    if (request.method() == QHttpServerRequest::Method::Get && path == kAnalyticsPath) {
+        return {"Analytics/Collect", Http::Decode(request.url().query(QUrl::FullyEncoded).toUtf8())};
+    }
+    return {};
 }
 
 }  // namespace
@@ -28,11 +34,12 @@ public:
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
         const auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-        const auto respond = [responder, client = QPointer(socket)](int status, const QByteArray& body) {
+        Request call = Read(request);
+        call.respond = [responder, client = QPointer(socket)](int status, const QByteArray& body) {
             if (!client || client->state() != QTcpSocket::ConnectedState) return;
             responder->write(body, "application/x-msgpack", QHttpServerResponder::StatusCode(status));
         };
-        handler({ActionOf(request), Http::Decode(request.body()), respond});
+        handler(call);
         return true;
     }
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}

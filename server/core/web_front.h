@@ -8,11 +8,12 @@
 
 namespace Server {
 
-// Takes the form posts of the web API off the network while it lives.
+// Takes the form posts of the web API off the network while it lives. An analytics hit, GET /collect, comes
+// as the action "Analytics/Collect" with its query as the form.
 class WebFront {
 public:
     struct Request {
-        QString action;  // "User/Login"; empty for what is no post to the API
+        QString action;  // "User/Login"; empty for what is no call
         Http::Form form;
         // May be called later; it does nothing once the client has gone.
         std::function<void(int status, const QByteArray& body)> respond;

@@ -21,7 +21,7 @@ INSERT INTO general_settings (id, type, int1, int2, int3, int4, int5, string1, s
     -- Review prompt after games: the games before it; its Japanese title, message and button.
     (2, 1, 3, 0, 0, 0, 0, '', '', '', ''),
     -- Satisfaction prompt: on, the games before it; its Japanese question, yes and no.
-    (3, 1, 1, 10, 0, 0, 0, 'このアプリを楽しんでいただけていますか？', 'はい', 'いいえ', ''),
+    (3, 1, 1, 10, 0, 0, 0, '将棋を楽しんで頂けてますか？', 'はい', 'あんまり', ''),
     -- Review prompt after wins: on; texts as in row 2, and the wins at which it shows.
     (4, 1, 1, 0, 0, 0, 0, '', '', '', '2_4_6'),
     -- Videos: undos in a game, undos in a day, seconds between fortunes.

@@ -43,7 +43,21 @@ struct RateBand {
     int lowestRate = 0;
     int league = 0;
 };
-inline constexpr std::array<RateBand, 15> RateToLeagueArray{{{0, 1}, {800, 2}, {900, 2}, {1000, 3}, {1100, 3}, {1200, 3}, {1300, 4}, {1450, 4}, {1600, 4}, {1700, 5}, {1900, 5}, {2100, 6}, {2300, 6}, {2500, 7}, {2700, 7}}};
+inline constexpr std::array<RateBand, 15> RateToLeagueArray{{{0, 1},
+                                                             {800, 2},
+                                                             {900, 2},
+                                                             {1000, 3},
+                                                             {1100, 3},
+                                                             {1200, 3},
+                                                             {1300, 4},
+                                                             {1450, 4},
+                                                             {1600, 4},
+                                                             {1700, 5},
+                                                             {1900, 5},
+                                                             {2100, 6},
+                                                             {2300, 6},
+                                                             {2500, 7},
+                                                             {2700, 7}}};
 
 constexpr int RateBandOf(int rate) {
     int band = RateToLeagueArray.size() - 1;
