@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/application.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/scenes.h"
@@ -15,13 +16,15 @@ int main(int argc, char** argv) try {
     const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
+    const QCommandLineOption offline("offline", "Play without a network, and so without a server.");
     QCommandLineParser options;
     options.setApplicationDescription("Matsukaze Shogi");
     options.addHelpOption();
     options.addVersionOption();
-    options.addOptions({profileName, dataDir, verbose});
+    options.addOptions({profileName, dataDir, offline, verbose});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
+    if (options.isSet(offline)) Http::SetReachable(false);
 
     const Profile profile(options.isSet(dataDir) ? options.value(dataDir)
                                                  : Profile::FolderOf(options.value(profileName)));
