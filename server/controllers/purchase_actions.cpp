@@ -8,8 +8,9 @@ namespace {
 using namespace BM4::Purchase::Json;
 
 ProductInfoesJson GetProductList(const Call& call) {
-    return {.ProductInfoes = call.db.Select<ProductInfoJson>(
-                "SELECT NULL, id, product_id, product_type, volume, bonus FROM products WHERE listed ORDER BY id")};
+    return {.ProductInfoes =
+                call.db.Select<ProductInfoJson>("SELECT NULL, id, product_id, product_type, volume, bonus "
+                                                "FROM products WHERE listed ORDER BY id")};
 }
 
 // A verdict of false makes the game give the purchase up, so it is only for a receipt that can never be good.
@@ -30,7 +31,8 @@ ApplyPurchaseProductStatusJson ApplyPurchaseProduct(const Call& call) {
     status.Set(*product);
     status.IsVerifyReceiptResult = status.IsTester = true;
     status.IsProcessPurchaseResult =
-        call.db.Value("SELECT generate_id FROM purchases WHERE transaction_id = ?", {receipt->transactionId}) == user;
+        call.db.Value("SELECT generate_id FROM purchases WHERE transaction_id = ?",
+                      {receipt->transactionId}) == user;
     return status;
 }
 

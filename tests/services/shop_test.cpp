@@ -20,8 +20,9 @@ constexpr char kApply[] = "PurchaseBM4/ApplyPurchaseProduct";
 constexpr char kCatalogue[] = "PurchaseBM4/GetProductList";
 
 Player::Options AtTheTitle(const QString& profileFolder = {}, const QString& locale = "ja_JP") {
-    return {.locale = locale, .scene = "Title", .profileFolder = profileFolder,
-            .prepare = [] { SaveData::GenerateId.Set("buyer"); }};
+    return {.locale = locale, .scene = "Title", .profileFolder = profileFolder, .prepare = [] {
+                SaveData::GenerateId.Set("buyer");
+            }};
 }
 
 void OpenShop(Player& player) {
@@ -160,12 +161,16 @@ TEST_F(Shop, ClosesWithoutACatalogueAndCanBeLeftWithoutAStore) {
 
 // The parameter is the log line at which the buying process is killed: before the credit is stored, or after.
 class KilledShop : public testing::TestWithParam<const char*> {};
-INSTANTIATE_TEST_SUITE_P(At, KilledShop, testing::Values("ApplyPurchaseProduct: 成功", "ConfirmPendingPurchase"),
-                         [](const auto& test) { return test.index == 0 ? "BeforeTheFlush" : "AfterTheFlush"; });
+INSTANTIATE_TEST_SUITE_P(At, KilledShop,
+                         testing::Values("ApplyPurchaseProduct: 成功", "ConfirmPendingPurchase"),
+                         [](const auto& test) {
+                             return test.index == 0 ? "BeforeTheFlush" : "AfterTheFlush";
+                         });
 
 // The test starts itself a second time to be the process that is killed.
 TEST_P(KilledShop, TheNextRunEndsWithExactlyWhatWasBought) {
-    if (const QStringList victim = qEnvironmentVariable("SHOGI_SHOP_VICTIM").split('\n'); victim.size() == 2) {
+    if (const QStringList victim = qEnvironmentVariable("SHOGI_SHOP_VICTIM").split('\n');
+        victim.size() == 2) {
         TestProfile::UseServer(victim[1].toInt(), TestProfile::kClosedPort);
         Player player(AtTheTitle(victim[0]));
         const auto killer = Log::Listen([](Log::Level, const QString& line) {
@@ -181,7 +186,8 @@ TEST_P(KilledShop, TheNextRunEndsWithExactlyWhatWasBought) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", folder.path());
-    environment.insert("SHOGI_SHOP_VICTIM", folder.filePath("profile") + '\n' + QString::number(server.Game().Port()));
+    environment.insert("SHOGI_SHOP_VICTIM",
+                       folder.filePath("profile") + '\n' + QString::number(server.Game().Port()));
     QProcess victim;
     victim.setProcessEnvironment(environment);
     victim.start(QCoreApplication::applicationFilePath(),
@@ -219,7 +225,8 @@ TEST(PurchaseServer, AcceptsAGenuineReceiptAgainFromItsOwnerAlone) {
         const auto reply = Await<Json::ApplyPurchaseProductStatusJson>(
             PurchaseController::ApplyPurchaseProduct,
             PurchaseController::Order{order.user, 0, order.product, order.receipt});
-        EXPECT_EQ(reply ? std::optional(reply->IsProcessPurchaseResult * reply->volume) : std::nullopt, order.credited)
+        EXPECT_EQ(reply ? std::optional(reply->IsProcessPurchaseResult * reply->volume) : std::nullopt,
+                  order.credited)
             << "case " << &order - cases;
     }
 }
@@ -237,7 +244,8 @@ TEST(DiamondExchange, OpensTheShopWhenShortAndReportsASpend) {
     player.Tap("answerExchange/yes");
     player.Tap("answerExchange/product1");
     EXPECT_EQ(SaveData::Diamond.Get(), 4);
-    for (const char* button : {"testStore/buy", "success/ok", "shop/close", "answerExchange/yes"}) player.Tap(button);
+    for (const char* button : {"testStore/buy", "success/ok", "shop/close", "answerExchange/yes"})
+        player.Tap(button);
     player.Wait(0.1);
 
     EXPECT_EQ(answers, 1);

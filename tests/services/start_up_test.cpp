@@ -1,7 +1,7 @@
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/social_api.h"
-#include "persistence/wire/string_format.h"
 #include "persistence/wire/commerce_records.h"
+#include "persistence/wire/string_format.h"
 #include "services/device/social_manager.h"
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
@@ -11,7 +11,8 @@ TEST(ServiceStartUp, AFirstLaunchCachesTheAdTableAndMakesItsReports) {
     Player player;
     player.WaitForScene("Title");
 
-    const auto cached = StringFormat::Deserialize<BM::Ad::AdJson>(Preferences::GetString("AdManager.LastData"));
+    const auto cached =
+        StringFormat::Deserialize<BM::Ad::AdJson>(Preferences::GetString("AdManager.LastData"));
     QMap<int, int> shares;
     for (const BM::Ad::AdDto& row : cached.adList) shares[row.spot] += row.percent;
     EXPECT_EQ(shares.values(), (QList{100, 100, 100, 100}));
