@@ -62,7 +62,6 @@ protected:
         return player.TryGetSituation(false).value();
     }
 
-    TestProfile profile;
     MLayer& layer = MLayer::Instance();
     Kyokumen kyokumen;
     std::vector<Te> moves;
