@@ -6,12 +6,15 @@
 #include "app/l10n/localization.h"
 #include "app/shell/maintenance_manager.h"
 #include "app/shell/update_contents_dialog.h"
+#include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "platform/sdk/desktop_services.h"
 #include "platform/social_task.h"
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
+#include "services/device/social_manager.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ void FollowServerMessages() {
 
 void WireGame() {
     SocialTask::Init();
+    InstallDesktopServices();
+    SaveData::onlineRateWritten = SocialManager::ReportRate;
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);

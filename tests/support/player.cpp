@@ -100,7 +100,7 @@ Player::Player(const Options& options) : profile(options.profileFolder) {
 
     QString scene = options.scene.isEmpty() ? kFirstScene : options.scene;
     if (scene.endsWith(".qml")) {
-        const QFileInfo file(SHOGI_SOURCE_DIR "/tests/" + scene);
+        const QFileInfo file(SourcePath("tests/" + scene));
         scene = file.baseName();
         Scenes::Instance().AddScene(scene, QUrl::fromLocalFile(file.filePath()));
     }
@@ -263,7 +263,7 @@ void Player::Screenshot(const QString& state) {
     Wait(kSettleSeconds);
     const QString language = application->Engine().uiLanguage().left(2);
     const QString name = Scene() + (state.isEmpty() ? "" : '-' + state) + '.' + language + ".png";
-    const QDir folder(SHOGI_BUILD_DIR "/screenshots");
+    const QDir folder(BuildPath("screenshots"));
     // The software renderer draws smooth corners only at the canvas's own size.
     QQuickWindow& window = application->Window();
     const QSize size = window.size();

@@ -13,7 +13,10 @@ DontDestroyObject {
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole
+        onWaking: services.Begin()
+        onUserKnown: generateId => services.UserKnown(generateId)
     }
+    ServiceStartUp { id: services; banner: BannerSpot { parent: services } }
 
     LoadingTimer {
         id: loading

@@ -9,6 +9,7 @@ TitleManager {
     updateContentsDialog: whatsNew
     tagLikeCoins: likes
     basicSettingManager: firstRun
+    onOpened: shop.SetClearLoading(true, 0.5)
 
     component Mode: ModeButton { height: 156; fontSize: 46 }
     component Key: IconButton { width: (Theme.contentWidth - (keys.count - 1) * keys.spacing) / keys.count }
@@ -16,7 +17,14 @@ TitleManager {
     Screen {}
     GeneralController {}
 
-    Caption { objectName: "standing"; x: Theme.margin; y: 24; width: 440; height: 110; text: manager.standing }
+    Caption { objectName: "standing"; x: Theme.margin; y: 24; width: 420; height: 110; text: manager.standing }
+    Purse {
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: 44
+        onDiamondsTapped: shop.Open()
+        onCoinsTapped: coinExchange.Open()
+    }
+    GoogleAnalyticsScreen {}
 
     // Where the tips banner hides itself, the logo takes its room.
     Logo {
@@ -127,6 +135,8 @@ TitleManager {
         }
     }
 
+    CoinExchange { id: coinExchange }
+    DiamondShop { id: shop }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
