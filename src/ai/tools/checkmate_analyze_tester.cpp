@@ -18,22 +18,23 @@ QString CheckmateAnalyzeTester::OutputFolder() { return Profile::DataFolder() + 
 
 void CheckmateAnalyzeTester::Start() {
     QFile::remove(OutputPath());
-    for (std::string_view line : SplitLines(NeighborHolder::Instance().bookFile)) kifuStrings.emplace_back(line);
+    for (std::string_view line : SplitLines(NeighborHolder::Instance().bookFile))
+        kifuStrings.emplace_back(line);
     SetTotal(kifuStrings.size());
 }
 
 void CheckmateAnalyzeTester::Test() {
-    if (!Running()) Run(AnalyzeAll());
+    if (!Busy()) Run(AnalyzeAll());
 }
 
 Routine CheckmateAnalyzeTester::AnalyzeAll() {
-    SetRunning(true);
+    SetBusy(true);
     for (const std::string& kifu : kifuStrings) {
         const std::string mates = CheckmateAnalyzer::AnalyzeKifuData(kifu);
         if (!TextSave(mates.empty() ? "None" : mates)) break;
         co_await NextFrame();
     }
-    SetRunning(false);
+    SetBusy(false);
 }
 
 bool CheckmateAnalyzeTester::TextSave(const std::string& txt) {

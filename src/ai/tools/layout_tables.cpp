@@ -7,7 +7,8 @@ namespace {
 using namespace KyokumenUtil;
 
 int KKPIndex(KOMAINF koma, Pos ownKing, Pos otherKing, Pos pos) {
-    return KP::Index(KP::komaDictionary[koma], Pos2Idx(ownKing), Pos2Idx(otherKing)) * KP::masuNum + Pos2Idx(pos);
+    return KP::Index(KP::komaDictionary[koma], Pos2Idx(ownKing), Pos2Idx(otherKing)) * KP::masuNum +
+           Pos2Idx(pos);
 }
 
 // Calls `visit` with each entry of the position's value and its sign there. The value and its training both
@@ -20,11 +21,15 @@ void ForEachTerm(auto& tables, const Kyokumen& k, auto visit) {
         if (koma == EMPTY) continue;
         const Pos turned = ReversePos(pos);
         visit(tables.KP[KP::Index(KP::komaDictionary[koma], Pos2Idx(ou), Pos2Idx(pos))], 1);
-        visit(tables.KP[KP::Index(KP::komaDictionary[SwitchOwner(koma)], Pos2Idx(ReversePos(eou)), Pos2Idx(turned))], -1);
+        visit(tables.KP[KP::Index(KP::komaDictionary[SwitchOwner(koma)], Pos2Idx(ReversePos(eou)),
+                                  Pos2Idx(turned))],
+              -1);
         if (PieceRules::IsSelf(koma)) {
             visit(tables.KKP[KKPIndex(koma, ou, eou, pos)], 1);
         } else {
-            visit(tables.KKP[KKPIndex(PieceRules::defaultType[koma], ReversePos(eou), ReversePos(ou), turned)], -1);
+            visit(
+                tables.KKP[KKPIndex(PieceRules::defaultType[koma], ReversePos(eou), ReversePos(ou), turned)],
+                -1);
         }
     }
 }

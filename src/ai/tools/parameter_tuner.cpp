@@ -14,7 +14,8 @@ Te DrawMove(const std::vector<NeighborHolder::TeElem>& played) {
     int total = 0;
     for (const auto& elem : played) total += elem.numAppearance;
     int rest = Random::Range(0, total);
-    return std::ranges::find_if(played, [&](const auto& elem) { return (rest -= elem.numAppearance) < 0; })->te;
+    return std::ranges::find_if(played, [&](const auto& elem) { return (rest -= elem.numAppearance) < 0; })
+        ->te;
 }
 
 void TakeStep(std::vector<float>& table, const std::vector<float>& steps, float alpha, float lambda) {
@@ -55,7 +56,8 @@ void ParameterTuner::Walk(LayoutTables& steps) {
     }
 }
 
-void ParameterTuner::Compare(const Kyokumen& k, const Te& pro, const MoveList& legalMoves, LayoutTables& steps) {
+void ParameterTuner::Compare(const Kyokumen& k, const Te& pro, const MoveList& legalMoves,
+                             LayoutTables& steps) {
     const Outcome model = Follow(k, pro);
     float totalWeight = 0;
     for (const Te& te : legalMoves) {

@@ -23,7 +23,8 @@ bool HasSoundSquares(std::string_view kifu) {
     if (kifu.size() % Te::kTextLength != 0) return false;
     const auto isDigit = [](char letter, char least) { return letter >= least && letter <= '9'; };
     for (const char* move = kifu.data(); move != kifu.data() + kifu.size(); move += Te::kTextLength) {
-        if (!isDigit(move[0], '0') || !isDigit(move[1], '0') || !isDigit(move[2], '1') || !isDigit(move[3], '1')) {
+        if (!isDigit(move[0], '0') || !isDigit(move[1], '0') || !isDigit(move[2], '1') ||
+            !isDigit(move[3], '1')) {
             return false;
         }
     }
@@ -33,8 +34,9 @@ bool HasSoundSquares(std::string_view kifu) {
 bool AddStage(std::string_view line, int mateLength, CatalogueFile::Table& table) {
     const std::vector<std::string_view> cells = SplitText(line, "\t");
     if (cells.size() != kColumnCount) return false;
-    const TumeshogiData& problem = table.problems.emplace_back(
-        NumberIn(cells[Id]), NumberIn(cells[StartTurn]), NumberIn(cells[MateLength]), std::string(cells[Kifu]));
+    const TumeshogiData& problem =
+        table.problems.emplace_back(NumberIn(cells[Id]), NumberIn(cells[StartTurn]),
+                                    NumberIn(cells[MateLength]), std::string(cells[Kifu]));
     const int category = table.categories.emplace_back(NumberIn(cells[Category]));
     return problem.id >= 0 && problem.te_num == mateLength && category >= 0 &&
            category < CatalogueFile::kCategoryCount && problem.startTurn >= 0 &&

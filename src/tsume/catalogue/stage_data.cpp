@@ -17,7 +17,8 @@ constexpr const char* kKifu =
     "2221GI3241OU0032KA4151OU0052KI";
 
 KifuData SampleGame(int id) {
-    return KifuData(id, PackedKifu::StringToKifu(kKifu), /*level=*/7, /*result=*/0, /*playType=*/1, /*time=*/1968,
+    return KifuData(id, PackedKifu::StringToKifu(kKifu), /*level=*/7, /*result=*/0, /*playType=*/1,
+                    /*time=*/1968,
                     /*count=*/133, /*order=*/0, /*unique=*/0, /*oute_count=*/3, "", DateTime().ToString(),
                     "1_126_3,2_130_3,3_132_1", /*teai=*/0);
 }

@@ -23,7 +23,9 @@ QByteArray ContentOf(const QString& path) {
 }
 
 // A player on the empty scene from which a tool is opened.
-Player::Options Bare(const char* locale) { return {.locale = locale, .scene = "MateExtraction", .bare = true}; }
+Player::Options Bare(const char* locale) {
+    return {.locale = locale, .scene = "MateExtraction", .bare = true};
+}
 
 TEST(CheckmateAnalyzer, ListsTheLongestMatesTheLaterFirst) {
     using CheckmateAnalyzer::AnalyzeKifuData;
@@ -33,7 +35,9 @@ TEST(CheckmateAnalyzer, ListsTheLongestMatesTheLaterFirst) {
 
     // The position after the last move is not examined, but a mate may reach past it.
     const MateGame& game = kMateGames[5];
-    const auto upTo = [&](int plies) { return AnalyzeKifuData(game.kifu.substr(0, plies * Te::kTextLength)); };
+    const auto upTo = [&](int plies) {
+        return AnalyzeKifuData(game.kifu.substr(0, plies * Te::kTextLength));
+    };
     EXPECT_THAT(upTo(game.startTurn), testing::Not(testing::HasSubstr("_98_")));
     EXPECT_THAT(upTo(game.startTurn + 1), testing::StartsWith("1_98_5"));
 }
@@ -85,7 +89,8 @@ TEST_P(MateExtractionScreen, WritesALineForEachGameAndAppendsASecondRun) {
     EXPECT_THROW(DeveloperTools::Open("unknown"), std::runtime_error);
     DeveloperTools::Open("mates");
     player.Wait(1);
-    const QByteArray run = "None\n" + QByteArray::fromStdString(CheckmateAnalyzer::AnalyzeKifuData(kMateGames[5].kifu)) + '\n';
+    const QByteArray run =
+        "None\n" + QByteArray::fromStdString(CheckmateAnalyzer::AnalyzeKifuData(kMateGames[5].kifu)) + '\n';
     for (int runs : {1, 2}) {
         player.Tap("start");
         player.Wait(1);

@@ -45,7 +45,9 @@ TEST_P(CatalogueProof, EachProblemIsAMateOfExactlyItsLength) {
 }
 INSTANTIATE_TEST_SUITE_P(Shard, CatalogueProof, testing::Range(0, kShards));
 
-TEST(Catalogue, TheTutorialIsAMateInThree) { ExpectExactMate(StageManager::GetTutorialTumeshogiData(), true); }
+TEST(Catalogue, TheTutorialIsAMateInThree) {
+    ExpectExactMate(StageManager::GetTutorialTumeshogiData(), true);
+}
 
 TEST(Catalogue, NoProblemRepeatsOrContinuesAnother) {
     const StageManager stages;
@@ -59,7 +61,8 @@ TEST(Catalogue, NoProblemRepeatsOrContinuesAnother) {
             int ply = 0;
             for (const Te& te : PackedKifu::StringToKifu(problem.kifu)) {
                 if (ply >= problem.startTurn && ply < problem.startTurn + problem.te_num) {
-                    const std::uint64_t key = ZobristHashKeyGen::Instance().generateByFullState(position, ply % 2);
+                    const std::uint64_t key =
+                        ZobristHashKeyGen::Instance().generateByFullState(position, ply % 2);
                     ASSERT_TRUE(keys.insert(key).second) << problem.id;
                 }
                 position.Move(ply++ % 2, te);
@@ -74,9 +77,9 @@ TEST(Catalogue, KeepsItsFixedStages) {
         int difficulty, stage, id, startTurn, category;
         std::size_t plies;
     } cases[] = {
-        {0, 1, 209663, 108, 0, 109}, {0, 807, 368059, 115, 8, 116},  {0, 2100, 4990299, 118, 1, 119},
-        {1, 1, 190519, 92, 7, 121},  {1, 1274, 3327071, 83, 7, 85},  {1, 1600, 4958100, 136, 8, 139},
-        {2, 1, 174049, 88, 5, 95},   {2, 1082, 3941991, 81, 9, 83},  {2, 1400, 5029000, 98, 3, 103},
+        {0, 1, 209663, 108, 0, 109}, {0, 807, 368059, 115, 8, 116}, {0, 2100, 4990299, 118, 1, 119},
+        {1, 1, 190519, 92, 7, 121},  {1, 1274, 3327071, 83, 7, 85}, {1, 1600, 4958100, 136, 8, 139},
+        {2, 1, 174049, 88, 5, 95},   {2, 1082, 3941991, 81, 9, 83}, {2, 1400, 5029000, 98, 3, 103},
     };
     const StageManager stages;
     for (const auto& [difficulty, stage, id, startTurn, category, plies] : cases) {
@@ -91,7 +94,8 @@ TEST(Catalogue, KeepsItsFixedStages) {
         EXPECT_EQ(table.back().kifu, kMateGames[2 * difficulty + 1].kifu);
         EXPECT_EQ(std::ranges::count_if(table, [](const auto& problem) { return problem.startTurn % 2; }), 1);
         for (int category = 0; category <= 10; ++category) {
-            EXPECT_NEAR(std::ranges::count(stages.GetCategoryDirect(difficulty), category), table.size() / 11.0, 1);
+            EXPECT_NEAR(std::ranges::count(stages.GetCategoryDirect(difficulty), category),
+                        table.size() / 11.0, 1);
         }
     }
 }
@@ -123,9 +127,10 @@ TEST(CatalogueFile, RefusesDamage) {
     EXPECT_TRUE(CatalogueFile::Write(CatalogueFile::Read(text)) == text);
 
     const std::string_view start = "209663\t108\t1\t0\t7776FU";
-    for (const char* damaged : {"209663\t109\t1\t0\t7776FU", "209663\t108\t3\t0\t7776FU", "209663\t108\t1\t11\t7776FU",
-                                "209663\tx\t1\t0\t7776FU", "209663\t108\t1\t0\t77z6FU", "209663\t108\t1\t0\t776FU",
-                                "209663\t108\t1\t7776FU"}) {
+    for (const char* damaged :
+         {"209663\t109\t1\t0\t7776FU", "209663\t108\t3\t0\t7776FU", "209663\t108\t1\t11\t7776FU",
+          "209663\tx\t1\t0\t7776FU", "209663\t108\t1\t0\t77z6FU", "209663\t108\t1\t0\t776FU",
+          "209663\t108\t1\t7776FU"}) {
         const std::string changed = std::string(text).replace(text.find(start), start.size(), damaged);
         EXPECT_THROW(CatalogueFile::Read(changed), std::runtime_error) << damaged;
     }

@@ -22,15 +22,19 @@ public:
     void Cut(const SourceGame& game, std::vector<MateChance> chances) {
         std::ranges::stable_sort(chances, std::greater(), &MateChance::plies);
         for (const MateChance& chance : chances) {
-            if (std::ranges::any_of(chance.nearbyKeys, [&](auto key) { return usedKeys.contains(key); })) continue;
-            if (std::ranges::none_of(tables, [&](TableBuilder& table) { return table.Offer(game, chance); })) continue;
+            if (std::ranges::any_of(chance.nearbyKeys, [&](auto key) { return usedKeys.contains(key); }))
+                continue;
+            if (std::ranges::none_of(tables, [&](TableBuilder& table) { return table.Offer(game, chance); }))
+                continue;
             usedKeys.insert(chance.nearbyKeys.begin(), chance.nearbyKeys.end());
             return;
         }
     }
 
     int Missing() const { return tables[0].Missing() + tables[1].Missing() + tables[2].Missing(); }
-    CatalogueFile::Tables Arrange() const { return {tables[0].Arrange(), tables[1].Arrange(), tables[2].Arrange()}; }
+    CatalogueFile::Tables Arrange() const {
+        return {tables[0].Arrange(), tables[1].Arrange(), tables[2].Arrange()};
+    }
 
 private:
     std::array<TableBuilder, 3> tables{TableBuilder(0), TableBuilder(1), TableBuilder(2)};
@@ -75,9 +79,10 @@ void Run(const Arguments& arguments) {
     WriteFile(assets / "book/model_games.txt", ModelGames(games));
 }
 
-const Command command("catalogue", "ASSETS [--seed N] [--threads N] [--work FOLDER]",
-                      "Plays games and writes the mate problems and the model games into the folder ASSETS. It "
-                      "resumes from the games kept in the work folder.",
-                      Run);
+const Command command(
+    "catalogue", "ASSETS [--seed N] [--threads N] [--work FOLDER]",
+    "Plays games and writes the mate problems and the model games into the folder ASSETS. It "
+    "resumes from the games kept in the work folder.",
+    Run);
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr float kStray = 0.6f;
 }  // namespace
 
 TableBuilder::TableBuilder(int difficulty)
-    : stageCount(CatalogueFile::kStageCounts[difficulty]), mateLength(CatalogueFile::MateLengthOf(difficulty)) {
+    : stageCount(CatalogueFile::kStageCounts[difficulty]),
+      mateLength(CatalogueFile::MateLengthOf(difficulty)) {
     enum Column { Stage, Id, StartTurn, MateLength, Category, Plies, Kifu };
     for (const QStringList& row : Assets::ReadTable("tsume/fixed_stages.tsv")) {
         if (row[MateLength].toInt() != mateLength) continue;
@@ -33,7 +34,8 @@ TableBuilder::TableBuilder(int difficulty)
 bool TableBuilder::Offer(const SourceGame& game, const MateChance& chance) {
     if (chance.plies != mateLength) return false;
     for (FixedStage& fixed : fixedStages) {
-        if (fixed.problem.kifu.empty() && fixed.problem.startTurn == chance.startTurn && game.Plies() >= fixed.plies) {
+        if (fixed.problem.kifu.empty() && fixed.problem.startTurn == chance.startTurn &&
+            game.Plies() >= fixed.plies) {
             fixed.problem.kifu = game.kifu.substr(0, fixed.plies * Te::kTextLength);
             return true;
         }
@@ -44,8 +46,9 @@ bool TableBuilder::Offer(const SourceGame& game, const MateChance& chance) {
 }
 
 int TableBuilder::Missing() const {
-    return FreeStages() +
-           std::ranges::count_if(fixedStages, [](const FixedStage& fixed) { return fixed.problem.kifu.empty(); });
+    return FreeStages() + std::ranges::count_if(fixedStages, [](const FixedStage& fixed) {
+               return fixed.problem.kifu.empty();
+           });
 }
 
 std::vector<TableBuilder::Entry> TableBuilder::InStageOrder() const {
@@ -60,7 +63,8 @@ std::vector<TableBuilder::Entry> TableBuilder::InStageOrder() const {
     std::vector<Entry> stages;
     for (const auto& [place, rank] : places) stages.push_back(sorted[rank]);
     for (const FixedStage& fixed : fixedStages) {
-        stages.insert(stages.begin() + fixed.stage - 1, {.problem = fixed.problem, .fixedCategory = fixed.category});
+        stages.insert(stages.begin() + fixed.stage - 1,
+                      {.problem = fixed.problem, .fixedCategory = fixed.category});
     }
     return stages;
 }

@@ -16,7 +16,7 @@ CheckmateAnalyzeTester {
         y: 1000
         tint: Theme.main
         text: qsTrId("tools.start")
-        interactable: !tester.running
+        interactable: !tester.busy
         onClicked: tester.Test()
     }
 }
