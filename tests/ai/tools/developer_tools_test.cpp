@@ -22,7 +22,7 @@ QByteArray ContentOf(const QString& path) {
     return file.open(QFile::ReadOnly) ? file.readAll() : "";
 }
 
-// A player on the empty scene from which a tool is opened.
+// The tools run without the rest of the game; each test then opens its own.
 Player::Options Bare(const char* locale) {
     return {.locale = locale, .scene = "MateExtraction", .bare = true};
 }
