@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/screens/developer/developer_tools.h"
 #include "platform/application.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -17,11 +18,13 @@ int main(int argc, char** argv) try {
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
     const QCommandLineOption offline("offline", "Play without a network, and so without a server.");
+    const QCommandLineOption tool(
+        "tool", "Open a developer tool instead: " + DeveloperTools::Names().join(" or ") + '.', "name");
     QCommandLineParser options;
     options.setApplicationDescription("Matsukaze Shogi");
     options.addHelpOption();
     options.addVersionOption();
-    options.addOptions({profileName, dataDir, offline, verbose});
+    options.addOptions({profileName, dataDir, offline, tool, verbose});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
     if (options.isSet(offline)) Http::SetReachable(false);
@@ -30,7 +33,11 @@ int main(int argc, char** argv) try {
                                                  : Profile::FolderOf(options.value(profileName)));
     Application application(AudioOutput::Speakers());
     WireGame();
-    Scenes::Instance().Load(kFirstScene);
+    if (options.isSet(tool)) {
+        DeveloperTools::Open(options.value(tool));
+    } else {
+        Scenes::Instance().Load(kFirstScene);
+    }
     application.Run();
     return 0;
 } catch (const std::exception& error) {
