@@ -4,6 +4,8 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/shell/escape_manager.h"
+#include "game/loop/game_move_controller.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/social_task.h"
@@ -26,6 +28,7 @@ void FollowLanguage() {
 
 void WireGame() {
     SocialTask::Init();
+    EscapeManager::isBlocked = GameMoveController::BlocksBackKey;
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);
