@@ -2,46 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "ai/ai2.h"
+#include "benchmarks/timings.h"
 #include "platform/random.h"
-#include "tests/support/mate_games.h"
 
 namespace {
-
-// Collects single timings, where an average would hide the slow ones.
-class Timings {
-public:
-    void Measure(const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-
-    void Report(benchmark::State& state) {
-        std::ranges::sort(milliseconds);
-        state.counters["samples"] = milliseconds.size();
-        state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
-        state.counters["longest_ms"] = milliseconds.back();
-    }
-
-private:
-    std::vector<double> milliseconds;
-};
-
-void ForEachPosition(const std::function<void(Kyokumen& kyokumen, int ply)>& visit) {
-    for (const MateGame& game : kMateGames) {
-        Kyokumen kyokumen = Kyokumen::Start();
-        int ply = 0;
-        for (const Te& te : PackedKifu::StringToKifu(game.kifu)) {
-            visit(kyokumen, ply);
-            kyokumen.Move(ply++ % 2, te);
-        }
-    }
-}
 
 template <typename Solver>
 void ProveMatesInFive(benchmark::State& state) {

@@ -6,11 +6,17 @@
 #include "app/l10n/localization.h"
 #include "app/shell/escape_manager.h"
 #include "game/loop/game_move_controller.h"
+#include "app/shell/maintenance_manager.h"
+#include "app/shell/update_contents_dialog.h"
+#include "persistence/storage/online_save_data.h"
+#include "persistence/sync/sync_events.h"
 #include "platform/application.h"
 #include "platform/log.h"
+#include "platform/sdk/desktop_services.h"
 #include "platform/social_task.h"
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
+#include "services/device/social_manager.h"
 
 namespace {
 
@@ -24,12 +30,28 @@ void FollowLanguage() {
     });
 }
 
+void FollowServerMessages() {
+    const SyncEvents* server = &SyncEvents::Instance();
+    QObject::connect(server, &SyncEvents::maintenanceReceived, [](const QStringList& message) {
+        MaintenanceManager::MessageString = message.value(Language::NowLanguage);
+    });
+    QObject::connect(server, &SyncEvents::updateContentsReceived,
+                     [](bool isOpen, const QString& version, const QStringList& message) {
+                         UpdateContentsDialog::IsOpen = isOpen;
+                         UpdateContentsDialog::VerString = version;
+                         UpdateContentsDialog::MessageString = message.value(Language::NowLanguage);
+                     });
+}
+
 }  // namespace
 
 void WireGame() {
     SocialTask::Init();
     EscapeManager::isBlocked = GameMoveController::BlocksBackKey;
+    InstallDesktopServices();
+    SaveData::onlineRateWritten = SocialManager::ReportRate;
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);
+    FollowServerMessages();
 }

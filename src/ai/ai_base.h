@@ -41,6 +41,9 @@ public:
     // A whole turn at once, for callers that have no frames.
     Te ThinkToEnd(const Kyokumen& kyokumen);
 
+    // Self-play tells a player, before each of its turns, how the position came about.
+    virtual void Follow(const Kyokumen& /*start*/, std::span<const Te> /*moves*/) {}
+
     // In percent; at 100 the move is final.
     virtual int GetProgressRate() { return std::min(100, progressRate); }
     // Both round up.

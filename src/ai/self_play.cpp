@@ -57,6 +57,7 @@ SelfPlayGame SelfPlayGame::Play(AIBase& first, AIBase& second, const Kyokumen& s
             game.winner = *result;
             break;
         }
+        players[sengo]->Follow(start, game.moves);
         const Te chosen = kyokumen.HasLegalMove(sengo) ? ChooseMove(*players[sengo], kyokumen) : Te();
         if (chosen.IsZero()) {
             game.winner = 1 - sengo;

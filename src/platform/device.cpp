@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/log.h"
 
@@ -31,6 +32,16 @@ QString Device::SystemLanguage() {
     if (locale.language() == QLocale::C) return "English";
     if (locale.language() != QLocale::Chinese) return QLocale::languageToString(locale.language());
     return locale.script() == QLocale::TraditionalHanScript ? "ChineseTraditional" : "ChineseSimplified";
+}
+
+QSize Device::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() * screen->devicePixelRatio() : QSize(0, 0);
+}
+
+QSize Device::SafeArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() * screen->devicePixelRatio() : QSize(0, 0);
 }
 
 QString Device::Clipboard() { return QGuiApplication::clipboard()->text(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,10 @@ QString UniqueId();
 // The English name of the language of QLocale(): "Japanese", "Korean", "ChineseSimplified",
 // "ChineseTraditional"; "English" where no locale is set.
 QString SystemLanguage();
+
+// In pixels. The safe area is the part of the screen that the system does not cover.
+QSize ScreenSize();
+QSize SafeArea();
 
 QString Clipboard();
 void SetClipboard(const QString& text);

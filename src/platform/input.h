@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
 class QQuickItem;
 class QQuickWindow;
@@ -16,7 +17,9 @@ public:
     static Input& Instance();
 
     // Each is true for the one frame after the event.
-    static bool BackKeyDown() { return Instance().thisFrame.backKey; }
+    static bool BackKeyDown(const QObject* asker = nullptr) {
+        return Instance().thisFrame.backKey && Instance().backKeyOwner == asker;
+    }
     static bool PointerDown() { return Instance().thisFrame.pointerDown; }
     static bool PointerUp() { return Instance().thisFrame.pointerUp; }
 
@@ -26,6 +29,9 @@ public:
 
     // The items under a world point that would take a tap there, from the top down.
     static QList<QQuickItem*> ItemsAt(QPointF worldPoint);
+
+    // While this object lives, only it sees the back key.
+    QPointer<QObject> backKeyOwner;
 
 signals:
     // Any button that is not silent has been clicked.

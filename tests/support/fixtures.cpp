@@ -29,6 +29,9 @@ struct Ports {
 
 }  // namespace
 
+QString SourcePath(const QString& path) { return SHOGI_SOURCE_DIR "/" + path; }
+QString BuildPath(const QString& path) { return SHOGI_BUILD_DIR "/" + path; }
+
 TestProfile::TestProfile(const QString& folder) : profile(folder.isEmpty() ? temporary.path() : folder) {
     WriteServerAddress(Profile::Folder());
 }

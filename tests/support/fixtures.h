@@ -11,6 +11,10 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+// A file of the project, and one of the build folder, by its path there.
+QString SourcePath(const QString& path);
+QString BuildPath(const QString& path);
+
 // An open profile: a fresh one in a temporary folder, or the one in `folder`. Its "Url" settings name the
 // TestServer while there is one, and otherwise a closed port, never a server that happens to run here.
 class TestProfile {

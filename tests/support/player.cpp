@@ -100,7 +100,7 @@ Player::Player(const Options& options) : profile(options.profileFolder) {
 
     QString scene = options.scene.isEmpty() ? kFirstScene : options.scene;
     if (scene.endsWith(".qml")) {
-        const QFileInfo file(SHOGI_SOURCE_DIR "/tests/" + scene);
+        const QFileInfo file(SourcePath("tests/" + scene));
         scene = file.baseName();
         Scenes::Instance().AddScene(scene, QUrl::fromLocalFile(file.filePath()));
     }
@@ -263,9 +263,17 @@ void Player::Screenshot(const QString& state) {
     Wait(kSettleSeconds);
     const QString language = application->Engine().uiLanguage().left(2);
     const QString name = Scene() + (state.isEmpty() ? "" : '-' + state) + '.' + language + ".png";
-    const QDir folder(SHOGI_BUILD_DIR "/screenshots");
-    EXPECT_TRUE(folder.mkpath(".") &&
-                application->Window().grabWindow().save(folder.filePath(name), nullptr, 80));
+    const QDir folder(BuildPath("screenshots"));
+    // The software renderer draws smooth corners only at the canvas's own size.
+    QQuickWindow& window = application->Window();
+    const QSize size = window.size();
+    window.resize(Camera::kCanvasSize.toSize());
+    QCoreApplication::processEvents();
+    const QImage picture =
+        window.grabWindow().scaled(kWindowSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    window.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name), nullptr, 80));
     for (const TextView* text : TextsOnScreen()) {
         EXPECT_FALSE(text->property("overflows").toBool())
             << name.toStdString() << ": \"" << text->Text().toStdString() << "\" overflows its box";

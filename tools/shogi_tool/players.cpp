@@ -1,8 +1,10 @@
 #include "tools/shogi_tool/players.h"
 
 #include "ai/ai2.h"
+#include "ai/player_type.h"
 #include "ai/random_ai.h"
 #include "tools/shogi_tool/command.h"
+#include "tools/shogi_tool/engine_player.h"
 
 std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
     if (name == "cpu0") return std::make_unique<RandomAI>();
@@ -12,6 +14,10 @@ std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
         auto player = std::make_unique<AI2>(name == plain ? KP::kp() : KP::AllZero());
         player->Init(level, 0);
         return player;
+    }
+    for (int type = int(PlayerType::Cpu8); type <= int(PlayerType::Cpu15); ++type) {
+        if (name == "cpu" + std::to_string(type))
+            return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(type)));
     }
     throw UsageError("Unknown player " + name);
 }

@@ -32,3 +32,8 @@ const ComputedPreference<int> GameSetting::laterPlayer{
         return isMatching() ? kPerson : SaveData::laterPlayerGS.Get();
     },
     [](const int& player) { SaveData::laterPlayerGS.Set(player); }};
+
+Kyokumen::TeaiName GameSetting::SavedTeai() {
+    const int saved = SaveData::TeaiSetting.Get();
+    return saved >= 0 && saved < Kyokumen::kTeaiCount ? Kyokumen::TeaiName(saved) : Kyokumen::TEAI_0_HIRATE;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/storage/save_data.h"
+#include "rules/kyokumen.h"
 
 struct TacticsGameSetting {
     // Show the hint at every turn. It is stored inverted, so that it is on by default.
@@ -36,6 +37,9 @@ struct GameSetting {
     // All sound effects, not only the pieces'.
     static inline const Preference<bool> soundKoma = SaveData::soundKomaGS.AsSwitch();
     static inline const Preference<bool> situationGauge = SaveData::situationGageGS.AsSwitch();
+
+    // The handicap last chosen; an even game when the stored number is none.
+    static Kyokumen::TeaiName SavedTeai();
 
     // For the run only.
     static inline TacticsGameSetting tacticsGameSetting;

@@ -1,9 +1,11 @@
 #include "app/shell/main_manager.h"
 
 #include "app/l10n/language.h"
+#include "app/shell/update_contents_dialog.h"
 #include "app/ui/dialog_open_close.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "persistence/webapi/user_api.h"
 #include "platform/application.h"
 #include "platform/log.h"
 
@@ -16,6 +18,8 @@ void RememberFirstId() {
     SaveData::OldGenerateId.Set(SaveData::GenerateId.Get());
     Preferences::Flush();
 }
+
+void TakeDebugMode(const BM::UserJson& reply) { SaveData::DebugMode = reply.user && reply.user->debug == 1; }
 
 }  // namespace
 
@@ -46,9 +50,34 @@ void MainManager::Awake() {
     Language::SetLanguage();
     Language::SetKomaLanguage();
     RememberFirstId();
-    ConnectEnd = true;
+    BM::User::GenerateId.Get().isEmpty() ? Register() : Login();
     DialogOpenClose::LoadSharedAnimators();
     Application::Instance().targetFrameRate = kFrameRate;
+}
+
+void MainManager::Register() {
+    UpdateContentsDialog::FirstLogin = true;
+    const auto welcome = [this](const BM::UserJson& reply) {
+        ConnectEnd = true;
+        TakeDebugMode(reply);
+        emit userKnown(BM::User::GenerateId.Get());
+    };
+    BM::User::Register(WhileAlive(welcome), [] { ConnectEnd = true; });
+}
+
+void MainManager::Login() {
+    const auto welcome = [](const BM::UserJson& reply) {
+        ConnectEnd = true;
+        Log::Info("【ユーザーログイン】 成功");
+        TakeDebugMode(reply);
+    };
+    BM::User::Login(welcome, [] {
+        ConnectEnd = true;
+        Log::Info(
+            "<color=yellow>【ユーザーログイン】 失敗 : "
+            "サーバーの状態と、userテーブルに該当のIDがあるかを確認してください</color>");
+    });
+    emit userKnown(BM::User::GenerateId.Get());
 }
 
 void MainManager::OnApplicationQuit() { SaveData::RecordRoomdIdSave(); }

@@ -18,8 +18,8 @@ TextView {
     property alias styleColor: label.styleColor
 
     readonly property bool fillsBox: wrap && bestFit
-    readonly property bool overflows: !elide && (label.contentWidth > width + 2
-                                                 || label.contentHeight > height + fontSize * 0.5)
+    readonly property bool overflows: !elide && text !== ""
+        && (label.contentWidth > width + 2 || label.contentHeight > height + fontSize * 0.5)
 
     color: Theme.paper
     bestFit: !wrap

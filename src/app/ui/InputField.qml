@@ -7,6 +7,8 @@ InputFieldView {
 
     property alias inputMethodHints: input.inputMethodHints
 
+    function takeFocus() { input.forceActiveFocus() }
+
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 110
     opacity: interactable ? 1 : 0.6
@@ -34,6 +36,6 @@ InputFieldView {
         echoMode: root.masked ? TextInput.Password : TextInput.Normal
         onTextEdited: root.Edit(text)
         onEditingFinished: root.editingEnded(text)
-        onVisibleChanged: focus = false
+        onVisibleChanged: if (!visible) focus = false
     }
 }

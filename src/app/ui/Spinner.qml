@@ -2,16 +2,11 @@ import QtQuick
 import Matsukaze
 
 // Shows that the game is waiting.
-SceneObject {
-    id: root
-
+AdLoadingEffect {
     implicitWidth: 120
     implicitHeight: 120
+    loadingImage: wheel
+    angle: -30
 
-    ImageView {
-        anchors.fill: parent
-        sprite: "icons/spinner"
-        color: Theme.gold
-        RotationAnimation on rotation { running: root.visible; from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
-    }
+    ImageView { id: wheel; anchors.fill: parent; sprite: "icons/spinner"; color: Theme.gold }
 }

@@ -62,9 +62,10 @@ void PaintTortoiseShell(QPainter& painter, QSizeF area) {
 }
 
 void PaintBackdrop(QPainter& painter, QSizeF size, const QString& variant) {
-    // A preview shows the whole screen in small.
-    const QSizeF area = size * (kScreenWidth / size.width());
-    painter.scale(size.width() / kScreenWidth, size.width() / kScreenWidth);
+    // A preview shows the pattern at half its size.
+    const double scale = size.width() < kScreenWidth ? 0.5 : 1;
+    const QSizeF area = size / scale;
+    painter.scale(scale, scale);
     (variant == "hemp"       ? PaintHempLeaves
      : variant == "tortoise" ? PaintTortoiseShell
                              : PaintWaves)(painter, area);

@@ -9,12 +9,16 @@ DontDestroyObject {
     SoundManager {}
     FontManager {}
     SceneChanger {}
+    LoginTimer {}
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole
+        onWaking: services.Begin()
+        onUserKnown: generateId => services.UserKnown(generateId)
     }
+    ServiceStartUp { id: services; banner: BannerSpot { parent: services } }
 
-    SceneObject {
+    LoadingTimer {
         id: loading
         objectName: "loading"
         anchors.fill: parent

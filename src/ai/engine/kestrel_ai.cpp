@@ -1,0 +1,85 @@
+#include "ai/engine/kestrel_ai.h"
+
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kJosekiAsset = "joseki/joseki.dat";
+constexpr int kProgressWhileBusy = 90;
+
+}  // namespace
+
+KestrelAI::~KestrelAI() { m_Layer.StopThinkingFor(this); }
+
+void KestrelAI::Configure(int aiLevel) {
+    CreateEngine();
+    const PLAY_SETTING infoPlay{.nUpPlayer = MLayer::KR_COM_PLAYER,
+                                .nDownPlayer = MLayer::KR_COM_PLAYER,
+                                .nTeaiHatu = static_cast<std::uint8_t>(Kyokumen::CurrentTeai()),
+                                .nComLevel = static_cast<std::uint8_t>(aiLevel)};
+    m_Layer.KR_SetPlayInfo(&infoPlay, true, false);
+}
+
+void KestrelAI::CreateEngine() {
+    m_Layer.KR_CreateEngine();
+    if (m_Layer.loadedJongjokData) return;
+    const QByteArray data = LoadJoseki();
+    if (data.isEmpty()) return Log::Error("Kestrel定跡が空");
+    Log::Info("Kestrel定跡の読み込み成功");
+    m_Layer.KR_SetJongjokData(std::vector<std::uint8_t>(data.begin(), data.end()));
+}
+
+QByteArray KestrelAI::LoadJoseki() {
+    Log::Info(QString("定跡Path: ") + kJosekiAsset);
+    try {
+        return Assets::Read(kJosekiAsset);
+    } catch (const std::runtime_error& error) {
+        Log::Error(QString("Kestrel定跡の読み込み失敗: %1").arg(error.what()));
+        return {};
+    }
+}
+
+Routine KestrelAI::DetermineMove() {
+    const int gameTurn = GetFullGameTurn();
+    awaitsEngine = true;
+    while (IsThinking()) co_await NextFrame();
+    awaitsEngine = false;
+    if (GetFullGameTurn() == gameTurn) {
+        StartThink();
+    } else {
+        Log::Info("処理を待っているうちにターンをまたいだ");
+    }
+}
+
+void KestrelAI::StartThink() {
+    progressRate = 0;
+    m_Layer.m_PlaySetting.nComLevel = aiLevel;
+    m_Layer.KR_SetEngineLevel();
+    m_Layer.KR_StartThinkFromBoard(this, [this](const MOVE& move) { OnMoveFind(move); });
+}
+
+void KestrelAI::OnMoveFind(const MOVE& move) {
+    // A mirror that has fallen behind the game, as a full one does, yields a move of another position.
+    if (const std::optional<Te> te =
+            move.IsNone() ? std::nullopt : kyokumen.FindLegalMove(turn, move.ToTe())) {
+        bestTe = *te;
+        return;
+    }
+    Log::Info("randomize !");
+    const MoveList moves = kyokumen.MakeMoves(turn);
+    if (!moves.empty()) bestTe = moves[moves.size() / 2];
+}
+
+int KestrelAI::GetProgressRate() {
+    const int reached = std::max(m_Layer.GetEngineThinkProgress(), progressRate);
+    return progressRate = IsThinking() || awaitsEngine ? std::min(kProgressWhileBusy, reached) : 100;
+}
+
+std::optional<int> KestrelAI::TryGetSituation(bool runableThink) {
+    // Read first, since a worker may store the value and finish between the two.
+    const bool busy = IsThinking();
+    const std::optional<int> situation = m_Layer.KR_GetSituation(m_Layer.GetNumMoves());
+    if (!situation && runableThink && !busy) m_Layer.KR_ComputeSituation(this);
+    return situation;
+}

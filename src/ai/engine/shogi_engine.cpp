@@ -1,0 +1,91 @@
+#include "ai/engine/shogi_engine.h"
+
+#include <dlfcn.h>
+
+#include <bit>
+#include <climits>
+#include <filesystem>
+
+#include "engine/shogi_engine_api.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kSituationDepth = 4;
+
+using MoveFields = std::array<std::int16_t, 6>;
+
+std::filesystem::path LibraryPath() {
+    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return programs.parent_path() / "lib" / ("lib" + ShogiEngine::libraryName + ".so");
+}
+
+void* Loaded(void* result) {
+    if (!result) throw std::runtime_error(dlerror());
+    return result;
+}
+
+}  // namespace
+
+struct ShogiEngine::Library {
+    std::unique_ptr<void, int (*)(void*)> file{Loaded(dlopen(LibraryPath().c_str(), RTLD_NOW)), dlclose};
+
+#define IMPORT(name) \
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Loaded(dlsym(file.get(), #name)))
+    IMPORT(ConstructEngine);
+    IMPORT(DeleteEngine);
+    IMPORT(SetJongJokData);
+    IMPORT(SetJosekiMode);
+    IMPORT(SetComLevel);
+    IMPORT(SetKifuMove);
+    IMPORT(AddMoveToKifu);
+    IMPORT(UpdateBoard);
+    IMPORT(GetSituation);
+    IMPORT(FindMove);
+    IMPORT(GetMoves);
+    IMPORT(GetEngineThinkProgress);
+    IMPORT(StopSearch);
+#undef IMPORT
+};
+
+ShogiEngine::ShogiEngine()
+    : library(std::make_unique<Library>()), m_nEngine(library->ConstructEngine(Random::Range(0, INT_MAX))) {
+    if (!m_nEngine) throw std::runtime_error("out of memory");
+}
+
+ShogiEngine::~ShogiEngine() { library->DeleteEngine(m_nEngine); }
+
+void ShogiEngine::SetJongJokData(std::span<const std::uint8_t> data) {
+    library->SetJongJokData(m_nEngine, data.data(), data.size());
+    library->SetJosekiMode(m_nEngine, 1);
+}
+
+void ShogiEngine::SetComLevel(int level) { library->SetComLevel(m_nEngine, level); }
+
+void ShogiEngine::SetKifuMove(int number, const MOVE& move) {
+    library->SetKifuMove(m_nEngine, number - 1, move.ToBytes().data());
+}
+
+int ShogiEngine::AddMoveToKifu(int number, const MOVE& move, const EnginePosition& after) {
+    return library->AddMoveToKifu(m_nEngine, std::bit_cast<MoveFields>(move).data(), number,
+                                  after.board.data(), after.stands[1].data(), after.stands[0].data(), true);
+}
+
+void ShogiEngine::UpdateBoard(const EnginePosition& start, int nCounter) {
+    library->UpdateBoard(m_nEngine, start.board.data(), start.stands[1].data(), start.stands[0].data(),
+                         nCounter, 0, false, 0);
+}
+
+int ShogiEngine::GetSituation(int side) { return library->GetSituation(m_nEngine, kSituationDepth, side); }
+
+MOVE ShogiEngine::FindMove(int side) {
+    library->FindMove(m_nEngine, side);
+    MoveFields move{};
+    std::int32_t result[2];
+    library->GetMoves(m_nEngine, move.data(), result, side);
+    return std::bit_cast<MOVE>(move);
+}
+
+int ShogiEngine::GetEngineThinkProgress() const { return library->GetEngineThinkProgress(m_nEngine); }
+
+void ShogiEngine::StopSearch() { library->StopSearch(m_nEngine); }

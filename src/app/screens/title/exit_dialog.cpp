@@ -1,0 +1,57 @@
+#include "app/screens/title/exit_dialog.h"
+
+#include "app/l10n/language.h"
+#include "persistence/storage/server_save.h"
+#include "platform/device.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr double SideUsePosition = 250;
+constexpr double SideUseSize = 220;
+constexpr double SideNormalPosition = 180;
+constexpr double SideNormalSize = 280;
+
+struct Offer {
+    QString title, titleEN, url;
+};
+
+QStringList Entries(const Preference<QString>& setting) {
+    const QString list = setting.Get();
+    return list.isEmpty() ? QStringList() : list.split("●");
+}
+
+QString WithLineBreaks(QString text) { return text.replace("\\n", "\n"); }
+
+// Empty unless the server's three lists match.
+Offer RandomOffer() {
+    const QStringList titles = Entries(ServerSave::ServerButtonTitleString2);
+    const QStringList titlesEN = Entries(ServerSave::ServerButtonTitleStringEN2);
+    QStringList urls = Entries(ServerSave::ServerButtonUrlString2);
+    if (urls.isEmpty() || titles.size() != urls.size() || titlesEN.size() != urls.size()) return {};
+    const int pick = Random::Range(0, static_cast<int>(urls.size()));
+    return {WithLineBreaks(titles[pick]), WithLineBreaks(titlesEN[pick]),
+            WithLineBreaks(urls[pick].remove("\\r\\n").remove("\r\n"))};
+}
+
+}  // namespace
+
+void ExitDialog::OnEnable() {
+    const Offer offer = RandomOffer();
+    link = offer.url;
+    urlButton->SetText(Language::NowLanguage == Language::Japanese ? offer.title : offer.titleEN);
+    const bool withLink = !offer.title.isEmpty() && ServerSave::ServerUrlButtonUse2.Get() == 1;
+    urlButton->SetActive(withLink);
+    for (const auto& [button, side] : {std::pair(leftButton, -1), std::pair(rightButton, 1)}) {
+        button->setWidth(withLink ? SideUseSize : SideNormalSize);
+        button->SetLocalPosition(
+            {side * (withLink ? SideUsePosition : SideNormalPosition), button->LocalPosition().y()});
+    }
+}
+
+void ExitDialog::UrlButtonOpen() {
+    if (!link.isEmpty()) Device::OpenUrl(link);
+}
+
+REGISTER_QML_TYPE(ExitDialog)
+#include "moc_exit_dialog.cpp"

@@ -1,0 +1,102 @@
+#include "app/screens/title/title_manager.h"
+
+#include <QRandomGenerator>
+
+#include "app/l10n/language.h"
+#include "app/l10n/localization.h"
+#include "app/screens/title/tag_like_coins.h"
+#include "app/screens/title/tips_manager.h"
+#include "app/settings/basic_setting_manager.h"
+#include "app/settings/setting_manager.h"
+#include "app/shell/escape_manager.h"
+#include "app/shell/main_manager.h"
+#include "app/shell/scene_changer.h"
+#include "app/shell/update_contents_dialog.h"
+#include "app/ui/dialog_open_close.h"
+#include "persistence/storage/my_page_data.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "persistence/sync/login_timer.h"
+#include "platform/application.h"
+#include "platform/log.h"
+#include "platform/string_extensions.h"
+#include "rules/kyokumen.h"
+
+namespace {
+constexpr float kHelpFade = 0.4f;
+}
+
+QString TitleManager::GeneratePassword(int length) {
+    constexpr QStringView kCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString password("");
+    while (password.size() < length)
+        password += kCharacters[QRandomGenerator::system()->bounded(kCharacters.size())];
+    return password;
+}
+
+void TitleManager::Awake() {
+    if (const auto main = MainManager::Instance) {
+        if (main->loadingObject->IsActive()) Log::Error("loadingObjectオフ");
+        MainManager::ShowLoading(false);
+        if (main->debugLogConsole) main->debugLogConsole->SetActive(SaveData::DebugMode);
+    }
+    if (basicSettingManager) basicSettingManager->Initialize();
+}
+
+void TitleManager::Start() {
+    EscapeManager::Add(this, [this] { AnswerBackKey(); });
+    ShowStanding();
+    TipsManager::Fetch();
+    ShowRankingButton();
+    tagLikeCoins->Check();
+    Kyokumen::SetTeaiStatus(false, Kyokumen::TEAI_0_HIRATE);
+    emit opened();
+}
+
+void TitleManager::Step(float /*frameTime*/) {
+    if (!std::exchange(LoginTimer::OnlineTimerLoginFlg, false)) return;
+    ShowRankingButton();
+    updateContentsDialog->Initialize();
+    emit loginAnnounced();
+}
+
+void TitleManager::AnswerBackKey() {
+    gameEscapeDialog->IsActive() ? gameEscapeDialog->SetActive(false) : gameEscapeDialog->Open();
+}
+
+void TitleManager::ShowRankingButton() {
+    rankingButton->SetActive(SaveData::DebugMode || ServerSave::RankingUseSetting.Get() == 1);
+}
+
+void TitleManager::ShowStanding() {
+    const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
+    SetStanding(StringExtensions::Format(
+        Localization::GetText("title.rating"),
+        Language::NowLanguage == Language::English ? rank.rankStringEN : rank.rankString,
+        SaveData::OnlineRate.Get()));
+}
+
+void TitleManager::NormalTaikyoku() { SceneChanger::SceneChangeStart("NormalTikyokuSetup"); }
+void TitleManager::Setting() { SceneChanger::SceneChangeStart("Setting"); }
+
+void TitleManager::MoveBeginnerSettingScene() {
+    SettingManager::BeginnerInitializeFlg = true;
+    Setting();
+}
+
+void TitleManager::Record() { SceneChanger::SceneChangeStart("Record"); }
+
+void TitleManager::KifuPlay() {
+    if (tagLikeCoins->AreWaiting()) return tagLikeCoins->OnlineTagLikeGet();
+    SceneChanger::SceneChangeStart("KifuplaySetUp");
+}
+
+void TitleManager::Help() { SceneChanger::SceneChangeStart("Help", kHelpFade); }
+void TitleManager::JosekiLearnSetUpButton() { SceneChanger::SceneChangeStart("JosekiLearnSetUp"); }
+void TitleManager::MyPageButton() { SceneChanger::SceneChangeStart("MyPage"); }
+void TitleManager::AvatarShopButton() { SceneChanger::SceneChangeStart("AvatarShop"); }
+void TitleManager::OnlineRankingButton() { SceneChanger::SceneChangeStart("OnlineRanking"); }
+void TitleManager::GameEscalpe() { Application::Instance().Quit(); }
+
+REGISTER_QML_TYPE(TitleManager)
+#include "moc_title_manager.cpp"

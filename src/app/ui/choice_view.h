@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene_object.h"
+
+// One choice among a few that are all on show; ChoiceRow.qml gives it its look.
+class ChoiceView : public SceneObject {
+    Q_OBJECT
+    VIEW_PROPERTY(QStringList, options, Options, QStringList())
+    // The index of the chosen option; none is chosen while it is out of range.
+    VIEW_PROPERTY(int, value, Value, -1)
+
+public:
+    Q_INVOKABLE void Choose(int index);
+
+signals:
+    // By the player; valueChanged also tells of changes by code.
+    void chosen(int index);
+};

@@ -1,0 +1,3 @@
+#include "platform/sdk/ad_mediation_sdk.h"
+
+#include "moc_ad_mediation_sdk.cpp"

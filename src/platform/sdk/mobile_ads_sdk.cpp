@@ -1,0 +1,3 @@
+#include "platform/sdk/mobile_ads_sdk.h"
+
+#include "moc_mobile_ads_sdk.cpp"

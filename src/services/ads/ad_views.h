@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/ads/ad_view_base.h"
+
+namespace BM::Ad::AdViews {
+
+// The run's one view of that class name, set up from the settings "Ad/Views"; none for an unknown name.
+AdViewBase* Named(const QString& name);
+
+// Empty for none.
+QString NameOf(const AdViewBase* view);
+
+}  // namespace BM::Ad::AdViews

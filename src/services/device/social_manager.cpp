@@ -1,0 +1,121 @@
+#include "services/device/social_manager.h"
+
+#include "app/shell/error_code_manager.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "persistence/webapi/social_api.h"
+#include "platform/assets.h"
+#include "platform/frame_loop.h"
+#include "platform/log.h"
+#include "platform/sdk/sign_in_sdks.h"
+#include "platform/social_task.h"
+
+namespace {
+
+// These keys never change: they hold the only tie to the player's account.
+const Preference<QString> GoogleSignInId{"q7Hn2KxWd9RfB4mZt6VcL1yPj8GsE3uA"};
+const Preference<QString> EditorUserId{"N5bTz0XwJ3kCe8YrM6hDv2QgU9fLp4Sa"};
+
+// Starts an operation of an SDK with `start` and waits until it has put its outcome into `result`.
+template <typename Result>
+Routine Await(Result* result, std::function<void(typename Result::Callback)> start) {
+    const auto outcome = std::make_shared<std::optional<Result>>();
+    start([outcome](const Result& answer) { *outcome = answer; });
+    while (!*outcome) co_await NextFrame();
+    *result = **outcome;
+}
+
+// One sign-in, which notes how far it came for the report of a failure.
+class SignInAttempt {
+public:
+    // Throws std::runtime_error when it fails.
+    Routine Run() {
+        Log::Info(logText);
+        spot = 0.3f;
+        EditorUserId.Set(SaveData::GenerateId.Get());
+        Preferences::Flush();
+        co_await SignInToAccount();
+        co_await ExchangeToken();
+        spot = 24.1f;
+        if (!Preferences::Commit([this] { GoogleSignInId.Set(user.value->userId); })) {
+            throw std::runtime_error("the account id could not be stored");
+        }
+    }
+
+    void ReportFailure(const QString& error) {
+        logText += QString(", spot:%1, error:%2").arg(QString::number(spot), error);
+        SocialTask::LogError(logText);
+        SocialTask::Run([text = logText] {
+            ErrorCodeManager::OpenDialog(ErrorCode::E15, SaveData::GenerateId.Get(), 0, text);
+        });
+        AuthService::Instance().SignOut();
+    }
+
+private:
+    Routine SignInToAccount() {
+        spot = 3;
+        AccountSignInSdk& sdk = AccountSignInSdk::Instance();
+        if (!sdk.configuration) {
+            spot = 4;
+            sdk.configuration = {Assets::Settings("SignIn")["webClientId"].toString(), true};
+        }
+        spot = 16;
+        co_await Await(&account, std::bind_front(&AccountSignInSdk::SignInSilently, &sdk));
+        if (!account.value) {
+            spot = 21;
+            co_await Await(&account, std::bind_front(&AccountSignInSdk::SignIn, &sdk));
+        }
+        Require(account, "the account's user is missing");
+        Log::Info("IdToken: received");
+    }
+
+    Routine ExchangeToken() {
+        spot = 11;
+        const auto exchange = [this](AuthService::Result::Callback done) {
+            AuthService::Instance().SignInWithCredential(account.value->idToken, std::move(done));
+        };
+        co_await Await(&user, exchange);
+        Require(user, "the token exchange failed");
+        logText += ", Success, UserId:" + user.value->userId + ", DisplayName:" + user.value->displayName;
+        Log::Info(logText);
+    }
+
+    template <typename Value>
+    void Require(const SdkResult<Value>& result, const char* failure) {
+        if (result.value) return;
+        logText +=
+            ", " + result.error + (result.cancelled ? ", the task was cancelled" : ", the task faulted");
+        throw std::runtime_error(failure);
+    }
+
+    QString logText = "SignInAsync : GoogleSignIn";
+    // The stage in progress; the server's error reports know the stages by these numbers.
+    float spot = 0;
+    AccountSignInSdk::Result account;
+    AuthService::Result user;
+};
+
+Routine SignInAsync(std::function<void()> success, std::function<void()> failure) {
+    SignInAttempt attempt;
+    bool endedNormally = true;
+    try {
+        co_await attempt.Run();
+    } catch (const std::exception& error) {
+        endedNormally = Log::Guarded("the sign-in", [&] { attempt.ReportFailure(error.what()); });
+    }
+    SocialTask::Run(endedNormally ? success : failure);
+}
+
+}  // namespace
+
+bool SocialManager::IsActive() { return ServerSave::SocialManagerActive.Get() == 1; }
+
+QString SocialManager::UserId() { return GoogleSignInId.Get(); }
+
+void SocialManager::ReportRate(int rate) {
+    if (IsSignIn()) SocialApi::UpdateRate(UserId(), rate);
+}
+
+void SocialManager::SignIn(std::function<void()> success, std::function<void()> failure) {
+    FrameLoop::Instance().Runner().Run(SignInAsync(std::move(success), std::move(failure)));
+}

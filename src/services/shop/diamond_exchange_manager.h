@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/behaviour.h"
+#include "platform/views/text_view.h"
+
+// Where in the game diamonds were spent, for the play history; what does not apply stays 0.
+struct DiamondUseDetails {
+    int playLevel = 0;
+    int playCount = 0;
+    int tsumeDifficult = 0;
+    int tsumeNumber = 0;
+    int kifuUse = 0;
+    int kifuMax = 0;
+};
+
+// Sells a service of its screen for diamonds, and opens the diamond shop when they are short. A scene holds
+//     HintExchange { id: hint }      AnswerExchange { id: answer }      SlotExchange { id: slots }
+// each with its dialogs and its shop, and calls Open.
+class DiamondExchangeManager : public Behaviour {
+    Q_OBJECT
+
+public:
+    enum ExchangeType { Answer, Slots, Hint };
+    Q_ENUM(ExchangeType)
+
+    SCENE_VALUE(ExchangeType, exchangeType, Answer)
+    SCENE_REF(SceneObject, dialog)
+    SCENE_REF(SceneObject, purchaseShopManager)
+    OPTIONAL_SCENE_REF(SceneObject, resultDialog)
+    OPTIONAL_SCENE_REF(TextView, priceText)
+
+    // By exchange type; the hint's price follows the server's setting.
+    static inline std::array<int, 3> Price{5, 25, 5};
+
+    // Set by the screen of a hint or an answer. It starts the service and tells where in the game that was,
+    // or gives nothing when the service cannot start now; nothing is charged then.
+    std::function<std::optional<DiamondUseDetails>()> deliver;
+
+    // The same as showing `dialog`.
+    Q_INVOKABLE void Open() { dialog->SetActive(true); }
+    Q_INVOKABLE void DiamondExchange();
+
+signals:
+    // The service has been delivered and paid for.
+    void exchanged();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowPrice();
+    std::optional<DiamondUseDetails> Deliver() const;
+};

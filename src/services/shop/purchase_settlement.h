@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/sdk/purchase_service.h"
+
+// Turns a paid transaction into diamonds exactly once, whatever becomes of the screen or the process: the
+// credit and the transaction's id are stored in one write, and only then is the transaction confirmed.
+namespace PurchaseSettlement {
+
+enum class Outcome {
+    Accepted,
+    Refused,
+    // The server gave no verdict, or the credit could not be stored; the store hands the purchase over again.
+    StillOpen
+};
+
+// Sends the receipt to the server and settles the purchase whenever the reply comes.
+void Apply(const StoreProduct& product, std::function<void(Outcome)> done);
+
+// `spot` labels the log line. Never throws.
+void ConfirmPendingPurchase(const StoreProduct& product, const QString& spot);
+
+}  // namespace PurchaseSettlement
