@@ -10,6 +10,7 @@
 #include "game/loop/promotion_view.h"
 #include "game/loop/result_dialog.h"
 #include "game/loop/undo_button_view.h"
+#include "platform/date_time.h"
 #include "records/store/kifu_local_user_data.h"
 
 class KestrelAI;

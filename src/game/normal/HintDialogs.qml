@@ -17,17 +17,16 @@ HintOffer {
     ButtonView {
         id: appeal
         objectName: "hintAppeal"
-        x: 300
+        x: 446
         y: 1610
-        width: 730
+        width: 584
         height: 96
         active: false
         onClicked: root.DeleteVideoHintAppeal()
 
-        Rectangle { x: 102; y: 76; width: 32; height: 32; rotation: 45; color: Theme.paper; antialiasing: true }
+        Rectangle { x: 28; y: 76; width: 32; height: 32; rotation: 45; color: Theme.paper; antialiasing: true }
         Rectangle { anchors.fill: parent; radius: 18; color: Theme.paper }
-        ImageView { x: 22; anchors.verticalCenter: parent.verticalCenter; width: 52; height: 52; sprite: "icons/video"; color: Theme.main }
-        Caption { anchors { fill: parent; leftMargin: 90; rightMargin: 84 } text: qsTrId("hint.appeal"); color: Theme.ink; bold: true }
+        Caption { anchors { fill: parent; leftMargin: 26; rightMargin: 76 } text: qsTrId("hint.appeal"); color: Theme.ink; bold: true }
         ImageView { x: parent.width - 68; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; sprite: "icons/close"; color: Theme.softInk }
     }
     HintExchange {
