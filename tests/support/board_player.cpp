@@ -39,7 +39,8 @@ QString BoardPlayer::Moves() { return QString::fromStdString(PackedKifu::KifuToS
 QStringList BoardPlayer::SquaresWhere(const std::function<bool(const PanelNode&)>& test) {
     QStringList squares;
     for (const Pos square : kSquares) {
-        if (test(*Board().board->At(square))) squares.append(QString::fromStdString(KyokumenUtil::PosText(square)));
+        if (test(*Board().board->At(square)))
+            squares.append(QString::fromStdString(KyokumenUtil::PosText(square)));
     }
     squares.sort();
     return squares;

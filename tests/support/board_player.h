@@ -22,8 +22,8 @@ public:
 
     // Waits until a person may move or the game is over.
     void WaitForTurn();
-    // Plays moves such as "7776FU0055KA" by taps, each when a person's turn has come, and answers the promotion
-    // dialog by the piece named. Throws when a move is not accepted.
+    // Plays moves such as "7776FU0055KA" by taps, each when a person's turn has come, and answers the
+    // promotion dialog by the piece named. Throws when a move is not accepted.
     void Play(const QString& moves);
     void Play(const Te& te) { Play(QString::fromStdString(te.PrintData())); }
 
@@ -37,6 +37,6 @@ private:
     void PlayOne(const QString& move);
 };
 
-// Options for the scene NormalGame as the lobby would open it: against `level` (-1 a second person), who plays
-// Black when `computerIsBlack`. `prepare` runs last.
+// Options for the scene NormalGame as the lobby would open it: against `level` (-1 a second person), who
+// plays Black when `computerIsBlack`. `prepare` runs last.
 Player::Options GameAgainst(int level, bool computerIsBlack = false, std::function<void()> prepare = {});

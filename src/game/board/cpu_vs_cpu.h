@@ -1,7 +1,7 @@
 #pragma once
 
-// The developers' switch that lets two computer levels play each other. GameMoveController offers it under its
-// own name.
+// The developers' switch that lets two computer levels play each other. GameMoveController offers it under
+// its own name.
 struct CpuVsCpu {
     static inline bool CPUvsCPUMode = false;
     // Black's level and White's.

@@ -17,7 +17,14 @@ constexpr float kQuickSlide = 0.1f;
 constexpr float kSlowSlide = 0.25f;
 
 // The values of displaySpot, as the server's error log knows them.
-enum DisplaySpot { Entered = 1, Labels = 5, LabelsTurned = 11, Caption = 15, CaptionTurned = 16, Finished = 19 };
+enum DisplaySpot {
+    Entered = 1,
+    Labels = 5,
+    LabelsTurned = 11,
+    Caption = 15,
+    CaptionTurned = 16,
+    Finished = 19
+};
 
 }  // namespace
 

@@ -14,8 +14,8 @@
 
 class CheckmateExplorer;
 
-// The base of every screen with a board: a position, its move log and two players, shown on a BoardView. It is
-// the root of its scene. Screens on which moves are played derive from GameMoveController.
+// The base of every screen with a board: a position, its move log and two players, shown on a BoardView. It
+// is the root of its scene. Screens on which moves are played derive from GameMoveController.
 class GameControllerBase : public Behaviour, public BoardTexts {
     Q_OBJECT
     SCENE_REF(BoardView, board)

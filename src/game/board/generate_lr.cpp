@@ -4,7 +4,8 @@
 
 void GenerateLR::Print(const QList<QPointF>& my2DPoint) {
     Refresh();
-    for (qsizetype next = 1; next < my2DPoint.size(); ++next) DrawLine({my2DPoint[next - 1], my2DPoint[next]});
+    for (qsizetype next = 1; next < my2DPoint.size(); ++next)
+        DrawLine({my2DPoint[next - 1], my2DPoint[next]});
 }
 
 void GenerateLR::Refresh() {

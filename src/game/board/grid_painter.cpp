@@ -13,7 +13,8 @@ constexpr QRgb kLacquer = 0x3b2810;
 
 void PaintGrid(QPainter& painter, QSizeF size, const QString& variant) {
     const double margin = variant.toDouble();
-    const QRectF frame = painter.transform().mapRect(QRectF({}, size).adjusted(margin, margin, -margin, -margin));
+    const QRectF frame =
+        painter.transform().mapRect(QRectF({}, size).adjusted(margin, margin, -margin, -margin));
     const double pixelsPerUnit = painter.transform().m11();
     painter.resetTransform();
 

@@ -13,7 +13,8 @@ constexpr double kAnswerDelay = 0.2;
 
 std::vector<Te> GameControllerBase::GetCheckmateText(int depthMax) {
     if (!checkmateExplorer) checkmateExplorer = std::make_unique<PNSSolver>();
-    const MateLine line = GetCheckmate(*checkmateExplorer, gameProgram.kyokumen, gameProgram.gameSengo, depthMax);
+    const MateLine line =
+        GetCheckmate(*checkmateExplorer, gameProgram.kyokumen, gameProgram.gameSengo, depthMax);
     if (checkmateText) {
         checkmateText->SetText(line.texts.isEmpty() ? tuminasiString.Now() : line.texts.join("  ") + "  ");
     }
@@ -22,7 +23,9 @@ std::vector<Te> GameControllerBase::GetCheckmateText(int depthMax) {
     return line.moves;
 }
 
-int GameControllerBase::AnswerDepth() const { return CurrentProblem().value_or(MateProblem()).endTurn - gameTurn(); }
+int GameControllerBase::AnswerDepth() const {
+    return CurrentProblem().value_or(MateProblem()).endTurn - gameTurn();
+}
 
 bool GameControllerBase::LogAnswerDepth() const {
     Log::Info("!!!!!!!! 答えの検索範囲 " + QString::number(AnswerDepth()));

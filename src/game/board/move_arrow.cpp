@@ -24,7 +24,8 @@ QPolygonF Arrow(double tip, bool slides) {
     addHead(tip);
     QPolygonF whole = half;
     whole << QPointF(tip, 0);
-    for (auto point = half.crbegin(); point != half.crend(); ++point) whole << QPointF(point->x(), -point->y());
+    for (auto point = half.crbegin(); point != half.crend(); ++point)
+        whole << QPointF(point->x(), -point->y());
     return whole;
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsUpsideDown(const QQuickItem* item) { return item && (item->scale() < 0) != IsUpsideDown(item->parentItem()); }
+bool IsUpsideDown(const QQuickItem* item) {
+    return item && (item->scale() < 0) != IsUpsideDown(item->parentItem());
+}
 
 }  // namespace
 

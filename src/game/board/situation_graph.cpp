@@ -11,6 +11,7 @@ SituationGraph::SituationGraph(std::span<const int> values, QSizeF area) : point
 
     const double step = values.empty() ? 0 : area.width() / static_cast<double>(values.size());
     for (const int value : values) {
-        points.append({step * static_cast<double>(points.size()), area.height() * clamped(value) / labels.front() / 2});
+        points.append(
+            {step * static_cast<double>(points.size()), area.height() * clamped(value) / labels.front() / 2});
     }
 }

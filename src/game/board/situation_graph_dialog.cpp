@@ -9,7 +9,8 @@ constexpr float kMarkerScale = 0.7f;
 }
 
 void SituationGraphDialog::Print(std::span<const int> pointOrigion, int pointLength) {
-    const auto values = pointOrigion.first(std::clamp<std::size_t>(std::max(pointLength, 0), 0, pointOrigion.size()));
+    const auto values =
+        pointOrigion.first(std::clamp<std::size_t>(std::max(pointLength, 0), 0, pointOrigion.size()));
     const SituationGraph graph(values, boardSizeTrans->size());
     WriteGraph(graph.points);
     turnText->SetText(QString::number(values.size()) + BoardTexts::turnString.Now());

@@ -75,7 +75,8 @@ Routine ComputerTurn::AwaitEngineMove() {
     if (frames == 0) co_return;
     waits.maxFrames = std::max(waits.maxFrames, frames);
     ++waits.occurrences;
-    Log::Info(StringExtensions::Format("Occur Count: {0}, Max frameCount: {1}", waits.occurrences, waits.maxFrames));
+    Log::Info(StringExtensions::Format("Occur Count: {0}, Max frameCount: {1}", waits.occurrences,
+                                       waits.maxFrames));
 }
 
 Routine ComputerTurn::EvaluateReply() {

@@ -75,8 +75,8 @@ int GameMoveController::PlayTime() const {
     return 0;
 }
 
-KifuLocalUserData GameMoveController::NewSavedGame(std::span<const Te> moves, int level, int outcome, int time,
-                                                   int unique) const {
+KifuLocalUserData GameMoveController::NewSavedGame(std::span<const Te> moves, int level, int outcome,
+                                                   int time, int unique) const {
     const QString now = Clock::Now().ToString();
     return {.id = 1,
             .generateId = SaveData::GenerateId.Get(),
@@ -107,7 +107,9 @@ void GameMoveController::OfferSave(const KifuLocalUserData& record) {
 void GameMoveController::SendEngineWaits(int level, int outcome, int time, int unique, int gameType) const {
     if (ServerSave::KestrelWaitFrameCount.Get() != 1 || engineWaits.maxFrames == 0) return;
     BM::GameHistory::InsertCPUWaitCount({{level, outcome, gameTurn(), time, unique, Kyokumen::CurrentTeai()},
-                                        engineWaits.maxFrames, engineWaits.occurrences, gameType});
+                                         engineWaits.maxFrames,
+                                         engineWaits.occurrences,
+                                         gameType});
 }
 
 void GameMoveController::UserKifuCheckButton() {
@@ -118,7 +120,8 @@ void GameMoveController::UserKifuConfirmButton() {
     if (!kifuSave || !kifuLocalUserData) return Log::Info("棋譜データが空");
     const QString title = kifuSave->kifuTitleInputField->Text();
     if (title.isEmpty()) return kifuSave->kifuResultDialogInputNull->SetActive(true);
-    if (!SavedGames::KifuSave(*kifuLocalUserData, title)) return kifuSave->kifuResultDialogFull->SetActive(true);
+    if (!SavedGames::KifuSave(*kifuLocalUserData, title))
+        return kifuSave->kifuResultDialogFull->SetActive(true);
     kifuSave->kifuResultDialogSuccess->SetActive(true);
     kifuSave->kifuResultDialog->SetActive(false);
     SetActiveIfPresent(result->kifuResultButton, false);

@@ -17,7 +17,8 @@ void GameMoveController::Awake() {
     GameControllerBase::Awake();
     const SettingEvents* settings = &SettingEvents::Instance();
     connect(settings, &SettingEvents::outeLineChanged, this, &GameMoveController::OuteLine);
-    connect(settings, &SettingEvents::situationGaugeChanged, this, &GameMoveController::SituationGaugeActiveSet);
+    connect(settings, &SettingEvents::situationGaugeChanged, this,
+            &GameMoveController::SituationGaugeActiveSet);
 }
 
 void GameMoveController::StartStep() {
@@ -41,7 +42,9 @@ void GameMoveController::FrameStep(float /*frameTime*/) {
     SetActiveIfPresent(board->computingSituationText, AreBothPersons() && IsEngineBusy());
 }
 
-bool GameMoveController::IsEngineBusy() const { return enabledShogiEngine && MLayer::Instance().m_fIsThinking; }
+bool GameMoveController::IsEngineBusy() const {
+    return enabledShogiEngine && MLayer::Instance().m_fIsThinking;
+}
 
 void GameMoveController::ShowTurnCount(int moves) {
     if (board->turnText) board->turnText->SetText(turnString.Now() + ":" + QString::number(moves));
@@ -108,9 +111,11 @@ void GameMoveController::MoveFinish(const Te& te) {
 void GameMoveController::TakeStatistics(const Te& te) {
     const int mover = gameProgram.gameSengo;
     const bool ownOnlineMove = IsOnlineGame() && IsNetworkMyTurn();
-    const bool recognises = IsOnlineGame() ? ownOnlineMove && !online->IsComebacking()
-                                           : SaveData::DebugMode && mover == SaveData::senteTypeOriginal.Get();
-    if (const SenkeiRow* row = recognises ? statistics.SenkeiCheck(gameProgram.kyokumen, te, mover, gameTurn()) : nullptr) {
+    const bool recognises = IsOnlineGame()
+                                ? ownOnlineMove && !online->IsComebacking()
+                                : SaveData::DebugMode && mover == SaveData::senteTypeOriginal.Get();
+    if (const SenkeiRow* row =
+            recognises ? statistics.SenkeiCheck(gameProgram.kyokumen, te, mover, gameTurn()) : nullptr) {
         const QString& name = row->Name(Language::NowLanguage);
         Log::Info(name + ": ID=" + QString::number(row->id));
         if (board->senkeiText) {
@@ -121,7 +126,8 @@ void GameMoveController::TakeStatistics(const Te& te) {
         SoundManager::PlaySE(SoundName::SE_Senkei);
     }
     if (!IsOnlineGame()) return;
-    statistics.IbiFuriChack(gameProgram.kyokumen, online->IsSente(), gameTurn(), online->IsUserEventRunning());
+    statistics.IbiFuriChack(gameProgram.kyokumen, online->IsSente(), gameTurn(),
+                            online->IsUserEventRunning());
     if (ownOnlineMove) statistics.KomaUseChack(te);
 }
 

@@ -16,8 +16,8 @@
 class KestrelAI;
 
 // The game loop that every playing screen shares. A screen's StartStep runs this one and then AI_SetUp,
-// SituationGaugeActiveSet, TeBufUpdate and, when a person opens, NextTurnStart; its start effect calls AI_Start.
-// Every move goes through Move and MoveFinish, and every game ends in GameEnd.
+// SituationGaugeActiveSet, TeBufUpdate and, when a person opens, NextTurnStart; its start effect calls
+// AI_Start. Every move goes through Move and MoveFinish, and every game ends in GameEnd.
 //
 // Each group below is implemented in the file that it names.
 class GameMoveController : public GameControllerBase, public CpuVsCpu {
@@ -211,8 +211,8 @@ public:
     // What the save dialog will store.
     std::optional<KifuLocalUserData> kifuLocalUserData;
 
-    // `loser` is a side or GameResult::kNoLoser. Returns a GameResult::Outcome; an override runs this one first
-    // and stops at AlreadyOver.
+    // `loser` is a side or GameResult::kNoLoser. Returns a GameResult::Outcome; an override runs this one
+    // first and stops at AlreadyOver.
     virtual int GameEnd(int loser, bool resignation, bool sennchite);
     Q_INVOKABLE void TouryouDialogOpen() { SetActiveIfPresent(touryouDialog, true); }
     Q_INVOKABLE void Resignation();
@@ -224,7 +224,8 @@ protected:
     // Whole seconds since the start; 0 when the clock has been changed meanwhile.
     int PlayTime() const;
     // A record of `moves` with what all saved games of this screen have in common.
-    KifuLocalUserData NewSavedGame(std::span<const Te> moves, int level, int outcome, int time, int unique) const;
+    KifuLocalUserData NewSavedGame(std::span<const Te> moves, int level, int outcome, int time,
+                                   int unique) const;
     // Offers the game for saving unless it has no moves, and covers the controls of play.
     void OfferSave(const KifuLocalUserData& record);
     // Reports how long the engine's moves were waited for, when the server asks for that.

@@ -10,7 +10,8 @@ constexpr Trilingual timeOutString{"の時間切れです", " Time out.", "时�
 constexpr Trilingual tenhikiString{"四回同じ局面が現れました。\n千日手が成立し、引き分けです",
                                    "The same aspect appeared four times. Draw by repetition of moves.",
                                    "出现了4次相同的局面。\n千日手成立，棋局为平局"};
-constexpr Trilingual ten1String{"四回同じ局面が現れたので千日手です\n", "The same position appeared four times.\n",
+constexpr Trilingual ten1String{"四回同じ局面が現れたので千日手です\n",
+                                "The same position appeared four times.\n",
                                 "出现了4次相同的局面，因此是千日手，\n由于"};
 constexpr Trilingual ten2String{"は王手をかけていたので反則負けです", " loses by a foul for giving check.",
                                 "玩家为将军一方，所以是犯规输棋"};

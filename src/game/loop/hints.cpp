@@ -47,7 +47,8 @@ void GameMoveController::PresentHint(const Te& te) {
     if (side == 1 && !AreBothPersons()) printed.Reverse();
 
     if (!hintAction && board->hintText) {
-        board->hintText->SetText(QString::fromStdString(printed.Print(1 - side, gameProgram.kyokumen.MakeMoves(side), {})));
+        board->hintText->SetText(
+            QString::fromStdString(printed.Print(1 - side, gameProgram.kyokumen.MakeMoves(side), {})));
         board->hintText->SetActive(true);
     }
     if (te.IsWellFormed()) {

@@ -15,7 +15,9 @@ bool GameMoveController::IsNetworkMyTurn() const {
     return online && online->IsSente() == (gameProgram.gameSengo == 0);
 }
 
-bool GameMoveController::IsOnlineMove() const { return IsOnlineGame() && ServerSave::DoubleHandtFix.Get() == 1; }
+bool GameMoveController::IsOnlineMove() const {
+    return IsOnlineGame() && ServerSave::DoubleHandtFix.Get() == 1;
+}
 
 void GameMoveController::MoveOnline(const Te& te) {
     getTurn = true;
@@ -32,5 +34,6 @@ void GameMoveController::DoubleErrorSend2(const QString& message, int spot) {
     if (SaveData::DebugMode) Log::Info(message);
     if (!online || std::exchange(doubleSend2, true)) return;
     BM::GameHistory::InsertOnlineError({online->EnemyId(), online->PlayId(), SaveData::UserName.Get(),
-                                       kInconsistentMoveError, doubleGetType, gameTurn(), spot, message, "", ""});
+                                        kInconsistentMoveError, doubleGetType, gameTurn(), spot, message, "",
+                                        ""});
 }

@@ -10,7 +10,8 @@ constexpr int kMiddleFile = 5;
 constexpr int kRookStyleTurnInEvents = 15;
 constexpr int kKingSideTurns = 50;
 
-// As that player counts files and ranks: `suji` is the file from their right, `dan` the rank from the far side.
+// As that player counts files and ranks: `suji` is the file from their right, `dan` the rank from the far
+// side.
 Pos AsSeenBy(bool isSente, Pos square) { return isSente ? KyokumenUtil::ReversePos(square) : square; }
 
 // The file of the side's first unpromoted rook from its owner's right; 0 when there is none.

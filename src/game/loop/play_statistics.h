@@ -27,7 +27,8 @@ public:
     int hiPromoteCount = 0;
     int kakuPromoteCount = 0;
 
-    // Counts the opening that the move completes, unless this game has shown it before; `turn` includes the move.
+    // Counts the opening that the move completes, unless this game has shown it before; `turn` includes the
+    // move.
     const SenkeiRow* SenkeiCheck(const Kyokumen& after, const Te& te, int mover, int turn);
     // After every move of either side.
     void IbiFuriChack(const Kyokumen& after, bool isSente, int turn, bool userEventNow);

@@ -14,7 +14,8 @@ constexpr std::array kResultKeys{"result.win", "result.loss", "result.draw"};
 
 void ResultDialog::Show(const QString& message, GameResult::Outcome outcome, bool atMoveLimit) {
     SetEndText(message);
-    SetResultSprite("brush/" + Localization::GetText(atMoveLimit ? "result.moveLimit" : kResultKeys.at(outcome)));
+    SetResultSprite("brush/" +
+                    Localization::GetText(atMoveLimit ? "result.moveLimit" : kResultKeys.at(outcome)));
     SetWon(outcome == GameResult::Won);
     SetActive(true);
     UnderButtonReposi();
@@ -38,7 +39,8 @@ void ResultDialog::UnderButtonReposi() {
 }
 
 void ResultDialog::ResutlDialogMoveCheck(float frameTime) {
-    const double height = endDialog->LocalPosition().y() + (ResultDialogUp() ? 1 : -1) * kSlideSpeed * frameTime;
+    const double height =
+        endDialog->LocalPosition().y() + (ResultDialogUp() ? 1 : -1) * kSlideSpeed * frameTime;
     endDialog->SetLocalPosition({0, std::clamp<double>(height, 0, openHeight)});
 }
 

@@ -74,7 +74,9 @@ void GameMoveController::InsertKoma(PanelNode* k, bool onlineEnemySelect) {
     const bool cancels = k == selectNode;
     TutotialJudge(cancels ? -1 : 1, false);
     selectNode = insertKoma = cancels ? nullptr : k;
-    SelectEffect([kind = k->komaInf](const Te& te) { return te.IsDrop() && PieceRules::defaultType[te.koma] == kind; });
+    SelectEffect([kind = k->komaInf](const Te& te) {
+        return te.IsDrop() && PieceRules::defaultType[te.koma] == kind;
+    });
 }
 
 void GameMoveController::SelectEffect(const MoveFilter& accepts) {

@@ -71,7 +71,8 @@ void GameMoveController::AllowVideoUndos() {
 
 void GameMoveController::MattaDialogJudge() {
     if (!undoButton || !HasMovesToUndo() || IsBoardBusy()) return;
-    (SaveData::HitHaveKey.Get() > 0 ? undoButton->mattaHaveDialog : undoButton->hintVideoOfferDialog)->SetActive(true);
+    (SaveData::HitHaveKey.Get() > 0 ? undoButton->mattaHaveDialog : undoButton->hintVideoOfferDialog)
+        ->SetActive(true);
 }
 
 // The engine may be busy for a moment; what pays for the undo is spent only when that starts.
@@ -104,5 +105,6 @@ void GameMoveController::VideoShow() {
 }
 
 void GameMoveController::ReportVideo(int typeId) const {
-    BM::GameHistory::InsertVideo({.type_id = typeId, .play_level = SaveData::cpuLevelOriginal.Get(), .play_count = gameTurn()});
+    BM::GameHistory::InsertVideo(
+        {.type_id = typeId, .play_level = SaveData::cpuLevelOriginal.Get(), .play_count = gameTurn()});
 }

@@ -98,8 +98,8 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
     KifuLocalUserData record = NewSavedGame(log, Level(), outcome, PlayTime(), end.Finish());
     record.playType = GameSetting::shidouMode ? 0 : 1;
     if (!log.empty()) SendKifu(record);
-    kansouKifuData = KifuData(0, log, entry.playerType, outcome, -1, record.time, gameTurn(), entry.sente, -1, -1, "",
-                              record.insertDatetime, "", record.teai);
+    kansouKifuData = KifuData(0, log, entry.playerType, outcome, -1, record.time, gameTurn(), entry.sente, -1,
+                              -1, "", record.insertDatetime, "", record.teai);
     kansouButton->SetActive(!log.empty() && gameTurn() <= KansouGameController::kansouMaxTurn);
     OfferSave(record);
     hintOffer->Withdraw();
@@ -120,20 +120,22 @@ TaikyokuLogData GameController::LogEntry(int logResult) const {
 void GameController::SendKifu(const KifuLocalUserData& record) const {
     QStringList mates;
     for (const MateChance& mate : checkmateList | std::views::take(kReportedMates)) {
-        mates.append(QString("%1_%2_%3").arg(mates.size() + 1).arg(mate.startMoveCount).arg(mate.checkmateDepth));
+        mates.append(
+            QString("%1_%2_%3").arg(mates.size() + 1).arg(mate.startMoveCount).arg(mate.checkmateDepth));
     }
-    BM::GameHistory::InsertKifu({.kifu = record.kifu,
-                                 .level = record.level,
-                                 .result = record.result,
-                                 .play_count = record.count,
-                                 .play_time = record.time,
-                                 .play_order = record.order,
-                                 .play_unique = record.unique,
-                                 .oute_count = record.outeCount,
-                                 .matta_use = record.int01,
-                                 .tsumi_max = checkmateList.empty() ? 0 : checkmateList.front().checkmateDepth,
-                                 .tsumi_info = mates.join(','),
-                                 .teai = record.teai});
+    BM::GameHistory::InsertKifu(
+        {.kifu = record.kifu,
+         .level = record.level,
+         .result = record.result,
+         .play_count = record.count,
+         .play_time = record.time,
+         .play_order = record.order,
+         .play_unique = record.unique,
+         .oute_count = record.outeCount,
+         .matta_use = record.int01,
+         .tsumi_max = checkmateList.empty() ? 0 : checkmateList.front().checkmateDepth,
+         .tsumi_info = mates.join(','),
+         .teai = record.teai});
 }
 
 void GameController::ResultDataSend(int outcome, int time, int unique) const {
@@ -152,10 +154,12 @@ void GameController::RecordSet() {
     // The log does not say which of two persons won.
     TaikyokuLog::Tally tally;
     if (level != kTwoPersons) tally = TaikyokuLog::Count(TaikyokuLog::GetKyokumenLogData(), level);
-    const RecordDataJson carried = RecordDataJson::FromJSON(SaveData::TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
+    const RecordDataJson carried =
+        RecordDataJson::FromJSON(SaveData::TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
     const qint64 wins = qint64(tally.win) + carried.win, losses = qint64(tally.lose) + carried.lose;
-    resultWinRateText->SetText(QString::number(wins + losses) + Localization::GetText(269) + "　" + QString::number(wins) +
-                               Localization::GetText(22) + QString::number(losses) + Localization::GetText(23));
+    resultWinRateText->SetText(QString::number(wins + losses) + Localization::GetText(269) + "　" +
+                               QString::number(wins) + Localization::GetText(22) + QString::number(losses) +
+                               Localization::GetText(23));
 }
 
 // What was changed on the result sheet must not reach the review.
@@ -198,7 +202,8 @@ void GameController::GamePauseClear() {
 
 void GameController::DebugSwitchOpponent() {
     if (!IsPersonToMove() || IsBoardBusy() || IsEngineBusy()) return;
-    playerTypes = {PlayerType(GameSetting::firstPlayer.Get()), IsPerson(1) ? PlayerType(CPULevel2) : PlayerType::Player};
+    playerTypes = {PlayerType(GameSetting::firstPlayer.Get()),
+                   IsPerson(1) ? PlayerType(CPULevel2) : PlayerType::Player};
     AI_SetUp(log);
     NextTurnStart();
 }

@@ -31,7 +31,8 @@ void HintOffer::DeleteVideoHintAppeal() {
 void HintOffer::Step(float /*frameTime*/) {
     if (!exchange->dialog->IsActive()) return;
     const auto lastUse = DateTime::TryParse(HintVideoLastUseTime.Get());
-    const TimeSpan left = lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - LoginTimer::NowDateTime() : TimeSpan();
+    const TimeSpan left =
+        lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - LoginTimer::NowDateTime() : TimeSpan();
     SetCoolDown(left > TimeSpan() ? (DateTime() + left).ToString("HH:mm:ss") : QString());
 }
 

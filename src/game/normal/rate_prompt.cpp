@@ -6,7 +6,8 @@
 #include "platform/device.h"
 
 bool RatePrompt::RateCheck(int outcome) {
-    for (const auto* count : {&SaveData::AppRateCount, &SaveData::SecondAppRateCount}) count->Set(count->Get() + 1);
+    for (const auto* count : {&SaveData::AppRateCount, &SaveData::SecondAppRateCount})
+        count->Set(count->Get() + 1);
     if (SaveData::AppRateFlg.Get() == 0 && SaveData::AppRateCount.Get() >= ServerSave::RateDialogShowCount) {
         dialog->SetActive(true);
         return true;

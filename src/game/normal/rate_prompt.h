@@ -8,8 +8,8 @@ class RatePrompt : public SceneObject {
     SCENE_REF(SceneObject, dialog)
 
 public:
-    // The later prompt for those who have declined this one; it is given the game's outcome and says whether it
-    // has opened.
+    // The later prompt for those who have declined this one; it is given the game's outcome and says whether
+    // it has opened.
     std::function<bool(int outcome)> secondRateDialog;
 
     // Counts a finished game, and says whether a prompt has opened.

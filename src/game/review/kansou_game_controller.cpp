@@ -48,7 +48,8 @@ void KansouGameController::SituationGraphPrint() {
     std::vector<int> values;
     for (int count = 0; count < GetFullGameTurn(); ++count) {
         const bool resumed = count >= kifuPlayTurn();
-        values.push_back(resumed ? (IsPerson(0) ? 1 : -1) * situationLog.at(count) : recordSign * LoggedSituation(count));
+        values.push_back(resumed ? (IsPerson(0) ? 1 : -1) * situationLog.at(count)
+                                 : recordSign * LoggedSituation(count));
     }
     situationGraphDialog->Print(values, static_cast<int>(values.size()));
 }

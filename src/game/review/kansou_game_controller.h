@@ -3,7 +3,8 @@
 #include "game/board/situation_graph_dialog.h"
 #include "game/review/review_controller.h"
 
-// The scene KansouGame: the review of the game just played, with the evaluations that were collected during it.
+// The scene KansouGame: the review of the game just played, with the evaluations that were collected during
+// it.
 class KansouGameController : public ReviewController {
     Q_OBJECT
     SCENE_REF(SituationGraphDialog, situationGraphDialog)

@@ -138,7 +138,8 @@ int ReviewController::GameEnd(int loser, bool resignation, bool sennchite) {
 
 void ReviewController::UserKifuCheckButton() {
     if (!PlayMode() && !RecordSaved()) {
-        kifuLocalUserData = NewSavedGame(record.kifu, record.level, record.result, record.time, record.unique);
+        kifuLocalUserData =
+            NewSavedGame(record.kifu, record.level, record.result, record.time, record.unique);
         kifuLocalUserData->insertDatetime = kifuLocalUserData->insertDate = record.insertDataTtime;
         // The saved choice says nothing about the side of an online game.
         kifuLocalUserData->order = record.order;

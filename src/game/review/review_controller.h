@@ -50,7 +50,8 @@ public:
     void UserKifuCheckButton() override;
 
 protected:
-    // For StartStep, in place of the base's: shows the record after `startTurn` moves. Its moves must be legal.
+    // For StartStep, in place of the base's: shows the record after `startTurn` moves. Its moves must be
+    // legal.
     void OpenRecord(const KifuData& game, int startTurn);
     // The replay has come to rest on another move.
     virtual void OnReplayed();
@@ -60,8 +61,8 @@ protected:
     void FrameStep(float frameTime) override;
     void OnPanelTapped(PanelNode* node) override;
     void UserKifuSaveSuccess() override;
-    // When play is resumed with White to move, the log starts with the last replayed move once more, so that its
-    // length tells the side to move.
+    // When play is resumed with White to move, the log starts with the last replayed move once more, so that
+    // its length tells the side to move.
     int FixedMoves() const override { return sengoOffsetMode; }
 
     KifuData record;

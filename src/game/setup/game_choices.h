@@ -3,8 +3,8 @@
 #include "app/ui/choice_view.h"
 #include "platform/views/dropdown_view.h"
 
-// The opponent, side and handicap of the next game, in the lobby and on the result sheet. Every change is saved
-// at once. GameChoiceRows.qml is its look.
+// The opponent, side and handicap of the next game, in the lobby and on the result sheet. Every change is
+// saved at once. GameChoiceRows.qml is its look.
 class GameChoices : public SceneObject {
     Q_OBJECT
     SCENE_REF(DropdownView, cpuLevelDd)

@@ -25,7 +25,7 @@ void SetUpManager::Awake() {
 }
 
 void SetUpManager::GameStartButton() {
-    SaveData::SetUpSelection && SaveData::SetUpGameMode.Get() != 0 ? StartOnline() : NormalGameStart();
+    SaveData::SetUpSelection&& SaveData::SetUpGameMode.Get() != 0 ? StartOnline() : NormalGameStart();
 }
 
 void SetUpManager::NormalGameStart() {
@@ -41,7 +41,8 @@ void SetUpManager::StartOnline() {
 
 SceneObject* SetUpManager::Refusal() const {
     if (LobbyLink::disconnectLockJudge && LobbyLink::disconnectLockJudge()) return onlinePenaltyDialog;
-    if (SaveData::OnlineMaintenance.Get() == 1 || SaveData::GenerateId.Get().isEmpty()) return maintenanceDialog;
+    if (SaveData::OnlineMaintenance.Get() == 1 || SaveData::GenerateId.Get().isEmpty())
+        return maintenanceDialog;
     if (SaveData::OnlineLocalVersion < SaveData::OnlineServerVersion.Get()) return updateDialog;
     if (SaveData::UserName.Get().isEmpty()) return registerNameDialog;
     return nullptr;
@@ -83,7 +84,8 @@ bool SetUpManager::Admits(const UserSocialDto& account) {
 
 void SetUpManager::SetNGUserDialog(const QString& ngMessage, DateTime ngDateTime) {
     ngUserMessageText->SetText(ngMessage);
-    ngUserDateTimeText->SetText(Localization::GetText(693) + "\n" + DateTimeExtensions::ToPattern(ngDateTime));
+    ngUserDateTimeText->SetText(Localization::GetText(693) + "\n" +
+                                DateTimeExtensions::ToPattern(ngDateTime));
     ngUserDialog->SetActive(true);
 }
 

@@ -47,17 +47,19 @@ struct Binding {
         const auto found = [*this](const UserSocialJson& reply) {
             const UserSocialDto record = RecordOf(reply);
             if (PlatformId(record).isEmpty()) return Create();
-            record.generate_id == SaveData::GenerateId.Get() ? Adopt("existsUserSuccess", record) : MoveHere();
+            record.generate_id == SaveData::GenerateId.Get() ? Adopt("existsUserSuccess", record)
+                                                             : MoveHere();
         };
         SocialApi::GetUserSocial(SocialManager::UserId(), found, Failing(E7));
     }
 
     void Create() const {
         const auto created = [*this](const UserSocialJson& reply) {
-            PlatformId(RecordOf(reply)).isEmpty() ? Fail(E1) : Succeed("insertUserSocialSuccess", RecordOf(reply));
+            PlatformId(RecordOf(reply)).isEmpty() ? Fail(E1)
+                                                  : Succeed("insertUserSocialSuccess", RecordOf(reply));
         };
-        SocialApi::InsertUserSocial(SocialManager::UserId(), SaveData::GenerateId.Get(), SaveData::OnlineRate.Get(),
-                                    created, Failing(E2));
+        SocialApi::InsertUserSocial(SocialManager::UserId(), SaveData::GenerateId.Get(),
+                                    SaveData::OnlineRate.Get(), created, Failing(E2));
     }
 
     void MoveHere() const {
@@ -73,7 +75,8 @@ struct Binding {
 
 }  // namespace
 
-void BindSocialAccount(std::function<void(const UserSocialDto&)> success, std::function<void(ErrorCode)> failure) {
+void BindSocialAccount(std::function<void(const UserSocialDto&)> success,
+                       std::function<void(ErrorCode)> failure) {
     const Binding binding{std::move(success), std::move(failure)};
     MainManager::ShowLoading(true);
     SocialManager::SignIn([binding] { binding.LookUp(); }, binding.Failing(E8));

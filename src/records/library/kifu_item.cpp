@@ -11,15 +11,17 @@ constexpr RecordLabels::ResultWords kResultWords{
 constexpr Trilingual teString{"手", "move", "手"};
 
 QString DateText(const QString& stored) {
-    return stored.isEmpty() ? "-" : DateTimeExtensions::ToPattern(DateTime::TryParse(stored).value_or(DateTime()));
+    return stored.isEmpty() ? "-"
+                            : DateTimeExtensions::ToPattern(DateTime::TryParse(stored).value_or(DateTime()));
 }
 
 }  // namespace
 
 void KifuItem::Initialize(int slot, const KifuData& game, bool selected) {
     SetKifuNumber(slot);
-    SetTitleText(game.teai == 0 ? game.title
-                                : game.title + "   " + QString::fromStdString(Kyokumen::TeaiString.at(game.teai)));
+    SetTitleText(game.teai == 0
+                     ? game.title
+                     : game.title + "   " + QString::fromStdString(Kyokumen::TeaiString.at(game.teai)));
     SetLevelText(RecordLabels::Opponent(game.level));
     SetTebanText(RecordLabels::Side(game.order, game.teai));
     SetTesuuText(QString::number(game.count) + teString.Now());

@@ -40,7 +40,8 @@ void KifuLocalUserDataManager::GenerateKifuSlot() {
 }
 
 void KifuLocalUserDataManager::KifuTextRefresh() {
-    kifuDataNumText->SetText(QString("%1 %2/%3").arg(detaString.Now()).arg(kifuItemList.size()).arg(SaveData::UserKifuMax()));
+    kifuDataNumText->SetText(
+        QString("%1 %2/%3").arg(detaString.Now()).arg(kifuItemList.size()).arg(SaveData::UserKifuMax()));
     noneKifuDataText->SetActive(kifuItemList.isEmpty());
     SetExtensible(SaveData::KifuExtention.Get() < SaveData::KifuExtentionMax);
 }
@@ -82,9 +83,9 @@ void KifuLocalUserDataManager::LodeKifuData() {
         if (!reply.historyKifuList.isEmpty()) {
             const auto& row = reply.historyKifuList.first();
             nowKifuNum = 1;
-            AddRow(nowKifuNum, KifuData(row.id, PackedKifu::Validate(row.kifu.toStdString()).moves, row.level, row.result, -1,
-                                        row.play_time, row.play_count, row.play_order, row.play_unique, row.oute_count, "",
-                                        row.insert_datetime, "", 0));
+            AddRow(nowKifuNum, KifuData(row.id, PackedKifu::Validate(row.kifu.toStdString()).moves, row.level,
+                                        row.result, -1, row.play_time, row.play_count, row.play_order,
+                                        row.play_unique, row.oute_count, "", row.insert_datetime, "", 0));
             debugKifuData = nowKifuData;
         }
         KifuTextRefresh();

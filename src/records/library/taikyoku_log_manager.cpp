@@ -6,7 +6,8 @@
 #include "records/library/record_labels.h"
 
 namespace {
-constexpr RecordLabels::ResultWords kResultWords{{"勝", "Win", "胜"}, {"負", "Lose", "负"}, {"引", "Draw", "平局"}};
+constexpr RecordLabels::ResultWords kResultWords{
+    {"勝", "Win", "胜"}, {"負", "Lose", "负"}, {"引", "Draw", "平局"}};
 }
 
 void TaikyokuLogNode::SetInfo(const TaikyokuLogData& entry) {
@@ -20,7 +21,8 @@ void TaikyokuLogNode::SetInfo(const TaikyokuLogData& entry) {
 void TaikyokuLogManager::BoardWrite() {
     for (TaikyokuLogNode* row : std::exchange(rows, {})) Scenes::Destroy(row);
     const std::vector<TaikyokuLogData> entries = GetKyokumenLogData();
-    for (const TaikyokuLogData& entry : std::span(entries).last(std::min<std::size_t>(entries.size(), dataMax))) {
+    for (const TaikyokuLogData& entry :
+         std::span(entries).last(std::min<std::size_t>(entries.size(), dataMax))) {
         auto* row = Scenes::Instantiate<TaikyokuLogNode>(rowPrefab, content);
         row->setY(interbal * static_cast<float>(rows.size()));
         row->SetInfo(entry);

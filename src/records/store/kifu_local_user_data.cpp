@@ -59,6 +59,7 @@ KifuData KifuLocalUserData::ToKifuData() const {
     if (teai < 0 || teai >= Kyokumen::kTeaiCount) throw std::invalid_argument("unknown handicap");
     PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), teai);
     if (!replay) throw std::invalid_argument(replay.error);
-    return {id, std::move(replay.moves), level, result, playType, time, count, order, unique, outeCount,
-            string01, insertDatetime, string02, teai};
+    return {
+        id,       std::move(replay.moves), level,    result, playType, time, count, order, unique, outeCount,
+        string01, insertDatetime,          string02, teai};
 }

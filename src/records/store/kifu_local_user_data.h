@@ -13,9 +13,9 @@ struct KifuLocalUserData {
     int level = 0;      // -1 between two people
     int result = 0;     // 0 win, 1 loss, 2 or -1 draw
     int playType = 0;
-    int time = 0;   // seconds
-    int count = 0;  // plies
-    int order = 0;  // 1 when the user was White
+    int time = 0;    // seconds
+    int count = 0;   // plies
+    int order = 0;   // 1 when the user was White
     int unique = 0;  // 2 repetition, 1 resignation, else 0
     int outeCount = 0;
     QString appVer = "";

@@ -11,16 +11,16 @@ constexpr int kFields = 4;
 std::optional<TaikyokuLogData> ReadEntry(const QStringList& fields) {
     const auto date = DateTime::TryParse(fields[0]);
     bool levelReads = false, sideReads = false, resultReads = false;
-    const TaikyokuLogData entry{date.value_or(DateTime()), fields[1].toInt(&levelReads), fields[2].toInt(&sideReads),
-                                fields[3].toInt(&resultReads)};
+    const TaikyokuLogData entry{date.value_or(DateTime()), fields[1].toInt(&levelReads),
+                                fields[2].toInt(&sideReads), fields[3].toInt(&resultReads)};
     return date && levelReads && sideReads && resultReads ? std::optional(entry) : std::nullopt;
 }
 
 }  // namespace
 
 QString TaikyokuLogData::ToText() const {
-    const QStringList fields{DateTimeExtensions::ToPattern(date), QString::number(playerType), QString::number(sente),
-                             QString::number(result)};
+    const QStringList fields{DateTimeExtensions::ToPattern(date), QString::number(playerType),
+                             QString::number(sente), QString::number(result)};
     return fields.join(dataSplit) + arraySplit;
 }
 
@@ -38,7 +38,9 @@ std::vector<TaikyokuLogData> TaikyokuLogData::Parse(const QString& text) {
     return entries;
 }
 
-void TaikyokuLog::SetKyokumenLogData(const TaikyokuLogData& entry) { LogData.Set(LogData.Get() + entry.ToText()); }
+void TaikyokuLog::SetKyokumenLogData(const TaikyokuLogData& entry) {
+    LogData.Set(LogData.Get() + entry.ToText());
+}
 
 std::vector<TaikyokuLogData> TaikyokuLog::GetKyokumenLogData() {
     std::vector<TaikyokuLogData> entries = TaikyokuLogData::Parse(LogDataOld.Get());
@@ -59,7 +61,9 @@ TaikyokuLog::Tally TaikyokuLog::Count(const std::vector<TaikyokuLogData>& entrie
     Tally tally;
     for (const TaikyokuLogData& entry : entries) {
         if (entry.playerType != playerType) continue;
-        ++(entry.result == TaikyokuLogData::WIN ? tally.win : entry.result == TaikyokuLogData::LOSE ? tally.lose : tally.draw);
+        ++(entry.result == TaikyokuLogData::WIN    ? tally.win
+           : entry.result == TaikyokuLogData::LOSE ? tally.lose
+                                                   : tally.draw);
     }
     return tally;
 }
