@@ -17,14 +17,14 @@ int main(int argc, char** argv) try {
     const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
-    const QCommandLineOption offline("offline", "Play without a network, and so without a server.");
     const QCommandLineOption tool(
         "tool", "Open a developer tool instead: " + DeveloperTools::Names().join(" or ") + '.', "name");
+    const QCommandLineOption offline("offline", "Play without a network, and so without a server.");
     QCommandLineParser options;
     options.setApplicationDescription("Matsukaze Shogi");
     options.addHelpOption();
     options.addVersionOption();
-    options.addOptions({profileName, dataDir, offline, tool, verbose});
+    options.addOptions({profileName, dataDir, offline, verbose, tool});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
     if (options.isSet(offline)) Http::SetReachable(false);

@@ -4,8 +4,10 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/shell/escape_manager.h"
 #include "app/shell/maintenance_manager.h"
 #include "app/shell/update_contents_dialog.h"
+#include "game/loop/game_move_controller.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
 #include "platform/application.h"
@@ -45,6 +47,7 @@ void FollowServerMessages() {
 
 void WireGame() {
     SocialTask::Init();
+    EscapeManager::isBlocked = GameMoveController::BlocksBackKey;
     InstallDesktopServices();
     SaveData::onlineRateWritten = SocialManager::ReportRate;
     RulesLog::SetSink([](std::string_view line) { Log::Info(QString::fromUtf8(line)); });

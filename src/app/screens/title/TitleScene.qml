@@ -58,7 +58,7 @@ TitleManager {
             sprite: "piece/王"
             text: qsTrId("title.play")
             note: qsTrId("title.playNote")
-            onClicked: manager.NormalTaikyoku()
+            onClicked: manager.PracticeNormalTaikyoku()
         }
 
         ModeButton {

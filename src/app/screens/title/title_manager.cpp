@@ -13,6 +13,7 @@
 #include "app/shell/scene_changer.h"
 #include "app/shell/update_contents_dialog.h"
 #include "app/ui/dialog_open_close.h"
+#include "game/setup/online_taikyoku_set_up_manager.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -70,13 +71,16 @@ void TitleManager::ShowRankingButton() {
 
 void TitleManager::ShowStanding() {
     const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
-    SetStanding(StringExtensions::Format(
-        Localization::GetText("title.rating"),
-        Language::NowLanguage == Language::English ? rank.rankStringEN : rank.rankString,
-        SaveData::OnlineRate.Get()));
+    SetStanding(StringExtensions::Format(Localization::GetText("title.rating"),
+                                         rank.Name(Language::NowLanguage), SaveData::OnlineRate.Get()));
 }
 
 void TitleManager::NormalTaikyoku() { SceneChanger::SceneChangeStart("NormalTikyokuSetup"); }
+
+void TitleManager::PracticeNormalTaikyoku() {
+    OnlineTaikyokuSetUpManager::TitleGameModeType = OnlineTaikyokuSetUpManager::ComputerTab;
+    NormalTaikyoku();
+}
 void TitleManager::Setting() { SceneChanger::SceneChangeStart("Setting"); }
 
 void TitleManager::MoveBeginnerSettingScene() {

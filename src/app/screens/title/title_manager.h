@@ -24,6 +24,7 @@ public:
     static QString GeneratePassword(int length);
 
     Q_INVOKABLE void NormalTaikyoku();
+    Q_INVOKABLE void PracticeNormalTaikyoku();
     Q_INVOKABLE void Setting();
     Q_INVOKABLE void MoveBeginnerSettingScene();
     Q_INVOKABLE void Record();

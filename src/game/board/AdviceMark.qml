@@ -1,0 +1,19 @@
+import QtQuick
+import Matsukaze
+
+// A glowing frame round a square that the hint, the tutorial or the densho points at.
+Rectangle {
+    id: root
+
+    property color tint
+
+    radius: 8
+    color: Qt.rgba(tint.r, tint.g, tint.b, 0.42)
+    border { width: 6; color: root.tint }
+
+    SequentialAnimation on opacity {
+        loops: Animation.Infinite
+        NumberAnimation { from: 1; to: 0.5; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+    }
+}

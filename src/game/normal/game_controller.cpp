@@ -1,0 +1,219 @@
+#include "game/normal/game_controller.h"
+
+#include <ranges>
+
+#include "app/l10n/localization.h"
+#include "app/shell/game_setting.h"
+#include "app/shell/scene_changer.h"
+#include "game/review/kansou_game_controller.h"
+#include "persistence/webapi/game_history_api.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "records/store/record_data_json.h"
+#include "services/ads/ad_interstitial.h"
+#include "services/ads/ad_reward.h"
+#include "services/analytics/google_analytics.h"
+
+namespace {
+
+constexpr int kHintVideo = 4;
+constexpr int kNormalGameType = 0;
+constexpr int kReportedMates = 3;
+
+}  // namespace
+
+void GameController::Awake() {
+    GameMoveController::Awake();
+    connect(rematchChoices, &GameChoices::refreshed, this, &GameController::RecordSet);
+    hintOffer->exchange->deliver = [this]() -> std::optional<DiamondUseDetails> {
+        if (!CanShowHint()) return std::nullopt;
+        OnShowHint();
+        return DiamondUseDetails{.playLevel = cpuLevel.Get(), .playCount = gameTurn()};
+    };
+}
+
+void GameController::StartStep() {
+    GameMoveController::StartStep();
+    BM::GoogleAnalytics::LogScreen("NormalGame");
+    AI_SetUp();
+    SituationGaugeActiveSet();
+    TeBufUpdate();
+    if (IsPerson(0)) NextTurnStart();
+    AllowVideoUndos();
+    if (DebugMode && SkipMode) turnInterbalTime = 0;
+}
+
+void GameController::FrameStep(float frameTime) {
+    GameMoveController::FrameStep(frameTime);
+    ShowTurnCount(gameTurn());
+}
+
+void GameController::Flip() {
+    GameMoveController::Flip();
+    BoardRewrite();
+}
+
+void GameController::HintVideoShow() {
+    if (!CanShowHint() || !AdReward::Instance) return Log::Info("思考中");
+    AdReward::Instance->RewardStart(WhileAlive([this] { Run(VideoHint()); }));
+}
+
+Routine GameController::VideoHint() {
+    hintOffer->StartCoolDown();
+    ReportVideo(kHintVideo);
+    while (!gameEnd && !CanShowHint()) co_await NextFrame();
+    if (!gameEnd) OnShowHint();
+}
+
+Routine GameController::HintDemonStration(Te te, std::function<void()> finish) {
+    hintDemonStrationing = true;
+    te.capure = gameProgram.kyokumen.Move(gameProgram.gameSengo, te);
+    SlideForward(te, [this](const Te&) {
+        SwitchSide();
+        BoardRewrite();
+    });
+    while (animating) co_await NextFrame();
+    co_await Seconds(turnInterbalTime);
+
+    SwitchSide();
+    gameProgram.kyokumen.Back(gameProgram.gameSengo, te);
+    co_await SlideBack(te);
+    BoardRewrite();
+    co_await Seconds(turnInterbalTime);
+    if (finish) finish();
+    hintDemonStrationing = false;
+}
+
+int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
+    GamePauseClear();
+    const int outcome = GameMoveController::GameEnd(loser, resignation, sennchite);
+    if (outcome == GameResult::AlreadyOver) return outcome;
+
+    const GameResult end{loser, resignation, sennchite};
+    const TaikyokuLogData entry = LogEntry(end.IsDraw()      ? TaikyokuLogData::DRAW
+                                           : IsPerson(loser) ? TaikyokuLogData::LOSE
+                                                             : TaikyokuLogData::WIN);
+    if (!GameSetting::shidouMode) TaikyokuLog::SetKyokumenLogData(entry);
+
+    KifuLocalUserData record = NewSavedGame(log, Level(), outcome, PlayTime(), end.Finish());
+    record.playType = GameSetting::shidouMode ? 0 : 1;
+    if (!log.empty()) SendKifu(record);
+    kansouKifuData = KifuData(0, log, entry.playerType, outcome, -1, record.time, gameTurn(), entry.sente, -1,
+                              -1, "", record.insertDatetime, "", record.teai);
+    kansouButton->SetActive(!log.empty() && gameTurn() <= KansouGameController::kansouMaxTurn);
+    OfferSave(record);
+    hintOffer->Withdraw();
+    ResultDataSend(outcome, record.time, record.unique);
+
+    const bool ratePromptShown = rateDialog->RateCheck(outcome);
+    emit gameReported(Level(), outcome == GameResult::Won, ratePromptShown);
+    ResultSettingInit();
+    Preferences::Flush();
+    return outcome;
+}
+
+TaikyokuLogData GameController::LogEntry(int logResult) const {
+    const bool computerIsBlack = !IsPerson(0);
+    return {Clock::Now(), static_cast<int>(playerTypes[computerIsBlack ? 0 : 1]), computerIsBlack, logResult};
+}
+
+void GameController::SendKifu(const KifuLocalUserData& record) const {
+    QStringList mates;
+    for (const MateChance& mate : checkmateList | std::views::take(kReportedMates)) {
+        mates.append(
+            QString("%1_%2_%3").arg(mates.size() + 1).arg(mate.startMoveCount).arg(mate.checkmateDepth));
+    }
+    BM::GameHistory::InsertKifu(
+        {.kifu = record.kifu,
+         .level = record.level,
+         .result = record.result,
+         .play_count = record.count,
+         .play_time = record.time,
+         .play_order = record.order,
+         .play_unique = record.unique,
+         .oute_count = record.outeCount,
+         .matta_use = record.int01,
+         .tsumi_max = checkmateList.empty() ? 0 : checkmateList.front().checkmateDepth,
+         .tsumi_info = mates.join(','),
+         .teai = record.teai});
+}
+
+void GameController::ResultDataSend(int outcome, int time, int unique) const {
+    BM::GameHistory::InsertGameNormal({Level(), outcome, gameTurn(), time, unique, Kyokumen::CurrentTeai()});
+    SendEngineWaits(Level(), outcome, time, unique, kNormalGameType);
+}
+
+void GameController::ResultSettingInit() {
+    tempTeban = senteType.Get();
+    tempLevel = cpuLevel.Get();
+    rematchChoices->Refresh();
+}
+
+void GameController::RecordSet() {
+    const int level = cpuLevel.Get();
+    // The log does not say which of two persons won.
+    TaikyokuLog::Tally tally;
+    if (level != kTwoPersons) tally = TaikyokuLog::Count(TaikyokuLog::GetKyokumenLogData(), level);
+    const RecordDataJson carried =
+        RecordDataJson::FromJSON(SaveData::TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
+    const qint64 wins = qint64(tally.win) + carried.win, losses = qint64(tally.lose) + carried.lose;
+    resultWinRateText->SetText(QString::number(wins + losses) + Localization::GetText(269) + "　" +
+                               QString::number(wins) + Localization::GetText(22) + QString::number(losses) +
+                               Localization::GetText(23));
+}
+
+// What was changed on the result sheet must not reach the review.
+void GameController::TeaiReset() {
+    senteType.Set(tempTeban);
+    cpuLevel.Set(tempLevel);
+    SaveTeaiConfig.Set(Kyokumen::TeaiConfig);
+    Preferences::Flush();
+}
+
+void GameController::KansousenMode() {
+    if (!kansouKifuData || log.empty()) return;
+    TeaiReset();
+    KansouGameController::Open(*kansouKifuData, situationLog);
+}
+
+void GameController::RetryButton() {
+    Kyokumen::SetTeaiStatus(true, SavedTeai());
+    AdInterstitial::Show([this] { Retry(); });
+}
+
+void GameController::Retry() { SceneChanger::SceneChangeStart("NormalGame"); }
+
+void GameController::SettingButton() {
+    AdInterstitial::Show([] { SceneChanger::SceneChangeStart("NormalTikyokuSetup"); });
+}
+
+void GameController::GamePauseSet() {
+    if (gameEnd) return;
+    SaveData::GamePause.Set(LogEntry(TaikyokuLogData::LOSE).ToText());
+    Preferences::Flush();
+    Log::Info(SaveData::GamePause.Get());
+}
+
+void GameController::GamePauseClear() {
+    if (SaveData::GamePause.Get().isEmpty()) return;
+    SaveData::GamePause.Set("");
+    Preferences::Flush();
+}
+
+void GameController::DebugSwitchOpponent() {
+    if (!IsPersonToMove() || IsBoardBusy() || IsEngineBusy()) return;
+    playerTypes = {PlayerType(GameSetting::firstPlayer.Get()),
+                   IsPerson(1) ? PlayerType(CPULevel2) : PlayerType::Player};
+    AI_SetUp(log);
+    NextTurnStart();
+}
+
+void GameController::DebugSwitchSpeed() {
+    SkipMode = !SkipMode;
+    turnInterbalTime = SkipMode ? 0 : kTurnInterval;
+}
+
+void GameController::DebugSendKifu() { SendKifu(NewSavedGame(log, Level(), -1, -1, -1)); }
+
+REGISTER_QML_TYPE(GameController)
+#include "moc_game_controller.cpp"

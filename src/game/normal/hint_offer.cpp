@@ -1,0 +1,40 @@
+#include "game/normal/hint_offer.h"
+
+#include "persistence/sync/login_timer.h"
+
+namespace {
+constexpr double kCoolDownSeconds = 43200;
+}
+
+void HintOffer::StartCoolDown() {
+    HintVideoLastUseTime.Set(LoginTimer::NowDateTime().ToString());
+    Preferences::Flush();
+    CloseDialogs();
+}
+
+void HintOffer::Withdraw() {
+    CloseDialogs();
+    videoHintAppeal->SetActive(false);
+}
+
+void HintOffer::CloseDialogs() {
+    exchange->dialog->SetActive(false);
+    videoConfirmation->SetActive(false);
+}
+
+void HintOffer::DeleteVideoHintAppeal() {
+    HintVideoAppeal.Set(true);
+    Preferences::Flush();
+    videoHintAppeal->SetActive(false);
+}
+
+void HintOffer::Step(float /*frameTime*/) {
+    if (!exchange->dialog->IsActive()) return;
+    const auto lastUse = DateTime::TryParse(HintVideoLastUseTime.Get());
+    const TimeSpan left =
+        lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - LoginTimer::NowDateTime() : TimeSpan();
+    SetCoolDown(left > TimeSpan() ? (DateTime() + left).ToString("HH:mm:ss") : QString());
+}
+
+REGISTER_QML_TYPE(HintOffer)
+#include "moc_hint_offer.cpp"

@@ -1,0 +1,67 @@
+import QtQuick
+import Matsukaze
+
+KansouGameController {
+    id: controller
+
+    objectName: "game"
+    board: table
+    settingDialog: settings.panel
+    promateDialog: promotion
+    result: sheet
+    kifuSave: saving
+    touryouDialog: resign.dialog
+    undoButton: undo
+    kifuPlayTurnText: steps.counter
+    skipTurnField: steps.field
+    cpuLevelDd: resume.levels
+    startEffect: start
+    situationGraphDialog: graph
+
+    Screen { music: 1 }
+    RewardedVideo { spot: AdReward.Review }
+    AdInterstitial {}
+
+    GameTable { id: table; nearSeat.active: controller.playMode; turnCount.active: controller.playMode }
+    ReplayControls { id: steps; game: controller }
+    ControlRow {
+        y: 1740
+        active: !controller.playMode
+
+        IconButton { objectName: "leave"; sprite: "icons/left"; text: qsTrId("result.setUp"); onClicked: controller.NormalTikyokuSetup() }
+        IconButton { objectName: "saveRecord"; sprite: "icons/save"; text: qsTrId("save.button"); interactable: !controller.recordSaved; onClicked: controller.UserKifuCheckButton() }
+        IconButton { objectName: "showGraph"; sprite: "icons/graph"; text: qsTrId("review.graph"); onClicked: controller.GraphButton() }
+        IconButton { objectName: "resume"; sprite: "icons/play"; tint: Theme.main; text: qsTrId("review.resume"); interactable: !controller.atRecordEnd; onClicked: resume.Open() }
+    }
+    ControlRow {
+        active: controller.playMode
+
+        IconButton { objectName: "toReplay"; sprite: "icons/rewind"; text: qsTrId("review.toReplay"); onClicked: controller.ReturnKifuPlayMode() }
+        UndoButton { id: undo; game: controller }
+        IconButton { objectName: "showGraph"; sprite: "icons/graph"; text: qsTrId("review.graph"); onClicked: controller.GraphButton() }
+        SettingsButton { game: controller }
+        ResignButton { id: resign; game: controller }
+    }
+
+    SituationGraphCard { id: graph }
+    StartEffect { id: start; active: false }
+    PromotionDialog { id: promotion }
+    ResultSheet {
+        id: sheet
+        openHeight: 640
+        kifuResultButton: save
+
+        PushButton { objectName: "toReplay"; width: parent.width; height: 140; tint: Theme.main; sprite: "icons/rewind"; text: qsTrId("review.backToMove"); onClicked: controller.ReturnKifuPlayMode() }
+        PushButton { objectName: "fromStart"; width: parent.width; sprite: "icons/first"; text: qsTrId("review.fromStart"); onClicked: controller.Retry() }
+
+        buttons: [
+            IconButton { objectName: "title"; sprite: "icons/home"; text: qsTrId("result.title"); onClicked: controller.Title() },
+            IconButton { objectName: "setup"; sprite: "icons/gear"; text: qsTrId("result.setUp"); onClicked: controller.NormalTikyokuSetup() },
+            IconButton { id: save; objectName: "save"; sprite: "icons/save"; text: qsTrId("save.button"); onClicked: controller.UserKifuCheckButton() }
+        ]
+    }
+
+    ResumeDialog { id: resume; game: controller }
+    KifuSaveDialogs { id: saving; game: controller }
+    BoardSettings { id: settings }
+}

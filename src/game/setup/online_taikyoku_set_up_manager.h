@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/setup/game_choices.h"
+#include "game/setup/set_up_manager.h"
+
+// The lobby: a tab for a game on this device and one for online play, with its friend rooms.
+class OnlineTaikyokuSetUpManager : public Behaviour {
+    Q_OBJECT
+    SCENE_REF(SetUpManager, setUpManager)
+    SCENE_REF(GameChoices, choices)
+    SCENE_REF(InputFieldView, hostKeyField)
+    SCENE_REF(TextView, hostHintText)
+    SCENE_REF(InputFieldView, clientKeyField)
+    SCENE_REF(TextView, clientHintText)
+    SCENE_REF(SceneObject, clientFailureDialog)
+    VIEW_PROPERTY(int, gameMode, GameMode, 0)
+
+public:
+    enum Tab { ComputerTab, OnlineTab };
+    Q_ENUM(Tab)
+
+    static inline QPointer<OnlineTaikyokuSetUpManager> Instance;
+    // The tab that the title asks for.
+    static inline int TitleGameModeType = ComputerTab;
+
+    Q_INVOKABLE void GameModeChangeButton(int mode);
+    Q_INVOKABLE void Title();
+
+    Q_INVOKABLE void FriendHostButton() { EnterFriendRoom(hostKeyField->Text()); }
+    Q_INVOKABLE void FriendClientButton() { EnterFriendRoom(clientKeyField->Text()); }
+    Q_INVOKABLE void FriendCancel();
+    void FriendClientFailure() { clientFailureDialog->SetActive(true); }
+
+protected:
+    void Start() override;
+    void Step(float frameTime) override;
+
+private:
+    void EnterFriendRoom(const QString& key);
+};

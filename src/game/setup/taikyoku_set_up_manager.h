@@ -1,0 +1,22 @@
+#pragma once
+
+#include "persistence/storage/save_data.h"
+#include "rules/kyokumen.h"
+
+// The saved choices for the next game on this device.
+struct TaikyokuSetUpManager {
+    static constexpr int kTwoPersons = -1;
+
+    // 1 when the computer plays Black.
+    static constexpr const auto& senteType = SaveData::senteTypeOriginal;
+    // 0 to 15, or kTwoPersons.
+    static constexpr const auto& cpuLevel = SaveData::cpuLevelOriginal;
+    // 1 between two persons.
+    static constexpr const auto& battleType = SaveData::battleTypeOriginal;
+    static constexpr const auto& SaveTeaiConfig = SaveData::TeaiSetting;
+
+    // The even game for a stored value that is no handicap.
+    static Kyokumen::TeaiName SavedTeai();
+    // Writes the two players of these choices into GameSetting, where the game screen reads them.
+    static void BattleSetUp();
+};

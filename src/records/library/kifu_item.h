@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene_object.h"
+#include "records/codec/kifu_data.h"
+
+// One row of the saved games; SavedGameRow.qml is its look.
+class KifuItem : public SceneObject {
+    Q_OBJECT
+    // Its slot.
+    VIEW_PROPERTY(int, kifuNumber, KifuNumber, 0)
+    VIEW_PROPERTY(QString, titleText, TitleText, QString())
+    VIEW_PROPERTY(QString, levelText, LevelText, QString())
+    VIEW_PROPERTY(QString, tebanText, TebanText, QString())
+    VIEW_PROPERTY(QString, tesuuText, TesuuText, QString())
+    VIEW_PROPERTY(QString, winText, WinText, QString())
+    VIEW_PROPERTY(QString, daylText, DaylText, QString())
+    VIEW_PROPERTY(bool, won, Won, false)
+    VIEW_PROPERTY(bool, checkBox, CheckBox, false)
+
+public:
+    void Initialize(int slot, const KifuData& game, bool selected);
+};

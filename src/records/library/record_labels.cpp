@@ -1,0 +1,22 @@
+#include "records/library/record_labels.h"
+
+#include "app/l10n/localization.h"
+#include "app/shell/shogi_singleton.h"
+#include "game/board/board_texts.h"
+#include "game/loop/game_result.h"
+#include "records/store/taikyoku_log.h"
+
+QString RecordLabels::Opponent(int level) {
+    const bool named = level >= 0 && level + 1LL < ShogiSingleton::CpuLevelMax;
+    return named ? ShogiSingleton::PlayerName(level) : BoardTexts::playerNameString.Now();
+}
+
+QString RecordLabels::Side(int order, int teai) {
+    if (teai == 0) return BoardTexts::SideName(order != 0);
+    return Localization::GetText(order != 0 ? 665 : 664);
+}
+
+QString RecordLabels::Result(int result, const ResultWords& words) {
+    if (result == TaikyokuLogData::DRAW || result == GameResult::Drawn) return words.hikiwakeString.Now();
+    return (result == TaikyokuLogData::WIN ? words.katiString : words.makeString).Now();
+}

@@ -1,0 +1,65 @@
+#include "records/store/kifu_local_user_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "records/codec/packed_kifu.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void ForEachMember(auto& record, const auto& visit) {
+    visit("id", record.id);
+    visit("generateId", record.generateId);
+    visit("kifu", record.kifu);
+    visit("level", record.level);
+    visit("result", record.result);
+    visit("playType", record.playType);
+    visit("time", record.time);
+    visit("count", record.count);
+    visit("order", record.order);
+    visit("unique", record.unique);
+    visit("outeCount", record.outeCount);
+    visit("appVer", record.appVer);
+    visit("int01", record.int01);
+    visit("int02", record.int02);
+    visit("int03", record.int03);
+    visit("string01", record.string01);
+    visit("string02", record.string02);
+    visit("string03", record.string03);
+    visit("insertDatetime", record.insertDatetime);
+    visit("insertDate", record.insertDate);
+    visit("teai", record.teai);
+}
+
+Json ToValue(int number) { return number; }
+Json ToValue(const QString& text) { return text.toStdString(); }
+void Read(const Json& value, int& number) { number = value.get<int>(); }
+void Read(const Json& value, QString& text) { text = QString::fromStdString(value.get<std::string>()); }
+
+}  // namespace
+
+QString KifuLocalUserData::ToJson() const {
+    Json json;
+    ForEachMember(*this, [&](const char* name, const auto& member) { json[name] = ToValue(member); });
+    return QString::fromStdString(json.dump());
+}
+
+KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
+    const Json json = Json::parse(text.toStdString());
+    if (!json.is_object()) throw std::invalid_argument("not a saved game");
+    KifuLocalUserData record;
+    ForEachMember(record, [&](const char* name, auto& member) {
+        if (json.contains(name) && !json[name].is_null()) Read(json[name], member);
+    });
+    return record;
+}
+
+KifuData KifuLocalUserData::ToKifuData() const {
+    if (teai < 0 || teai >= Kyokumen::kTeaiCount) throw std::invalid_argument("unknown handicap");
+    PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), teai);
+    if (!replay) throw std::invalid_argument(replay.error);
+    return {
+        id,       std::move(replay.moves), level,    result, playType, time, count, order, unique, outeCount,
+        string01, insertDatetime,          string02, teai};
+}
