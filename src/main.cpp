@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/screens/developer/developer_tools.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -15,11 +16,14 @@ int main(int argc, char** argv) try {
     const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
+    const QCommandLineOption tool(
+        "tool", "Open a developer tool instead: " + DeveloperTools::Names().join(" or ") + '.', "name");
     QCommandLineParser options;
     options.setApplicationDescription("Matsukaze Shogi");
     options.addHelpOption();
     options.addVersionOption();
     options.addOptions({profileName, dataDir, verbose});
+    options.addOption(tool);
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
 
@@ -27,7 +31,11 @@ int main(int argc, char** argv) try {
                                                  : Profile::FolderOf(options.value(profileName)));
     Application application(AudioOutput::Speakers());
     WireGame();
-    Scenes::Instance().Load(kFirstScene);
+    if (options.isSet(tool)) {
+        DeveloperTools::Open(options.value(tool));
+    } else {
+        Scenes::Instance().Load(kFirstScene);
+    }
     application.Run();
     return 0;
 } catch (const std::exception& error) {

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kLastNoisyTurn = 10;
-constexpr int kExchangeDepth = 4;
 constexpr int kAlmostDone = 99;
 
 constexpr struct {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets.h"
 #include "records/codec/csa1_parser.h"
 #include "rules/zobrist_hash_key_gen.h"
 
@@ -16,7 +17,11 @@ Te TurnedFor(int side, Te te) {
 }  // namespace
 
 NeighborHolder& NeighborHolder::Instance() {
-    static NeighborHolder instance;
+    static NeighborHolder instance = [] {
+        NeighborHolder holder;
+        holder.bookFile = Assets::Read("book/model_games.txt").toStdString();
+        return holder;
+    }();
     return instance;
 }
 

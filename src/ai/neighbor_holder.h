@@ -17,7 +17,7 @@ public:
 
     static constexpr int kWholeBoard = 9;
 
-    // The one that players share unless they are given another.
+    // The one that players share unless they are given another. It holds assets/book/model_games.txt.
     static NeighborHolder& Instance();
 
     // The games, one packed move string a line, up to the first empty line.

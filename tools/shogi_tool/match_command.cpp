@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kMostGames = 1000000;
-constexpr int kMostThreads = 256;
 
 // From the view of the player named first.
 struct Score {

@@ -14,7 +14,7 @@ void RunSeededJobs(int count, int threads, int seed, const std::function<void(in
     const auto work = [&] {
         try {
             for (int index = next++; index < count; index = next++) {
-                Random::Seed(static_cast<std::uint64_t>(seed) << 32 | index);
+                Random::Seed(JobSeed(seed, index));
                 job(index);
             }
         } catch (...) {

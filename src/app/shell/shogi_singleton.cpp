@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/scenes.h"
+#include "tsume/catalogue/stage_manager.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ QStringList ShogiSingleton::PlayerStrings(int language) {
     return names;
 }
 
+StageManager& ShogiSingleton::stageManager() {
+    static StageManager manager;
+    return manager;
+}
+
 void ShogiSingleton::SleepSetting(bool notSleep) { Device::neverSleep = notSleep; }
 
 void ShogiSingleton::Awake() {
@@ -34,6 +40,7 @@ void ShogiSingleton::Awake() {
 
 void ShogiSingleton::Start() {
     SleepSetting(GameSetting::notSleep.Get());
+    stageManager();
     Run(LoadOpeningBook());
 }
 

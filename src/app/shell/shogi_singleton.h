@@ -4,6 +4,8 @@
 #include "app/shell/game_setting.h"
 #include "platform/behaviour.h"
 
+class StageManager;
+
 // What every screen shares for the whole run: the settings, the scenes' names and the players' names. It also
 // loads the opening book, a slice in each frame.
 class ShogiSingleton : public Behaviour {
@@ -49,6 +51,8 @@ public:
 
     static inline QPointer<ShogiSingleton> instance;
     static inline GameSetting gameSetting;
+    // The mate problems. They are read at start-up, or at the first call if that comes sooner.
+    static StageManager& stageManager();
 
     // The CpuLevelMax names of the kinds of player; that of player p stands at p + 1.
     static QStringList PlayerStrings(int language = Language::NowLanguage);

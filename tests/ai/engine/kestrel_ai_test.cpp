@@ -62,7 +62,6 @@ protected:
         return player.TryGetSituation(false).value();
     }
 
-    TestProfile profile;
     MLayer& layer = MLayer::Instance();
     Kyokumen kyokumen;
     std::vector<Te> moves;
@@ -101,9 +100,9 @@ TEST_F(EngineGame, EveryEngineLevelMatesTheDefender) {
     }
 }
 
-// Takes half a minute; run it with --gtest_also_run_disabled_tests.
-TEST_F(EngineGame, DISABLED_EveryPlayerFinishesAGame) {
-    for (int type = int(PlayerType::Cpu0); type <= int(PlayerType::CheckmateCpu); ++type) {
+// The levels above these differ only in their budgets, and would take half a minute.
+TEST_F(EngineGame, ThePlayersFinishTheirGames) {
+    for (int type = int(PlayerType::Cpu0); type <= int(PlayerType::Cpu9); ++type) {
         NewGame();
         const std::array players{factory.Create(PlayerType(type), 0), factory.Create(PlayerType::Cpu2, 1)};
         while (kyokumen.HasLegalMove(Side()) && moves.size() < 500) Play(Think(*players[Side()]));

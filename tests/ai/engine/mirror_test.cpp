@@ -18,7 +18,6 @@ protected:
     }
     void Play(std::string_view kifu) { layer.SetKyokumen(PackedKifu::StringToKifu(kifu)); }
 
-    TestProfile profile;
     MLayer& layer = MLayer::Instance();
 };
 
