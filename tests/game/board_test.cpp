@@ -3,6 +3,7 @@
 #include "game/board/situation_graph.h"
 #include "game/loop/game_move_controller.h"
 #include "tests/support/board_player.h"
+#include "tests/support/mate_games.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -110,6 +111,22 @@ TEST(Board, ShowsChecksTargetsArrowsAndAdvice) {
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("checkLine"));
     EXPECT_FALSE(player.Sees("gauge"));
+}
+
+TEST(Board, ReadsOutAMateAndLeavesThePositionAsItWas) {
+    BoardPlayer player({.scene = "game/BareBoard.qml"});
+    GameControllerBase& board = player.Board();
+    EXPECT_THAT(board.GetCheckmateText(7), IsEmpty());
+    EXPECT_EQ(player.TextOf("readOut"), "詰みはありません");
+
+    for (const MateGame& game : kMateGames) {
+        const Kyokumen position = board.gameProgram.kyokumen = game.Problem();
+        const std::vector<Te> line = board.GetCheckmateText(game.plies);
+        EXPECT_EQ(board.gameProgram.kyokumen, position);
+        EXPECT_EQ(player.TextOf("readOut").count("  "), game.plies);
+        const PackedKifu::Replay end = PackedKifu::Validate(PackedKifu::KifuToString(line), position, 0);
+        EXPECT_TRUE(end && !end.kyokumen.HasLegalMove(1)) << game.startTurn;
+    }
 }
 
 TEST(MoveArrow, PromotedMinorPiecesMoveLikeAGold) {
