@@ -4,6 +4,7 @@
 
 #include "app/screens/developer/developer_tools.h"
 #include "platform/application.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/scenes.h"
@@ -18,14 +19,15 @@ int main(int argc, char** argv) try {
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
     const QCommandLineOption tool(
         "tool", "Open a developer tool instead: " + DeveloperTools::Names().join(" or ") + '.', "name");
+    const QCommandLineOption offline("offline", "Play without a network, and so without a server.");
     QCommandLineParser options;
     options.setApplicationDescription("Matsukaze Shogi");
     options.addHelpOption();
     options.addVersionOption();
-    options.addOptions({profileName, dataDir, verbose});
-    options.addOption(tool);
+    options.addOptions({profileName, dataDir, offline, verbose, tool});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
+    if (options.isSet(offline)) Http::SetReachable(false);
 
     const Profile profile(options.isSet(dataDir) ? options.value(dataDir)
                                                  : Profile::FolderOf(options.value(profileName)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // The fixed numbers of rated play. The tables of these rows are MyPageData's.
 namespace OnlineMaster {
@@ -35,6 +36,33 @@ inline constexpr int RateAdjustmentPointSecond = 100;
 
 constexpr int RateAdjustmentPoint(int playCount) {
     return playCount <= RateAdjustmentNumFirst ? RateAdjustmentPointFirst : RateAdjustmentPointSecond;
+}
+
+// The bands of ratings in which the players online are counted, and the leagues that they make up.
+struct RateBand {
+    int lowestRate = 0;
+    int league = 0;
+};
+inline constexpr std::array<RateBand, 15> RateToLeagueArray{{{0, 1},
+                                                             {800, 2},
+                                                             {900, 2},
+                                                             {1000, 3},
+                                                             {1100, 3},
+                                                             {1200, 3},
+                                                             {1300, 4},
+                                                             {1450, 4},
+                                                             {1600, 4},
+                                                             {1700, 5},
+                                                             {1900, 5},
+                                                             {2100, 6},
+                                                             {2300, 6},
+                                                             {2500, 7},
+                                                             {2700, 7}}};
+
+constexpr int RateBandOf(int rate) {
+    int band = RateToLeagueArray.size() - 1;
+    while (band > 0 && rate < RateToLeagueArray[band].lowestRate) --band;
+    return band;
 }
 
 }  // namespace OnlineMaster

@@ -9,6 +9,8 @@ BackGroundManager {
     // 0 is the music of the menus, 1 that of the boards.
     property alias music: musicCaller.index
     property alias effects: effectCaller
+    // Dialogs, from the topmost down. While one is open the back key closes it instead of raising `escaped`.
+    property list<SceneObject> closesFirst
     signal escaped()
 
     anchors.fill: parent
@@ -20,5 +22,12 @@ BackGroundManager {
 
     BGMCaller { id: musicCaller }
     SECaller { id: effectCaller }
-    EscapeManager { onEscaped: root.escaped() }
+    EscapeManager {
+        onEscaped: {
+            for (let i = 0; i < root.closesFirst.length; ++i) {
+                if (root.closesFirst[i].active) return root.closesFirst[i].SetActive(false)
+            }
+            root.escaped()
+        }
+    }
 }

@@ -7,6 +7,7 @@ ChoiceView {
 
     property alias label: caption.text
     property alias labelColor: caption.color
+    property int fontSize: Theme.bodyText
     property color chosenTint: Theme.pine
     property color otherTint: "#e4d8bc"
 
@@ -27,7 +28,7 @@ ChoiceView {
                 width: (root.width + row.spacing) / root.options.length - row.spacing
                 height: 110
                 text: root.options[index]
-                fontSize: Theme.bodyText
+                fontSize: root.fontSize
                 tint: index === root.value ? root.chosenTint : root.otherTint
                 onClicked: root.Choose(index)
             }

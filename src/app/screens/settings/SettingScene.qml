@@ -4,16 +4,6 @@ import Matsukaze
 SceneObject {
     id: root
 
-    // What lies over the list; the back key closes it before it leaves the screen.
-    readonly property list<SceneObject> covers: [faq]
-
-    function goBack() {
-        for (let i = 0; i < covers.length; ++i) {
-            if (covers[i].active) return covers[i].SetActive(false)
-        }
-        manager.ReturnTitle()
-    }
-
     component LevelRow: Item {
         property alias text: label.text
         property alias dropdown: dropdown
@@ -23,7 +13,7 @@ SceneObject {
         Dropdown { id: dropdown; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 380 }
     }
 
-    Screen { onEscaped: root.goBack() }
+    Screen { closesFirst: [faq]; onEscaped: manager.ReturnTitle() }
 
     SceneObject {
         anchors.fill: parent

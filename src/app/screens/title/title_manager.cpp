@@ -71,10 +71,8 @@ void TitleManager::ShowRankingButton() {
 
 void TitleManager::ShowStanding() {
     const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
-    SetStanding(StringExtensions::Format(
-        Localization::GetText("title.rating"),
-        Language::NowLanguage == Language::English ? rank.rankStringEN : rank.rankString,
-        SaveData::OnlineRate.Get()));
+    SetStanding(StringExtensions::Format(Localization::GetText("title.rating"),
+                                         rank.Name(Language::NowLanguage), SaveData::OnlineRate.Get()));
 }
 
 void TitleManager::NormalTaikyoku() { SceneChanger::SceneChangeStart("NormalTikyokuSetup"); }

@@ -1,0 +1,59 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "persistence/wire/game_records.h"
+#include "server/core/actions.h"
+
+namespace Server {
+namespace {
+
+// An action that files its whole form in `reports`, once the `texts` are there and the `numbers` are numbers.
+// The user id may be empty, since the game reports before it has one too.
+Action Report(const char* name, QList<const char*> numbers, QList<const char*> texts = {"generate_id"}) {
+    return {name, [=](const Call& call) {
+                for (const char* field : numbers) call.Int(field);
+                for (const char* field : texts) call.Text(field);
+                QJsonObject fields;
+                for (const auto& [field, value] : call.form) fields.insert(field, value);
+                call.db.Run("INSERT INTO reports (action, fields, reported_at) VALUES (?, ?, ?)",
+                            {name, QString(QJsonDocument(fields).toJson(QJsonDocument::Compact)), call.now});
+            }};
+}
+
+HistoryKifuJson GetHistoryKifuList(const Call& call) {
+    return {
+        .historyKifuList = call.db.Select<HistoryKifuDto>(
+            "SELECT id, fields ->> 'kifu', fields ->> 'level', fields ->> 'result', fields ->> 'play_count', "
+            "fields ->> 'play_time', fields ->> 'play_order', fields ->> 'play_unique', fields ->> "
+            "'oute_count', "
+            "reported_at FROM reports WHERE id = ? AND action = 'GameHistory/InsertKifu2'",
+            {call.Int("id")})};
+}
+
+const Actions actions{
+    Report("GameHistory/InsertGameNormal2", {"level", "result", "play_count", "play_time"}),
+    Report("GameHistory/InsertCPUWaitCount", {"level", "max_wait_count", "occur_count"}),
+    Report("GameHistory/InsertKifu2",
+           {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"},
+           {"generate_id", "kifu"}),
+    Report("GameHistory/InsertGameStage", {"difficult", "number", "result"}),
+    Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}),
+    Report("GameHistory/InsertDiamondUse", {"type_id", "use_num", "rest_num"}),
+    Report("GameHistory/InsertVideo", {"type_id"}),
+    Report("GameHistory/InsertAvatarBuy", {"type", "avatar_id", "price"}),
+    Report("GameHistory/InsertOnlineError", {"type"}),
+    Report("GameHistory/InsertUserEvent2", {"event_id", "item_id"}, {"generate_id", "user_name"}),
+    Report("GameHistory/InsertDenshoUseHistory", {"use_type", "use_num"}),
+    Report("GameHistory/InsertTagHistory", {"tag_id"}),
+    Report("GameHistory/InsertUserSetting", {"set_type", "set_value", "set_spot"}),
+    Report("GameHistory/UpdateUserSetting", {"set_type", "set_value", "set_spot"}),
+    Report("ErrorCode/InsertErrorCode", {"code", "int1"}),
+    Report("FeedBack/Send", {"type"}, {"generate_id", "comment"}),
+    Report("InstallReferrer/Register", {}, {"generate_id", "referrer", "click", "begin"}),
+    Report("Ad/InsertAdvertisingId", {}, {"advertisingId"}),
+    Report("Analytics/Collect", {}, {"v"}),
+    {"OnlineRecord/GetHistoryKifuList", GetHistoryKifuList},
+};
+
+}  // namespace
+}  // namespace Server

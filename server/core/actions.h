@@ -1,0 +1,36 @@
+#pragma once
+
+#include "persistence/wire/wire_codec.h"
+#include "server/core/call.h"
+
+namespace Server {
+
+// A function from a Call to a reply record, or to nothing for the plain reply, and the end of its address.
+struct Action {
+    template <std::invocable<const Call&> Function>
+    Action(const char* name, Function function) : name(name) {
+        answer = [function](const Call& call) {
+            if constexpr (std::is_void_v<decltype(function(call))>) {
+                function(call);
+                return Wire::Pack(WebReply());
+            } else {
+                return Wire::Pack(function(call));
+            }
+        };
+    }
+
+    QString name;
+    std::function<QByteArray(const Call&)> answer;
+};
+
+// Each file of server/controllers/ makes its actions known with one of these:
+//     const Actions actions{{"Tips/GetTips", GetTips}};
+struct Actions {
+    Actions(std::initializer_list<Action> actions);
+};
+
+// Runs the action in one transaction. An unknown action, a refusal and a fault all answer with an error text
+// and change nothing: to the client a reply without one means that all went well.
+QByteArray Answer(const QString& action, const Call& call);
+
+}  // namespace Server

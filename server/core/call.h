@@ -1,0 +1,31 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/http.h"
+#include "server/core/database.h"
+
+namespace Server {
+
+// Ends an action. Its text is the reply's error text and is logged, so it never quotes a field's value.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One request to an action. Reading a field that is missing or malformed throws Refusal.
+struct Call {
+    QString Text(const char* field) const;
+    int Int(const char* field, int lowest = std::numeric_limits<int>::min(),
+            int highest = std::numeric_limits<int>::max()) const;
+    // Empty pieces between the separators are passed over.
+    QList<int> Ints(const char* field, QChar separator) const;
+    DateTime Time(const char* field) const;
+    // The id of a registered user.
+    QString UserId(const char* field = "generate_id") const;
+
+    Database& db;
+    DateTime now;
+    Http::Form form;
+};
+
+}  // namespace Server

@@ -1,0 +1,45 @@
+#include "app/shell/player_profile.h"
+
+#include "app/l10n/language.h"
+#include "app/l10n/localization.h"
+#include "persistence/storage/my_page_data.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/online_api.h"
+#include "persistence/webapi/ranking_api.h"
+#include "platform/log.h"
+
+bool PlayerProfile::StoreName(const QString& name) {
+    if (name.isEmpty() || MyPageData::CheckNGWord(name)) return false;
+    SaveData::UserName.Set(name);
+    Preferences::Flush();
+    Online::UpdateAll();
+    return true;
+}
+
+void PlayerProfile::RenameInRankings() {
+    if (SaveData::GenerateId.Get().isEmpty()) return;
+    BM::Ranking::UpDateRankingNameList([](const auto&) { Log::Info("ランキング名更新"); });
+}
+
+QString PlayerProfile::RankText(int rank) { return MyPageData::RankAt(rank).Name(Language::NowLanguage); }
+
+QString PlayerProfile::RateText(int rate) {
+    return Localization::GetText("268") + ' ' + QString::number(rate);
+}
+
+QString PlayerProfile::GamesText(int games, int wins) {
+    return QString::number(games) + Localization::GetText("269") + ' ' + QString::number(wins) +
+           Localization::GetText("270");
+}
+
+QString PlayerProfile::WinShareText(int games, int wins) {
+    const float share =
+        games > 0 ? std::clamp(static_cast<float>(wins) / static_cast<float>(games), 0.0f, 1.0f) : 0;
+    return QString("%1 %2%")
+        .arg(Localization::GetText("91").replace('\n', ' '))
+        .arg(static_cast<int>(share * 100));
+}
+
+QString PlayerProfile::StreakText(int streak) {
+    return QString::number(streak) + Localization::GetText("265");
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringListModel>
+
+#include "platform/behaviour.h"
+#include "rewards/avatar/avatar_item.h"
+
+// The dress-up screen, and the base of the shop and the fitting room, which list other parts and answer a tap
+// on one differently.
+class AvatarManager : public Behaviour {
+    Q_OBJECT
+    SCENE_REF(AvatarItem, avatarItem)
+    // The ids of the listed parts, for the grid, which makes cells only for those in view.
+    Q_PROPERTY(QAbstractItemModel* catalog READ Catalog CONSTANT)
+    VIEW_PROPERTY(int, nowCatalogCategoryTabIndex, NowCatalogCategoryTabIndex, 0)
+    VIEW_PROPERTY(int, sexType, SexType, AvatarMaster::kMale)
+
+public:
+    // An empty or unreadable string gives the default of `sexType`.
+    static AvatarData AvatarLoad(const QString& adString, int sexType);
+    static AvatarData OwnAvatar();
+    // As the outfit of the current sex; flushes.
+    static void AvatarDataSave(const AvatarData& ad);
+
+    QAbstractItemModel* Catalog() { return &catalog; }
+    const AvatarData& NowAvatarData() const { return nowAvatarData; }
+
+    // A tap on a part's cell.
+    virtual void ChoosePart(const AvatarMaster& am);
+
+    Q_INVOKABLE void AvatarSexTypeChangeButton(int sex);
+    Q_INVOKABLE void CatalogTabChangeButton(int index);
+    Q_INVOKABLE void AvatarSaveButton() { AvatarDataSave(nowAvatarData); }
+    Q_INVOKABLE void AvatarRandomChangeButton();
+    Q_INVOKABLE void BackButton();
+    Q_INVOKABLE void ShopButton();
+    Q_INVOKABLE void AvatarChangeSceneButton();
+
+signals:
+    // What is worn or owned may have changed.
+    void refreshed();
+
+protected:
+    void Awake() override { ShowStoredAvatar(); }
+
+    // Whether the screen lists the part, on whichever tab.
+    virtual bool Offers(const AvatarMaster& am) const;
+    bool SuitsSex(const AvatarMaster& am) const;
+
+    // Puts the part on without saving; false when it is worn already.
+    bool AvatarSet(const AvatarMaster& am);
+    void AvatarChange(const AvatarData& ad);
+    void ShowStoredAvatar();
+    void AvatarCatalogRefresh();
+
+private:
+    AvatarData nowAvatarData{};
+    QStringListModel catalog;
+};

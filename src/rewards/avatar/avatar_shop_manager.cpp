@@ -1,0 +1,84 @@
+#include "rewards/avatar/avatar_shop_manager.h"
+
+#include "app/shell/scene_changer.h"
+#include "app/shell/sound_manager.h"
+#include "persistence/storage/save_data.h"
+#include "rewards/avatar/wardrobe.h"
+
+namespace {
+
+QString StoredOutfitFor(int sex) {
+    if (sex == AvatarMaster::kBothSexes) return SaveData::OnlineIcon.Get();
+    return (sex == AvatarMaster::kMale ? SaveData::OnlineIconMale : SaveData::OnlineIconFemale).Get();
+}
+
+}  // namespace
+
+bool AvatarShopManager::Offers(const AvatarMaster& am) const { return am.price > 0 && !Wardrobe::Owns(am); }
+
+void AvatarShopManager::AvatarShopSetSaleItemGenerate() {
+    for (const AvatarShopSetMaster& set : AvatarTable::AvatarShopSetMasterList()) {
+        auto* page = Scenes::Instantiate<AvatarShopSetSaleItem>(avatarShopSetSaleItemOriginal,
+                                                                pageController->slideArea);
+        page->setObjectName(QString("set%1").arg(set.id));
+        connect(page, &AvatarShopSetSaleItem::chosen, this, [this, &set] { AvatarBuySetDialogOpen(set); });
+        avatarShopSetSaleItemList << page;
+    }
+    AvatarShopSetSaleItemRefresh();
+    pageController->SetPages({avatarShopSetSaleItemList.begin(), avatarShopSetSaleItemList.end()});
+}
+
+void AvatarShopManager::AvatarShopSetSaleItemRefresh() {
+    for (int page = 0; const AvatarShopSetMaster& set : AvatarTable::AvatarShopSetMasterList()) {
+        avatarShopSetSaleItemList[page++]->Initialize(set);
+    }
+}
+
+void AvatarShopManager::AvatarBuyOneDialogOpen(const AvatarMaster& am) {
+    buyAvatarMasterOne = &am;
+    AvatarData outfit = AvatarLoad(StoredOutfitFor(am.sex), am.sex);
+    outfit.PutOn(am);
+    buyAvatarItemOne->Initialize(outfit);
+    buyAvatarCatalogItemOne->SetPartId(am.id);
+    avatarBuyOneDialog->SetActive(true);
+    SoundManager::PlaySE(SoundName::SE_Button);
+}
+
+void AvatarShopManager::AvatarBuySetDialogOpen(const AvatarShopSetMaster& ssm) {
+    buyAvatarShopSetMaster = &ssm;
+    buySetView->Initialize(ssm);
+    avatarBuySetDialog->SetActive(true);
+}
+
+void AvatarShopManager::OneBuyButton() {
+    if (!Wardrobe::Buy(*buyAvatarMasterOne)) return purchaseShopManager->SetActive(true);
+    OfferToWear(avatarBuyOneDialog, {buyAvatarMasterOne}, buyAvatarMasterOne->sex);
+}
+
+void AvatarShopManager::SetBuyButton() {
+    if (!Wardrobe::Buy(*buyAvatarShopSetMaster)) return purchaseShopManager->SetActive(true);
+    OfferToWear(avatarBuySetDialog, buyAvatarShopSetMaster->avatarMasterList, buyAvatarShopSetMaster->sex);
+}
+
+void AvatarShopManager::OfferToWear(SceneObject* buyDialog, std::vector<const AvatarMaster*> parts, int sex) {
+    boughtParts = std::move(parts);
+    boughtSex = sex;
+    buyDialog->SetActive(false);
+    AvatarCatalogRefresh();
+    AvatarShopSetSaleItemRefresh();
+    buyChangeDialog->SetActive(true);
+}
+
+void AvatarShopManager::BuyChangeButton() {
+    if (boughtSex != AvatarMaster::kBothSexes) SaveData::OnlineIconSexType.Set(boughtSex);
+    AvatarData outfit = OwnAvatar();
+    for (const AvatarMaster* part : boughtParts) outfit.PutOn(*part);
+    AvatarDataSave(outfit);
+    ShowStoredAvatar();
+    buyChangeDialog->SetActive(false);
+}
+
+void AvatarShopManager::TrySceneButton() { SceneChanger::SceneChangeStart("AvatarTry"); }
+
+REGISTER_QML_TYPE(AvatarShopManager)
+#include "moc_avatar_shop_manager.cpp"

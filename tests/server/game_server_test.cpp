@@ -1,0 +1,113 @@
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "persistence/webapi/online_tag_api.h"
+#include "persistence/webapi/user_api.h"
+#include "persistence/wire/wire_codec.h"
+#include "tests/server/signed_up.h"
+
+namespace {
+
+// The program itself, on a free port; it is killed without warning when the object ends.
+class ServerProcess {
+public:
+    explicit ServerProcess(const QString& folder) {
+        process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
+                      {"--data-dir", folder, "--port", "0"});
+        EXPECT_TRUE(process.waitForReadyRead(60'000));
+        TestProfile::UseServer(process.readLine().split(':').last().trimmed().toInt(),
+                               TestProfile::kClosedPort);
+    }
+    ~ServerProcess() {
+        process.kill();
+        process.waitForFinished();
+        TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
+    }
+
+private:
+    QProcess process;
+};
+
+TEST(ServerProgram, AUserOutlivesTheGameAndAKilledServer) {
+    const QTemporaryDir serverFolder, profileFolder;
+    QString id;
+    {
+        const ServerProcess server(serverFolder.path());
+        const TestProfile profile(profileFolder.path());
+        ASSERT_TRUE(Await<BM::UserJson>(BM::User::Register));
+        id = BM::User::GenerateId.Get();
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch());
+    }
+    const ServerProcess server(serverFolder.path());
+    const TestProfile profile(profileFolder.path());
+    EXPECT_EQ(Await<BM::UserJson>(BM::User::Login).value().user->generateId, id);
+}
+
+class GameServer : public SignedUp {
+protected:
+    // The reply's error text.
+    QString Post(const QString& action, const Http::Form& form) {
+        QByteArray reply;
+        server.Game().Serve({action, form, [&](int, const QByteArray& body) { reply = body; }});
+        return Wire::Unpack<WebReply>(reply).error;
+    }
+};
+
+TEST_F(GameServer, LoginTellsOfTheDeveloperMarkAndRefusesStrangers) {
+    EXPECT_EQ(Await<BM::UserJson>(BM::User::Login).value().user->debug, 0);
+    server.Sql().Run("UPDATE users SET debug = 1 WHERE generate_id = 'ann'");
+    EXPECT_EQ(Await<BM::UserJson>(BM::User::UpdateGooglePlayGamesId, "g1").value().user->debug, 1);
+    PlayAs("eve");
+    EXPECT_FALSE(Await<BM::UserJson>(BM::User::Login));
+}
+
+TEST_F(GameServer, WhatItCannotDoGetsAnErrorText) {
+    EXPECT_EQ(Post("Takeover/NoSuchAction", {}), "unknown action");
+    EXPECT_EQ(Post("General/GetGeneralList", {}), "missing field type");
+    EXPECT_EQ(Post("General/GetGeneralList", {{"type", "1 OR 1"}}), "bad field type");
+    EXPECT_EQ(Post("OnlineTag/GetOnlineTagAllList", {{"ng_id", "1_2) OR (1"}}), "bad field ng_id");
+    EXPECT_EQ(Post("StageWinRate/GetStageWinRate", {{"tblName", "users"}, {"stageNum", "1"}}),
+              "bad field tblName");
+    server.Sql().Run("DROP TABLE tips");
+    EXPECT_EQ(Post("Tips/GetTips", {}), "server fault");
+}
+
+TEST_F(GameServer, ARefusedActionLeavesNothingHalfDone) {
+    EXPECT_EQ(Post("Ranking/InsertRankingList2", {{"generate_id", "ann"},
+                                                  {"user_name", "Ann"},
+                                                  {"country", ""},
+                                                  {"score", "999"},
+                                                  {"score_daily", "1"}}),
+              "bad field score");
+    EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM ranked_users"), 0);
+}
+
+TEST_F(GameServer, HostileTextsAreOnlyTexts) {
+    const QString hostile = "x'); DROP TABLE users; -- ? :now %+&\n将棋";
+    OnlineTag::InsertOnlineTag(
+        {.play_id = hostile, .owner_id = "ann", .name = hostile, .tag_comment = hostile});
+    Deliver();
+    EXPECT_EQ(Await<OnlineTagJson>(OnlineTag::GetOnlineTagPlayList, hostile)
+                  .value()
+                  .onlineTagList.at(0)
+                  .tag_comment,
+              hostile);
+    EXPECT_TRUE(Await<OnlineTagJson>(OnlineTag::GetOnlineTagOwnerList, "' OR '1'='1")
+                    .value()
+                    .onlineTagList.isEmpty());
+    EXPECT_EQ(Post("User/Login", {{"generateId", "' OR 1 --"}, {"appVer", ""}, {"model", ""}}),
+              "unknown user");
+    EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM users"), 2);
+}
+
+TEST_F(GameServer, ARestartKeepsWhatWasEditedAndSeedsNothingAgain) {
+    server.Sql().Run("DELETE FROM general_settings WHERE id != 5");
+    ASSERT_TRUE(Await<BM::UserJson>(BM::User::Login));
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM general_settings"), 1);
+    EXPECT_TRUE(Await<BM::UserJson>(BM::User::Login));
+}
+
+}  // namespace

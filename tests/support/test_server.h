@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+
+#include "persistence/webapi/web_callbacks.h"
+#include "server/game_server.h"
+#include "tests/support/fixtures.h"
+
+// The real local server inside the test's process, on a free loopback port and in a temporary folder. The
+// open profile and those opened later talk to it, so make it before the Player:
+//     TestServer server;
+//     Player player;
+//     server.Sql().Run("UPDATE general_settings SET int2 = 1 WHERE id = 8");
+// An `action` is the end of an address, such as "User/Login".
+class TestServer {
+public:
+    // The server's clock stands still until the test moves `now`.
+    explicit TestServer(DateTime startTime = {2026, 4, 15, 12, 0, 0});
+    ~TestServer();
+
+    Server::Database& Sql() { return server->Store(); }
+    Server::GameServer& Game() { return *server; }
+    // Makes a user known without a registration, and returns the id.
+    QString AddUser(const QString& id);
+
+    // While stopped the port refuses connections. Start keeps the port and the store.
+    void Stop();
+    void Start();
+
+    // From now on the action, or every action, does its work but keeps the reply back. The test's clock then
+    // no longer waits for replies: give the others real time with TestClock::AwaitInRealTime.
+    void Hang(const QString& action = {});
+    int HeldReplies() const { return static_cast<int>(held.size()); }
+    // Ends the hanging and sends what was kept back; with an error status the replies are as good as lost.
+    void Release(int status = 200);
+
+    // Answers the action in the server's place, until Restore.
+    void AnswerWith(const QString& action, const QByteArray& body, int status = 200);
+    void Refuse(const QString& action);  // with an error text
+    void Restore(const QString& action) { scripted.remove(action); }
+
+    // The forms posted to the action so far, and one field of the last of them (null when there is none).
+    QList<Http::Form> Forms(const QString& action) const { return forms.value(action); }
+    QString LastField(const QString& action, const QString& field) const;
+
+    DateTime now;
+
+private:
+    void Intercept(Server::WebFront::Request request);
+
+    QTemporaryDir folder;
+    quint16 port = 0;
+    std::unique_ptr<Server::GameServer> server;
+    QHash<QString, QList<Http::Form>> forms;
+    QHash<QString, std::pair<int, QByteArray>> scripted;
+    std::optional<QString> hanging;
+    QList<std::function<void(int status)>> held;
+};
+
+// Makes a web call and runs frames until it ends; none when it failed. It must end exactly once.
+//     Await<BM::PresentJson>(BM::Present::LoadPresentList, id)
+template <typename Reply, typename Call, typename... Arguments>
+std::optional<Reply> Await(Call call, const Arguments&... arguments) {
+    const auto outcomes = std::make_shared<QList<std::optional<Reply>>>();
+    call(arguments..., OnReply<Reply>([outcomes](const Reply& reply) { outcomes->append(reply); }),
+         OnFailure([outcomes] { outcomes->append(std::nullopt); }));
+    EXPECT_TRUE(outcomes->isEmpty()) << "a callback ran before the call returned";
+    EXPECT_TRUE(TestClock::RunUntil([&] { return !outcomes->isEmpty(); }));
+    TestClock::RunFrames();
+    EXPECT_EQ(outcomes->size(), 1);
+    return outcomes->value(0);
+}
