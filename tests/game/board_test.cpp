@@ -67,8 +67,8 @@ TEST(Board, PromotionIsAskedOrForcedAndPiecesAreDropped) {
     player.TapHand(0, "FU");
     EXPECT_THAT(Destinations(player), IsEmpty()) << "it is White's turn";
     player.TapHand(1, "FU");
-    EXPECT_THAT(Destinations(player), ElementsAre("12", "13", "14", "15", "16", "17", "18", "92", "93", "94", "95",
-                                                  "96", "97", "98"));
+    EXPECT_THAT(Destinations(player), ElementsAre("12", "13", "14", "15", "16", "17", "18", "92", "93", "94",
+                                                  "95", "96", "97", "98"));
     player.TapHand(1, "FU");
     EXPECT_THAT(Destinations(player), IsEmpty());
     player.Play("0098FU");
@@ -83,6 +83,7 @@ TEST(Board, ShowsChecksTargetsArrowsAndAdvice) {
         GameSetting::goAbleMark.Set(2);
     }));
     player.Tap("hintAppeal");
+    player.Wait(2);
     player.Play("7776FU3334FU");
     EXPECT_EQ(player.Square("22").TargetShown(), PanelNode::EnemyTarget);
     EXPECT_EQ(player.Square("88").TargetShown(), PanelNode::OwnTarget);
@@ -131,14 +132,15 @@ TEST(Board, ReadsOutAMateAndLeavesThePositionAsItWas) {
 
 TEST(MoveArrow, PromotedMinorPiecesMoveLikeAGold) {
     using enum MoveArrow::MoveArrowType;
-    const std::pair<int, MoveArrow::MoveArrowType> cases[] = {{2, KYOU}, {18, KYOU}, {12, KIN},  {25, KIN}, {30, UMA},
-                                                              {15, RYUU}, {0, NONE},  {13, NONE}, {16, NONE}};
+    const std::pair<int, MoveArrow::MoveArrowType> cases[] = {{2, KYOU}, {18, KYOU}, {12, KIN},
+                                                              {25, KIN}, {30, UMA},  {15, RYUU},
+                                                              {0, NONE}, {13, NONE}, {16, NONE}};
     for (const auto& [code, type] : cases) EXPECT_EQ(MoveArrow::TypeOf(KOMAINF(code)), type) << code;
 }
 
 TEST(SituationGraph, TakesTheFirstScaleAboveItsValues) {
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{}, 300}, {{0, 299}, 300}, {{-300}, 900}, {{8099}, 8100}, {{8100}, 9999}, {{INT_MIN}, 9999}};
+    const std::pair<std::vector<int>, int> cases[] = {{{}, 300},      {{0, 299}, 300}, {{-300}, 900},
+                                                      {{8099}, 8100}, {{8100}, 9999},  {{INT_MIN}, 9999}};
     for (const auto& [values, top] : cases) EXPECT_EQ(SituationGraph(values, {100, 100}).labels[0], top);
 
     EXPECT_THAT(SituationGraph(std::vector{12000, -9999}, {800, 600}).points,

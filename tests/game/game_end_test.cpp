@@ -21,15 +21,19 @@ void PlayToTheEnd(BoardPlayer& player, const std::function<Te(const GameControll
     for (player.WaitForTurn(); !Game(player).gameEnd; player.WaitForTurn()) player.Play(choose(Game(player)));
 }
 
-bool IsMated(const GameController& game) { return !game.gameProgram.kyokumen.HasLegalMove(game.gameProgram.gameSengo); }
+bool IsMated(const GameController& game) {
+    return !game.gameProgram.kyokumen.HasLegalMove(game.gameProgram.gameSengo);
+}
 
 }  // namespace
 
 TEST(GameEnd, AWinByMateIsLoggedAndReported) {
     TestServer server;
-    BoardPlayer player(GameAgainst(0, false, [] { SaveData::TakeoverRecordGameRecord(0, R"({"win":2,"lose":4})"); }));
+    BoardPlayer player(
+        GameAgainst(0, false, [] { SaveData::TakeoverRecordGameRecord(0, R"({"win":2,"lose":4})"); }));
     const std::unique_ptr<AIBase> expert = AIFactory().Create(PlayerType::Cpu5, 0);
-    PlayToTheEnd(player, [&](const GameController& game) { return expert->ThinkToEnd(game.gameProgram.kyokumen); });
+    PlayToTheEnd(player,
+                 [&](const GameController& game) { return expert->ThinkToEnd(game.gameProgram.kyokumen); });
 
     EXPECT_TRUE(IsMated(Game(player)));
     EXPECT_EQ(player.TextOf("endText"), "先手の勝ちです");
@@ -52,14 +56,16 @@ TEST(GameEnd, Level15OpensAsBlackAndMatesARecklessKing) {
 
     player.Play("5354FU");
     PlayToTheEnd(player, [](const GameController& game) {
-        return std::ranges::min(game.lastTeBuf, {}, [](const Te& te) { return std::pair(te.koma != EOU, te._to.dan); });
+        return std::ranges::min(game.lastTeBuf, {},
+                                [](const Te& te) { return std::pair(te.koma != EOU, te._to.dan); });
     });
     EXPECT_TRUE(IsMated(Game(player)));
     EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",15,1,1_"));
     EXPECT_TRUE(player.sounds.contains("SE_Lose"));
     // Both sides' values are logged as the person sees them.
     const int moves = Game(player).gameTurn();
-    for (const int count : {moves - 1, moves - 2, moves - 3}) EXPECT_LT(Game(player).situationLog[count], 0) << count;
+    for (const int count : {moves - 1, moves - 2, moves - 3})
+        EXPECT_LT(Game(player).situationLog[count], 0) << count;
     player.Screenshot("lost");
 }
 
@@ -67,7 +73,8 @@ TEST(GameEnd, TwoPersonsPlayToMate) {
     BoardPlayer player(GameAgainst(-1));
     const std::unique_ptr<AIBase> expert = AIFactory().Create(PlayerType::Cpu5, 0);
     PlayToTheEnd(player, [&](const GameController& game) {
-        return game.gameProgram.gameSengo == 0 ? expert->ThinkToEnd(game.gameProgram.kyokumen) : game.lastTeBuf[0];
+        return game.gameProgram.gameSengo == 0 ? expert->ThinkToEnd(game.gameProgram.kyokumen)
+                                               : game.lastTeBuf[0];
     });
     EXPECT_TRUE(IsMated(Game(player)));
     EXPECT_TRUE(player.Sees("winEffect"));
@@ -93,7 +100,8 @@ TEST(GameEnd, TheFourthRepetitionIsADrawUnlessOneWasUndone) {
 TEST(GameEnd, PerpetualCheckLoses) {
     BoardPlayer player(GameAgainst(-1));
     player.Play("7776FU5142OU8833UM4252OU3343UM" + QString("5251OU4333UM5152OU3343UM").repeated(3));
-    EXPECT_EQ(player.TextOf("endText"), "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです");
+    EXPECT_EQ(player.TextOf("endText"),
+              "四回同じ局面が現れたので千日手です\n先手は王手をかけていたので反則負けです");
     player.Screenshot("foul");
 }
 
@@ -192,4 +200,21 @@ TEST(GameInProgress, MayBeLeftWhileAPieceSlidesOrTheEngineThinks) {
         EXPECT_FALSE(MLayer::Instance().m_fIsThinking);
         EXPECT_EQ(MLayer::Instance().GetNumMoves(), 0);
     }
+}
+
+TEST(GameInProgress, DevelopersHandWhiteToTheComputerAndEndTheGame) {
+    BoardPlayer player(GameAgainst(-1, false, [] { SaveData::DebugMode = true; }));
+    player.Play("7776FU");
+    player.WaitForTurn();
+    player.Tap("debug/speed");
+    player.Tap("debug/opponent");
+    player.WaitForTurn();
+    EXPECT_EQ(MLayer::Instance().GetNumMoves(), 2);
+
+    // A computer that is still to move when the game ends makes no move.
+    player.Play("2726FU");
+    player.Tap("debug/lose");
+    player.Wait(2);
+    EXPECT_EQ(player.TextOf("endText"), "先手の勝ちです");
+    EXPECT_EQ(Game(player).gameTurn(), 3);
 }

@@ -81,7 +81,7 @@ TEST_F(OnlineLobby, AFriendRoomNeedsAKeyAndPassesTheChecksInOrder) {
 
     Http::SetReachable(false);
     player.Tap("hostDialog/enter");
-    EXPECT_TRUE(player.Reads("E14") || player.Reads(": 14"));
+    EXPECT_TRUE(player.Reads("Error Code : 14"));
 }
 
 TEST_F(OnlineLobby, ARandomMatchBindsTheAccountAndTakesItOverFromAnotherInstallation) {
@@ -94,8 +94,6 @@ TEST_F(OnlineLobby, ARandomMatchBindsTheAccountAndTakesItOverFromAnotherInstalla
     SaveData::GenerateId.Set(server.AddUser("second"));
     SaveData::OnlineRateTakeover.Set(900);
     player.Tap("start");
-    player.Wait(1);
-    if (player.Sees("testAccounts")) player.Tap("testAccounts/Aoi");
     player.WaitUntil([&] { return searches == 2; });
     EXPECT_TRUE(player.log.Holds("generateIdUpdateSuccess"));
     EXPECT_EQ(SaveData::OnlineRate.Get(), 250);
@@ -104,9 +102,12 @@ TEST_F(OnlineLobby, ARandomMatchBindsTheAccountAndTakesItOverFromAnotherInstalla
 TEST_F(OnlineLobby, ABarredAccountIsToldSoAlsoWhenItSignsInFromTheDialog) {
     SaveData::UserName.Set("松風");
     UserSocialJson barred;
-    barred.userSocial = {.google = "id", .generate_id = SaveData::GenerateId.Get(), .ng_message = "規約違反",
-                         .ng_datetime = "2026-04-01T09:30:00", .ng = 1};
-    server.AnswerWith("GetUserSocial", Wire::Pack(barred));
+    barred.userSocial = {.google = "id",
+                         .generate_id = SaveData::GenerateId.Get(),
+                         .ng_message = "規約違反",
+                         .ng_datetime = "2026-04-01T09:30:00",
+                         .ng = 1};
+    server.AnswerWith("Social2/GetUserSocial", Wire::Pack(barred));
     SignInFromTheDialog();
     EXPECT_EQ(player.TextOf("barredDialog/message"), "規約違反");
     EXPECT_TRUE(player.TextOf("barredDialog/date").endsWith("\n2026/04/01 09:30:00"));
@@ -114,9 +115,9 @@ TEST_F(OnlineLobby, ABarredAccountIsToldSoAlsoWhenItSignsInFromTheDialog) {
 }
 
 TEST_F(OnlineLobby, AFailedBindingShowsItsCode) {
-    server.Refuse("InsertUserSocial");
+    server.Refuse("Social2/InsertUserSocial");
     SignInFromTheDialog();
-    EXPECT_TRUE(player.Reads("E2") || player.Reads(": 2"));
+    EXPECT_TRUE(player.Reads("Error Code : 2"));
     EXPECT_FALSE(player.Sees("signInDialog"));
     EXPECT_EQ(searches, 0);
 }

@@ -49,13 +49,14 @@ TEST_F(OnlineLoop, ReportsEachMoveAndTakesTapsOnlyInTurn) {
     Exchange("7776FU", "3334FU");
     player.Tap("resign");
     player.Tap("resignDialog/yes");
-    EXPECT_THAT(link.heard, ElementsAre("started", "7776FU theirs 1", "my turn", "started", "3334FU mine 2", "ended",
-                                        "their turn", "resigned"));
+    EXPECT_THAT(link.heard, ElementsAre("started", "7776FU theirs 1", "my turn", "started", "3334FU mine 2",
+                                        "ended", "their turn", "resigned"));
     EXPECT_EQ(player.TextOf("endText"), "後手が投了しました");
     EXPECT_FALSE(game.result->Won());
 }
 
 TEST_F(OnlineLoop, CountsTheLocalPlayersOpeningRookStyleAndPieces) {
+    player.Wait(2);
     Exchange("7776FU", "3334FU");
     Exchange("2726FU", "4344FU");
     Exchange("2625FU", "8242HI");
@@ -72,5 +73,6 @@ TEST_F(OnlineLoop, CountsTheLocalPlayersOpeningRookStyleAndPieces) {
     EXPECT_EQ(SaveData::OnlineHishaSuziLoad(SaveData::Sikenbisha), 1);
     EXPECT_EQ(SaveData::OnlineHishaSuziLoad(SaveData::Nakabisha), 0);
     EXPECT_EQ(std::pair(game.statistics.isIbisha, game.statistics.isIbisha_Enemy), std::pair(false, true));
-    EXPECT_EQ(std::pair(SaveData::OnlineKomaUseCountLoad(FU), SaveData::OnlineKomaUseCountLoad(HI)), std::pair(3, 2));
+    EXPECT_EQ(std::pair(SaveData::OnlineKomaUseCountLoad(FU), SaveData::OnlineKomaUseCountLoad(HI)),
+              std::pair(3, 2));
 }

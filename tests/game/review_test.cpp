@@ -52,7 +52,8 @@ TEST(Review, StepsJumpsAndDrawsItsGraph) {
     player.TapSquare("77");
     EXPECT_FALSE(player.Square("77").Fly());
 
-    const std::pair<const char*, const char*> jumps[] = {{"99", "24 / 24"}, {"x", "24 / 24"}, {"-3", "0 / 24"}, {"14", "14 / 24"}};
+    const std::pair<const char*, const char*> jumps[] = {
+        {"99", "24 / 24"}, {"x", "24 / 24"}, {"-3", "0 / 24"}, {"14", "14 / 24"}};
     for (const auto& [typed, counter] : jumps) {
         JumpTo(player, typed);
         EXPECT_EQ(player.TextOf("counter"), counter);
@@ -95,7 +96,8 @@ TEST(Review, ResumingAfter21MovesAndPlayingTenSaves31) {
     Resume(player, true);
     EXPECT_EQ(Game(player).GetFullGameTurn(), 21);
     EXPECT_EQ(MLayer::Instance().GetNumMoves(), 21);
-    EXPECT_LT(player.Find<PanelNode>("hand0KA")->WorldPosition().y(), 0) << "two persons play with Black near";
+    EXPECT_LT(player.Find<PanelNode>("hand0KA")->WorldPosition().y(), 0)
+        << "two persons play with Black near";
 
     const QString played = "9394FU9796FU1314FU5756FU5354FU4746FU4344FU3736FU6364FU6766FU";
     player.Play(played);

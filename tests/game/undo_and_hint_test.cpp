@@ -12,7 +12,9 @@ namespace {
 
 GameController& Game(BoardPlayer& player) { return player.Board<GameController>(); }
 
-bool IsOffered(BoardPlayer& player, const QString& button) { return player.Find<ButtonView>(button)->Interactable(); }
+bool IsOffered(BoardPlayer& player, const QString& button) {
+    return player.Find<ButtonView>(button)->Interactable();
+}
 
 void PlayAndAwaitReply(BoardPlayer& player, const QString& moves) {
     player.Play(moves);
@@ -132,4 +134,14 @@ TEST(Gauge, IsHalfFullAtZeroAndNeverQuiteEmptyBeyondItsEnds) {
     player.Wait(0.1);
     EXPECT_LT(Game(player).situationLog[4], -500);
     EXPECT_LT(Game(player).situationLog[5], -500);
+}
+
+TEST(Hint, ADemonstrationPlaysTheMoveAndTakesItBack) {
+    BoardPlayer player(GameAgainst(3));
+    Game(player).Run(Game(player).HintDemonStration(Te("7776FU", 0), {}));
+    player.Wait(0.3);
+    EXPECT_EQ(player.Square("76").komaInf, FU);
+    player.WaitUntil([&] { return !Game(player).hintDemonStrationing; });
+    EXPECT_EQ(Game(player).gameProgram.kyokumen, Kyokumen::Start());
+    player.Play("7776FU");
 }

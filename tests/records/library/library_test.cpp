@@ -14,9 +14,12 @@ void FillLibrary() {
     const QString date = kDay.ToString();
     SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1, .insertDatetime = date}, "矢倉");
     SaveData::UserKifuRecord(2, "{broken");
-    SavedGames::KifuSave({.kifu = "2726FU", .level = 40, .result = 2, .count = 1, .order = 1, .teai = 2}, "Second");
-    SavedGames::KifuSave({.kifu = "5756FU", .level = -1, .result = 1, .count = 1, .insertDatetime = date}, "第三");
-    for (int level = -1; level < 5; ++level) TaikyokuLog::SetKyokumenLogData({kDay, level, level % 2, level % 3 - 1});
+    SavedGames::KifuSave({.kifu = "2726FU", .level = 40, .result = 2, .count = 1, .order = 1, .teai = 2},
+                         "Second");
+    SavedGames::KifuSave({.kifu = "5756FU", .level = -1, .result = 1, .count = 1, .insertDatetime = date},
+                         "第三");
+    for (int level = -1; level < 5; ++level)
+        TaikyokuLog::SetKyokumenLogData({kDay, level, level % 2, level % 3 - 1});
 }
 
 }  // namespace
@@ -28,7 +31,8 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
     TaikyokuLog::LogData.Set("yesterday,3,0,0_1,2_");
     TaikyokuLog::SetKyokumenLogData({kDay, 0, 1, TaikyokuLogData::DRAW});
     EXPECT_EQ(TaikyokuLog::LogData.Get(), "yesterday,3,0,0_1,2_2024/03/05 21:07:33,0,1,-1_");
-    EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(), ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 0, 1, -1}));
+    EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(),
+                ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 0, 1, -1}));
     EXPECT_EQ(log.errors.size(), 1);
 
     TaikyokuLog::TaikyokuLogDataRefresh();
@@ -37,7 +41,11 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
 
 TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
     const TestProfile profile;
-    const QStringList unreadable{"{broken", "[]", R"({"kifu":""})", R"({"kifu":"7775FU"})", R"({"kifu":"7776FU","teai":12})",
+    const QStringList unreadable{"{broken",
+                                 "[]",
+                                 R"({"kifu":""})",
+                                 R"({"kifu":"7775FU"})",
+                                 R"({"kifu":"7776FU","teai":12})",
                                  R"({"kifu":"7776FU","level":"3"})"};
     for (int slot = 1; slot <= unreadable.size(); ++slot) {
         SaveData::UserKifuRecord(slot, unreadable[slot - 1]);
@@ -45,10 +53,11 @@ TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
     }
     EXPECT_TRUE(SavedGames::KifuSave({.kifu = "7776FU", .level = 3}, "\"題\""));
     EXPECT_EQ(SaveData::UserKifuLoad(1), "{broken");
-    EXPECT_EQ(SaveData::UserKifuLoad(7),
-              R"({"id":7,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
-              R"("order":0,"unique":0,"outeCount":0,"appVer":"","int01":0,"int02":0,"int03":0,"string01":"\"題\"",)"
-              R"("string02":"","string03":"","insertDatetime":"","insertDate":"","teai":0})");
+    EXPECT_EQ(
+        SaveData::UserKifuLoad(7),
+        R"({"id":7,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
+        R"("order":0,"unique":0,"outeCount":0,"appVer":"","int01":0,"int02":0,"int03":0,"string01":"\"題\"",)"
+        R"("string02":"","string03":"","insertDatetime":"","insertDate":"","teai":0})");
 }
 
 TEST(SavedGameList, SelectsRenamesAndDeletesBySlot) {
