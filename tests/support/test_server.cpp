@@ -2,7 +2,10 @@
 
 #include "persistence/wire/wire_codec.h"
 
-TestServer::TestServer(DateTime startTime) : now(startTime) { Start(); }
+TestServer::TestServer(DateTime startTime) : now(startTime) {
+    Start();
+    Sql().Run("UPDATE events SET active = 0");
+}
 
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }
 

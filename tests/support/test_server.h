@@ -23,6 +23,9 @@ public:
     // Makes a user known without a registration, and returns the id.
     QString AddUser(const QString& id);
 
+    // The seeded event is off until this, since its dialogs would cover the title and the online result.
+    void StartEvent() { Sql().Run("UPDATE events SET active = 1"); }
+
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();
     void Start();
