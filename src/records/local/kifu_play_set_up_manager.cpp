@@ -45,7 +45,8 @@ void KifuPlaySetUpManager::LoadSuccess(const KifuData& data) {
 
 void KifuPlaySetUpManager::LoadFailure(int result) {
     if (dataText) {
-        dataText->SetText(result != 0 ? "棋譜の形式が正しくないよ" : "通信エラーまたは該当の棋譜データが無いよ");
+        dataText->SetText(result != 0 ? "棋譜の形式が正しくないよ"
+                                      : "通信エラーまたは該当の棋譜データが無いよ");
     }
     if (successButton) successButton->SetActive(false);
 }
