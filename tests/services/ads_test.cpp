@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include "app/screens/developer/developer_tools.h"
 #include "persistence/wire/string_format.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -198,7 +199,8 @@ using AdLook = LanguageTest;
 IN_EVERY_LANGUAGE(AdLook);
 
 TEST_P(AdLook, TheTestScreenPlaysAVideoAndListsItsEvents) {
-    Player player({.locale = GetParam(), .scene = "AdMainSample"});
+    Player player({.locale = GetParam(), .scene = "services/ServicesStage.qml"});
+    DeveloperTools::Open("ads");
     player.Wait(1);
     player.Tap("load");
     player.Wait(1);

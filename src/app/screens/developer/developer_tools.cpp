@@ -5,6 +5,7 @@
 #include "ai/tools/checkmate_analyze_tester.h"
 #include "ai/tools/learning_manager.h"
 #include "app/l10n/language.h"
+#include "app/screens/start/boot.h"
 #include "platform/scenes.h"
 
 namespace {
@@ -12,12 +13,14 @@ namespace {
 struct Tool {
     const char* name;
     const char* scene;
+    // None for a tool that tries out the running game's services instead of writing files.
     QString (*outputFolder)();
 };
 
 constexpr Tool kTools[] = {
     {"mates", "MateExtraction", CheckmateAnalyzeTester::OutputFolder},
     {"learning", "Learning", LearningManager::OutputFolder},
+    {"ads", "AdMainSample", nullptr},
 };
 
 }  // namespace
@@ -31,8 +34,12 @@ QStringList DeveloperTools::Names() {
 void DeveloperTools::Open(const QString& name) {
     const qsizetype index = Names().indexOf(name);
     if (index < 0) throw std::runtime_error("the tools are: " + Names().join(", ").toStdString());
-    const QString folder = kTools[index].outputFolder();
-    if (!QDir().mkpath(folder)) throw std::runtime_error("cannot make " + folder.toStdString());
+    if (kTools[index].outputFolder) {
+        const QString folder = kTools[index].outputFolder();
+        if (!QDir().mkpath(folder)) throw std::runtime_error("cannot make " + folder.toStdString());
+    } else {
+        Main::CreateRunLongObjects();
+    }
     Language::SetLanguage();
     Scenes::Instance().Load(kTools[index].scene);
 }
