@@ -42,16 +42,16 @@ INSTANTIATE_TEST_SUITE_P(Known, StageSolutions,
 
 TEST(Stages, AWrongCheckFailsAndAClearOpensTheNext) {
     TestServer server;
-    ProblemPlayer player(StagesUpTo(SaveData::Easy, 1));
-    player.Tap("stage2");
+    ProblemPlayer player(StagesUpTo(SaveData::Easy, 807));
+    player.Tap("stage808");
     player.Wait(1);
     ASSERT_EQ(player.Scene(), "StageSelect");
 
-    OpenStage(player, 1);
+    OpenStage(player, 807);
     for (const Te& te : player.Problem().lastTeBuf) EXPECT_TRUE(player.Problem().OuteCheck(te));
     player.Play(player.WrongCheck().value());
     player.Wait(1);
-    EXPECT_EQ(SaveData::StageClear.Get(), 0);
+    EXPECT_EQ(SaveData::StageClear.Get(), 806);
     EXPECT_FALSE(player.Find<ButtonView>("result/next")->Interactable());
     EXPECT_EQ(server.LastField("StageWinRate/UpdateStageWinRate", "lose"), "1");
 
@@ -70,17 +70,17 @@ TEST(Stages, AWrongCheckFailsAndAClearOpensTheNext) {
     player.Solve();
     player.Tap("result/next");
     player.WaitForProblem();
-    EXPECT_EQ(player.TextOf("problemTitle"), "ステージ 2");
+    EXPECT_EQ(player.TextOf("problemTitle"), "ステージ 808");
     player.Tap("back");
     player.WaitForScene("StageSelect");
-    EXPECT_EQ(player.TextOf("stage1/best"), "00:07");
-    EXPECT_EQ(player.TextOf("stars"), "1");
-    EXPECT_TRUE(player.Find<ButtonView>("stage2")->Interactable());
+    EXPECT_EQ(player.TextOf("stage807/best"), "00:07");
+    EXPECT_EQ(player.TextOf("stars"), "807");
+    EXPECT_TRUE(player.Find<ButtonView>("stage808")->Interactable());
 
     QFile stored(Profile::Folder() + "/preferences.json");
     ASSERT_TRUE(stored.open(QFile::ReadOnly));
     const QByteArray text = stored.readAll();
-    EXPECT_TRUE(text.contains("StageClear") && text.contains("BestScoreSaveOne1"));
+    EXPECT_TRUE(text.contains("StageClear") && text.contains("BestScoreSaveOne807"));
 }
 
 TEST(Stages, PagesEndWithTheTableAndADragStartsNothing) {
