@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/screens/developer/developer_tools.h"
@@ -8,11 +9,17 @@
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/scenes.h"
+#include "platform/views/sprites.h"
 #include "wiring.h"
+
+constexpr QSize kIconSize{128, 128};
 
 int main(int argc, char** argv) try {
     Application::PrepareProcess();
     const QGuiApplication process(argc, argv);
+
+    QGuiApplication::setDesktopFileName("matsukaze-shogi");
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(Sprites::Render("icon", kIconSize, kIconSize)));
 
     const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");

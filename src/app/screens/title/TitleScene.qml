@@ -64,6 +64,16 @@ TitleManager {
             text: qsTrId("title.play")
             note: qsTrId("title.playNote")
             onClicked: manager.PracticeNormalTaikyoku()
+
+            IconButton {
+                objectName: "quick"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                height: 132
+                tint: Theme.paper
+                sprite: "icons/play"
+                text: qsTrId("quick.button")
+                onClicked: quickStart.Open()
+            }
         }
 
         ModeButton {
@@ -143,6 +153,14 @@ TitleManager {
     TitleTsume { id: tsume; title: manager }
     CoinExchange { id: coinExchange }
     DiamondShop { id: shop }
+    QuickStartDialog { id: quickStart }
+    DebugObjSelf {
+        anchors.fill: parent
+        z: 10
+        RoundButton { objectName: "developerButton"; x: 900; y: 140; sprite: "icons/menu"; text: qsTrId("developer.title"); onClicked: developer.Open() }
+        DeveloperDialog { id: developer; onBonusWanted: loginBonus.LoginBonusDebug(); onFortuneWanted: fortune.KujiDebug() }
+    }
+
     EventPanel { id: eventPanel }
     PresentBox { id: presentBox }
     Fortune { id: fortune }
