@@ -69,6 +69,6 @@ GameController {
 
     HintDialogs { id: hints; sale: hint.sale; onVideoWanted: controller.HintVideoShow() }
     KifuSaveDialogs { id: saving; game: controller }
-    RateQuestion { id: rating }
+    RateQuestion { id: rating; game: controller }
     BoardSettings { id: settings }
 }

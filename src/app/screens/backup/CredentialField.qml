@@ -2,7 +2,7 @@ import QtQuick
 import Matsukaze
 
 // The field of a backup's ID or, when `secret`, of its password.
-FormField {
+LabelledField {
     id: root
 
     property bool secret: false
