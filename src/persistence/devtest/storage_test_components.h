@@ -17,7 +17,8 @@ private:
     static Routine Task(QString name);
 };
 
-// As it starts, makes this device hold the backup whose uid the settings "StorageTest" give, if they give one.
+// As it starts, makes this device hold the backup whose uid the settings "StorageTest" give, if they give
+// one.
 class TestUid : public Behaviour {
     Q_OBJECT
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRookFiles = HishaSuziType::Other + 1;
 constexpr int kPieceCodes = 16;
+constexpr char kBoxRewards[] = "NewEventGet";
+constexpr char kBoxSlots[] = "NewEventSlot";
 
 template <typename T>
 T Read(const QJsonValue& value) {
@@ -39,7 +41,7 @@ QJsonValue Write(const QList<T>& list) {
 
 SnapshotField Field(const char* name, auto capture, auto apply) {
     return {name, [capture] { return Write(capture()); },
-            [apply](const QJsonValue& value) { apply(Read<decltype(capture())>(value)); }};
+            [name, apply](const QJsonObject& snapshot) { apply(Read<decltype(capture())>(snapshot[name])); }};
 }
 
 SnapshotField Stored(const char* name, const auto& preference) {
@@ -51,8 +53,7 @@ SnapshotField Stored(const char* name, const auto& preference) {
 // A member that is always empty, and stands only because the format has it.
 template <typename T>
 SnapshotField Blank(const char* name) {
-    return Field(
-        name, [] { return T(); }, [](const T&) {});
+    return {name, [] { return T(); }, nullptr};
 }
 
 // The `count` numbers of a family of preferences, from the index `first`.
@@ -77,11 +78,17 @@ SnapshotField ByOpening(const char* name, auto load, auto record) {
 }
 
 SnapshotField Answers(const char* name, Difficulty difficulty) {
-    return Field(name, std::bind_front(AnswerStageSave, difficulty), std::bind_front(AnswerStageApply, difficulty));
+    return Field(name, std::bind_front(AnswerStageSave, difficulty),
+                 std::bind_front(AnswerStageApply, difficulty));
 }
 
 SnapshotField Cleared(const char* name, Difficulty difficulty) {
-    return Field(name, std::bind_front(StageClearSave, difficulty), std::bind_front(StageClearApply, difficulty));
+    return Field(name, std::bind_front(StageClearSave, difficulty),
+                 std::bind_front(StageClearApply, difficulty));
+}
+
+void ApplyEventBox(const QJsonObject& snapshot) {
+    EventBoxesApply(snapshot[kBoxRewards].toString(), snapshot[kBoxSlots].toString());
 }
 
 }  // namespace
@@ -136,10 +143,8 @@ const std::vector<SnapshotField>& SnapshotFields() {
         Blank<int>("TagSaveCount"), Blank<QString>("OnlineTagNewLog"), Blank<QString>("OnlineTagLikeLog"),
         Blank<QString>("OnlineTagNGLog"),
         SAME(TeaiSetting),
-        Field("NewEventGet", std::bind_front(EventBoxSave, NewEventGetLoad),
-              std::bind_front(EventBoxApply, NewEventGetRecord)),
-        Field("NewEventSlot", std::bind_front(EventBoxSave, NewEventSlotLoad),
-              std::bind_front(EventBoxApply, NewEventSlotRecord)),
+        {kBoxRewards, [] { return EventBoxSave(NewEventGetLoad); }, ApplyEventBox},
+        {kBoxSlots, [] { return EventBoxSave(NewEventSlotLoad); }, nullptr},
         Stored("BegConf1", BegConf1Target), Stored("BegConf2", BegConf2MoveArrow), SAME(BGConf),
     };
     // clang-format on

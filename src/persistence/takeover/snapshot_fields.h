@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonValue>
+#include <QJsonObject>
 #include <functional>
 #include <vector>
 
@@ -9,7 +9,8 @@
 struct SnapshotField {
     QString name;
     std::function<QJsonValue()> capture;
-    std::function<void(const QJsonValue&)> apply;
+    // None for a member that is applied with another, or not at all.
+    std::function<void(const QJsonObject& snapshot)> apply;
 };
 
 // In the order of the text, in which they are also applied. The names are a stored format.

@@ -3,10 +3,11 @@
 #include <QScopedValueRollback>
 
 #include "app/shell/shogi_singleton.h"
-#include "persistence/storage/online_icon_buy_json.h"
+#include "persistence/storage/flags_json.h"
 #include "records/store/record_data_json.h"
 #include "records/store/taikyoku_log.h"
 #include "tables/avatar_master.h"
+#include "tables/event_rewards.h"
 
 using namespace SaveData;
 
@@ -35,6 +36,18 @@ std::optional<int> Number(const QString& text) {
 
 QString HistoryEntry(const QString& userId) { return userId.isEmpty() ? "" : userId + "_0,"; }
 
+// The event's id and the stored text.
+std::optional<std::pair<int, QString>> ReadEventBox(const QString& text) {
+    const QStringList parts = text.split('~');
+    const auto event = Number(parts.first());
+    if (!event || parts.size() != 2 || parts.last().isEmpty()) return std::nullopt;
+    return std::pair(*event, parts.last());
+}
+
+int LargestOfEvents(int UserEventRewardMaster::*number) {
+    return std::ranges::max(EventRewards::UserEventRewardMasterList(), {}, number).*number;
+}
+
 }  // namespace
 
 QStringList Snapshot::RecordDataSave() {
@@ -43,7 +56,8 @@ QStringList Snapshot::RecordDataSave() {
     QStringList records;
     for (int level = 0; level < ShogiSingleton::CpuLevelMax; ++level) {
         const TaikyokuLog::Tally tally = TaikyokuLog::Count(older, level);
-        const auto carried = RecordDataJson::FromJSON(TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
+        const auto carried =
+            RecordDataJson::FromJSON(TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
         records << RecordDataJson{level, Sum(tally.win, carried.win), Sum(tally.lose, carried.lose),
                                   Sum(tally.draw, carried.draw)}
                        .ToJSON();
@@ -126,4 +140,38 @@ QString Snapshot::GenerateIdHistorySave() {
 
 void Snapshot::GenerateIdHistoryApply(const QString& history) {
     GenerateIdHistory.Set(history + HistoryEntry(OldSaveDataGenerateId.Get()));
+}
+
+int Snapshot::LargestEventId() { return LargestOfEvents(&UserEventRewardMaster::event_id); }
+
+QStringList Snapshot::UserEventSave() {
+    UserEventJson event{.event_id = EventRewards::UserEventRewardMasterList().front().event_id};
+    const int conditions = LargestOfEvents(&UserEventRewardMaster::event_sub_id);
+    for (int subId = 1; subId <= conditions; ++subId) {
+        event.event_sub_id << UserEventRewardLoad(event.event_id, subId);
+    }
+    // The format has a place for each event, and fills only the first.
+    QStringList events(LargestEventId());
+    events.first() = event.ToJSON();
+    return events;
+}
+
+void Snapshot::UserEventApply(const QStringList& events) {
+    for (const QString& text : events) {
+        const auto event = UserEventJson::FromJSON(text).value_or(UserEventJson());
+        int subId = 0;
+        for (const int flag : event.event_sub_id) UserEventRewardRecord(event.event_id, ++subId, flag);
+    }
+}
+
+QString Snapshot::EventBoxSave(IndexedPreference<QString, int>::Load load) {
+    const int event = EventRewards::NewUserEventRewardMasterList().front().event_id;
+    return QString::number(event) + '~' + load(event);
+}
+
+void Snapshot::EventBoxesApply(const QString& rewardsTaken, const QString& slotsOpened) {
+    const auto taken = ReadEventBox(rewardsTaken), opened = ReadEventBox(slotsOpened);
+    if (!taken || !opened) return;
+    NewEventGetRecord(taken->first, taken->second);
+    NewEventSlotRecord(opened->first, opened->second);
 }

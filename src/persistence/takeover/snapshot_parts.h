@@ -2,8 +2,8 @@
 
 #include "persistence/storage/save_data.h"
 
-// The members of a backup that are more than one stored value. "Save" captures one and "Apply" writes it back,
-// skipping the pieces that do not read.
+// The members of a backup that are more than one stored value. "Save" captures one and "Apply" writes it
+// back, skipping the pieces that do not read.
 namespace Snapshot {
 
 // The newest games of the log travel as they are, the older ones only as counts for each level.
@@ -32,6 +32,7 @@ QStringList UserEventSave();
 void UserEventApply(const QStringList& events);
 // An event's id, "~" and one of the two stored texts of its box.
 QString EventBoxSave(IndexedPreference<QString, int>::Load load);
-void EventBoxApply(IndexedPreference<QString, int>::Record record, const QString& box);
+// The two texts describe one box, so either both are written or neither.
+void EventBoxesApply(const QString& rewardsTaken, const QString& slotsOpened);
 
 }  // namespace Snapshot

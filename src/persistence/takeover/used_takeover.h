@@ -13,8 +13,8 @@ public:
     // The first use asks the server about the stored uid.
     static const BM::TakeoverCustom& Instance();
 
-    // Makes this the device of `backup`, whose data is `snapshot`. When the store cannot be written it returns
-    // false and nothing has changed.
+    // Makes this the device of `backup`, whose data is `snapshot`. When the store cannot be written it
+    // returns false and nothing has changed.
     static bool Restore(const BM::TakeoverCustomDto& backup, const BM::UserSaveData& snapshot);
     // Resets a device whose backup has moved to another, and opens the title.
     static void DeleteAll();

@@ -19,7 +19,9 @@ void BM::UserSaveData::Save() {
 }
 
 void BM::UserSaveData::Load() const {
-    for (const SnapshotField& field : SnapshotFields()) field.apply(members[field.name]);
+    for (const SnapshotField& field : SnapshotFields()) {
+        if (field.apply) field.apply(members);
+    }
 }
 
 // Member by member, since QJsonObject would sort them.

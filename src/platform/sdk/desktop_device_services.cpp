@@ -28,7 +28,8 @@ void ShowOnDesktop(const NotificationService::Notification& notification) {
     Log::Info("Notification: " + notification.text);
     Application::Instance().Window().alert(0);
     const QString notifier = Desktop::Setting("notifier").toString();
-    if (!notifier.isEmpty() && !QProcess::startDetached(notifier, {"--", notification.title, notification.text})) {
+    if (!notifier.isEmpty() &&
+        !QProcess::startDetached(notifier, {"--", notification.title, notification.text})) {
         Log::Warning("Notifications need the program " + notifier);
     }
 }
@@ -50,10 +51,11 @@ void DesktopNotifications::RegisterChannel(const Channel& channel) {
 }
 
 void DesktopNotifications::Send(const Notification& notification, const QString& channelId) {
-    Remember(kScheduled, Schedule() << QJsonObject{{"channel", channelId},
-                                                   {"title", notification.title},
-                                                   {"text", notification.text},
-                                                   {"at", DateTimeExtensions::ToPattern(notification.fireTime)}});
+    Remember(kScheduled,
+             Schedule() << QJsonObject{{"channel", channelId},
+                                       {"title", notification.title},
+                                       {"text", notification.text},
+                                       {"at", DateTimeExtensions::ToPattern(notification.fireTime)}});
 
     // No frames run while the game is minimised, so this waits in real time.
     const double milliseconds = (notification.fireTime - Clock::Now()).TotalSeconds() * 1000;

@@ -17,7 +17,9 @@ constexpr ComputedPreference<QString> ContactMail::MailAddress{
     [] { return Destination(kMailAddressKey); },
     [](const QString& address) { Preferences::SetString(kMailAddressKey, address); }};
 
-QString ContactMail::Destination(const QString& key) { return Preferences::GetString(key, Setting("address")); }
+QString ContactMail::Destination(const QString& key) {
+    return Preferences::GetString(key, Setting("address"));
+}
 QString ContactMail::ExampleAccount() { return Setting("exampleAccount"); }
 
 QString ContactMail::CompleteAccount(const QString& typed) {

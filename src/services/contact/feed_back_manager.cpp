@@ -5,7 +5,9 @@
 
 namespace {
 
-QString InLanguage(const char* japanese, const char* other) { return Trilingual{japanese, other, other}.Now(); }
+QString InLanguage(const char* japanese, const char* other) {
+    return Trilingual{japanese, other, other}.Now();
+}
 
 }  // namespace
 

@@ -48,9 +48,9 @@ void BM::ContactManagerUGUIBase::Initialize() {
 void BM::ContactManagerUGUIBase::Send(const QString& subject, const QString& bodyTemplate,
                                       const QString& account) {
     if (MailAddress().isEmpty()) return;
-    const QString body = QString("%1\n\n%2\n\nGmail    : %3\nID       : %4\nUserID   : %5\n")
-                             .arg(bodyTemplate, Caution(), account,
-                                  PublicId().isEmpty() ? "null " : PublicId(), GenerateId());
+    const QString body =
+        QString("%1\n\n%2\n\nGmail    : %3\nID       : %4\nUserID   : %5\n")
+            .arg(bodyTemplate, Caution(), account, PublicId().isEmpty() ? "null " : PublicId(), GenerateId());
     ContactMail::Open(MailAddress(), subject, body + ContactMail::DeviceFacts());
 }
 

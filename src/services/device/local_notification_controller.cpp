@@ -11,7 +11,8 @@ namespace {
 
 constexpr char ChannelId[] = "channelId";
 constexpr Trilingual kTitle{"松風将棋", "Shogi", "将棋"};
-constexpr Trilingual kFortuneText{"おみくじが引けるよ！運勢を確かめよう！", "Let's draw Fortune slip!", "可以抽签哟!确认运势吧!"};
+constexpr Trilingual kFortuneText{"おみくじが引けるよ！運勢を確かめよう！", "Let's draw Fortune slip!",
+                                  "可以抽签哟!确认运势吧!"};
 constexpr Trilingual kReturnText{"将棋の時間にしませんか？", "Let's play Shogi.", "下将棋的时间吧?"};
 
 struct NotificationMaster {
@@ -25,7 +26,8 @@ struct NotificationMaster {
 int GetTime1() {
     const std::optional<DateTime> lastDraw = DateTime::TryParse(SaveData::DivineTime.Get());
     if (!lastDraw) return 0;
-    const TimeSpan wait = lastDraw->AddSeconds(ServerSave::ServerDivineCoolTime.Get()) - LoginTimer::NowDateTime();
+    const TimeSpan wait =
+        lastDraw->AddSeconds(ServerSave::ServerDivineCoolTime.Get()) - LoginTimer::NowDateTime();
     return static_cast<int>(std::clamp<double>(wait.TotalSeconds(), 0, std::numeric_limits<int>::max()));
 }
 
@@ -37,18 +39,26 @@ void LocalNotificationController::SetNotification() {
     NotificationAllCancel();
     // The developer mode is known only once the login has been answered, so it is asked for here.
     const bool checking = check && SaveData::DebugMode;
-    const NotificationMaster reminders[] = {
-        {.isUse = SaveData::NoticeDivine.Get() == 1, .timeSeconds = GetTime1(), .checkSeconds = 10, .message = kFortuneText},
-        {.isUse = SaveData::NoticeReturn.Get() == 1, .timeSeconds = SaveData::NoticeReturnTime, .checkSeconds = 20, .message = kReturnText}};
+    const NotificationMaster reminders[] = {{.isUse = SaveData::NoticeDivine.Get() == 1,
+                                             .timeSeconds = GetTime1(),
+                                             .checkSeconds = 10,
+                                             .message = kFortuneText},
+                                            {.isUse = SaveData::NoticeReturn.Get() == 1,
+                                             .timeSeconds = SaveData::NoticeReturnTime,
+                                             .checkSeconds = 20,
+                                             .message = kReturnText}};
     for (const NotificationMaster& reminder : reminders) {
         const int delay = checking ? reminder.checkSeconds : reminder.timeSeconds;
-        if ((checking || reminder.isUse) && delay > 0) ReserveNotification(kTitle.Now(), reminder.message.Now(), delay);
+        if ((checking || reminder.isUse) && delay > 0)
+            ReserveNotification(kTitle.Now(), reminder.message.Now(), delay);
     }
 }
 
-void LocalNotificationController::ReserveNotification(const QString& title, const QString& text, int afterSec) {
+void LocalNotificationController::ReserveNotification(const QString& title, const QString& text,
+                                                      int afterSec) {
     InitializeIfNeed();
-    NotificationService::Instance().Send({title, text, "icon_s_0", "icon_b_0", Clock::Now().AddSeconds(afterSec)}, ChannelId);
+    NotificationService::Instance().Send(
+        {title, text, "icon_s_0", "icon_b_0", Clock::Now().AddSeconds(afterSec)}, ChannelId);
 }
 
 void LocalNotificationController::InitializeIfNeed() {

@@ -58,7 +58,7 @@ void PermissionController::RequestPermissions() {
 
 void PermissionController::Failure(const PermissionList& denied) {
     PermissionControllerBase::Failure(denied);
-    _roop && _useDialog ? RequestPermissions() : Application::Instance().Quit();
+    _roop&& _useDialog ? RequestPermissions() : Application::Instance().Quit();
 }
 
 void PermissionControllerExtentions::Request(bool useDialog, const RuntimePermissionsDialog& dialog) {

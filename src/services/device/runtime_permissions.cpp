@@ -16,7 +16,8 @@ void TellResult(IRequestPermissionsEvent& listener, const QString& result) {
     for (const QString& entry : result.split(';')) {
         bool reads = false;
         const int code = entry.section(',', 1, 1).toInt(&reads);
-        (reads && code == 0 ? granted : denied) << PermissionExtentions::ToPermission(entry.section(',', 0, 0));
+        (reads && code == 0 ? granted : denied)
+            << PermissionExtentions::ToPermission(entry.section(',', 0, 0));
     }
     denied.isEmpty() ? listener.Success(granted) : listener.Failure(denied);
 }
@@ -40,7 +41,8 @@ void Receive(const QString& reply, const QString& text) {
 
 QString PermissionExtentions::GetName(Permission permission) {
     const QString owner = permission == Permission::ADD_VOICEMAIL ? "com.android.voicemail" : "android";
-    return owner + ".permission." + QMetaEnum::fromType<Permission>().valueToKey(static_cast<int>(permission));
+    return owner + ".permission." +
+           QMetaEnum::fromType<Permission>().valueToKey(static_cast<int>(permission));
 }
 
 QStringList PermissionExtentions::ToStringArray(const PermissionList& permissions) {

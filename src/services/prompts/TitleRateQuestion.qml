@@ -8,5 +8,5 @@ RateDialogTitle {
     z: 10
     rateDialog: panel
 
-    RateOrLaterPanel { id: panel; prompt: root }
+    RateOrLaterPanel { id: panel; prompt: root; waitsItsTurn: true }
 }

@@ -5,14 +5,14 @@ MarketInduction {
     id: root
 
     anchors.fill: parent
-    // Above the screen's other dialogs, which a forced update must not leave in reach.
-    z: 40
+    z: 10
     dialogObject: offer
     closeButton: close
 
     Dialog {
         id: offer
         objectName: "updateOffer"
+        waitsItsTurn: true
         title: qsTrId("updateOffer.title")
 
         ImageView { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130; sprite: "icons/refresh"; color: Theme.pine }

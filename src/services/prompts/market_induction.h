@@ -16,7 +16,7 @@ public:
 
     // The prompt stays open, so that a forced update cannot be passed.
     Q_INVOKABLE void YesButton();
-    Q_INVOKABLE void NoButton() { SetActive(false); }
+    Q_INVOKABLE void NoButton() { dialogObject->SetActive(false); }
 
 protected:
     void Step(float frameTime) override;

@@ -23,7 +23,8 @@ constexpr Trilingual kWinMessage{
     "Thank you for playing this application. If you have comments, please do review.",
     "感谢您使用本\n应用程序。\n如果您有任何感受或感想\n请您发表评论。"};
 // clang-format on
-constexpr Trilingual kCongratulations{"%1勝おめでとうございます!!", "Congratulations %1 wins !!", "恭喜达成%1胜！！"};
+constexpr Trilingual kCongratulations{"%1勝おめでとうございます!!", "Congratulations %1 wins !!",
+                                      "恭喜达成%1胜！！"};
 
 constexpr double kTitleDelay = 0.5;
 

@@ -41,7 +41,8 @@ public:
     Q_INVOKABLE void RateNeutral();
 
 protected:
-    RateDialog(const Preference<int>& counter, const ServerTexts& server) : counter(counter), server(server) {}
+    RateDialog(const Preference<int>& counter, const ServerTexts& server)
+        : counter(counter), server(server) {}
 
     // Counts one more, and opens the prompt when it is due.
     bool CountAndAsk(int needed);

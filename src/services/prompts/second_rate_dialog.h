@@ -19,7 +19,8 @@ class SecondRateDialog : public SceneObject {
 
 public:
     // Takes the server's switch, its number of games and its Japanese texts.
-    static void DataSet(int use, int countMax, const QString& question, const QString& yes, const QString& no);
+    static void DataSet(int use, int countMax, const QString& question, const QString& yes,
+                        const QString& no);
 
     // `win` is the game's result code, 0 for a win. Returns whether the prompt has opened.
     bool Initialize(int win);

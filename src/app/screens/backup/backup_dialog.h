@@ -22,7 +22,8 @@ class BackupMessage : public SceneObject {
 
 public:
     static constexpr Trilingual kTooShort{"×文字数が足りません", "Not enough characters", "×字数不够"};
-    static constexpr Trilingual kNoAnswer{"×通信できませんでした", "The server did not answer", "×无法连接服务器"};
+    static constexpr Trilingual kNoAnswer{"×通信できませんでした", "The server did not answer",
+                                          "×无法连接服务器"};
 
     BackupMessage();
 

@@ -5,8 +5,10 @@
 
 namespace {
 
-constexpr Trilingual kIdInUse{"×既にそのIDは使用されています", "This ID is already in use.", "×该ID已经被使用"};
-constexpr Trilingual kWrongPassword{"×パスワードが一致していません", "Passwords do not match.", "×密码不匹配"};
+constexpr Trilingual kIdInUse{"×既にそのIDは使用されています", "This ID is already in use.",
+                              "×该ID已经被使用"};
+constexpr Trilingual kWrongPassword{"×パスワードが一致していません", "Passwords do not match.",
+                                    "×密码不匹配"};
 constexpr Trilingual kPasswordsRefused{kWrongPassword.japanese, kWrongPassword.english, "×密码不匹配。"};
 
 }  // namespace

@@ -8,8 +8,10 @@
 namespace {
 
 constexpr Trilingual kNoId{"IDが入力されていません", "ID is not entered", "没有输入ID"};
-constexpr Trilingual kNoPassword{"パスワードが入力されていません", "Password has not been entered", "没有输入密码"};
-constexpr Trilingual kNoMatch{"IDとパスワードが一致していません", "The ID and the password do not match", "ID和密码不匹配"};
+constexpr Trilingual kNoPassword{"パスワードが入力されていません", "Password has not been entered",
+                                 "没有输入密码"};
+constexpr Trilingual kNoMatch{"IDとパスワードが一致していません", "The ID and the password do not match",
+                              "ID和密码不匹配"};
 constexpr int kRestorable = -1;
 
 QString VersionText(int version) { return "Ver " + QString::number(version); }
