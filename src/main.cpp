@@ -14,6 +14,12 @@
 
 constexpr QSize kIconSize{128, 128};
 
+// Once the title is up there is time to read the other scenes' files.
+static Routine PreloadScenes() {
+    while (Scenes::Instance().ActiveName() != "Title") co_await NextFrame();
+    co_await Scenes::Instance().PreloadAll();
+}
+
 int main(int argc, char** argv) try {
     Application::PrepareProcess();
     const QGuiApplication process(argc, argv);
@@ -45,6 +51,7 @@ int main(int argc, char** argv) try {
     } else {
         Scenes::Instance().Load(kFirstScene);
     }
+    FrameLoop::Instance().Runner().Run(PreloadScenes());
     application.Run();
     return 0;
 } catch (const std::exception& error) {

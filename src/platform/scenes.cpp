@@ -74,6 +74,13 @@ QQmlComponent* Scenes::Resource(const QString& path) {
 
 void Scenes::Preload(const QString& name) { Component(SceneFile(name), QQmlComponent::Asynchronous); }
 
+Routine Scenes::PreloadAll() {
+    for (const QStringList names = buildOrder; const QString& name : names) {
+        const QQmlComponent* scene = Component(SceneFile(name), QQmlComponent::Asynchronous);
+        while (scene && scene->isLoading()) co_await NextFrame();
+    }
+}
+
 void Scenes::Load(const QString& name) { StartLoad(name, QQmlComponent::PreferSynchronous); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const QString& name) {

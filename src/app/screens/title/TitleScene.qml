@@ -17,6 +17,7 @@ TitleManager {
 
     Screen {}
     GeneralController {}
+    ChackUidReturn {}
 
     Caption { objectName: "standing"; x: Theme.margin; y: 24; width: 420; height: 110; text: manager.standing }
     Purse {
@@ -169,5 +170,7 @@ TitleManager {
     Connections { target: manager; function onLoginAnnounced() { notice.Initialize() } }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
+    TitleRateQuestion { id: rating; Connections { target: manager; function onOpened() { rating.CheckShortly() } } }
+    UpdateOffer {}
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
 }
