@@ -37,7 +37,7 @@ TEST_P(GameLook, FromTheLobbyThroughAGameToItsReview) {
     player.Tap("boardSettings/close");
     player.Tap("resign");
     player.Tap("resignDialog/yes");
-    player.Wait(0.6);
+    player.Wait(1);
     player.Screenshot("won");
     player.Wait(4);
     player.Screenshot("result");

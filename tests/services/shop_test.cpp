@@ -145,10 +145,10 @@ TEST_F(Shop, OnlyConsumablesThatTheStoreSellsGetAButton) {
     EXPECT_FALSE(player.Sees("product2"));
 }
 
-TEST_F(Shop, ClosesWithoutACatalogueAndCanBeLeftWithoutAStore) {
+TEST_F(Shop, SaysSoAndCanBeLeftWithoutACatalogueOrAStore) {
     server.Refuse(kCatalogue);
     player.Tap("diamondCounter");
-    player.Wait(0.5);
+    player.Tap("shop/unavailable/ok");
     EXPECT_FALSE(player.Sees("shop") || player.Sees("loading"));
 
     server.Restore(kCatalogue);

@@ -10,6 +10,7 @@ TestServer::TestServer(DateTime startTime) : now(startTime) {
     QObject::connect(&FrameLoop::Instance(), &FrameLoop::frameEnded, &lifetime, [this] {
         if (server && hubClockRuns) Hub().Advance(Clock::UnscaledDeltaTime());
     });
+    Sql().Run("UPDATE events SET active = 0");
 }
 
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }

@@ -35,6 +35,8 @@ public:
     int hostSeat = 0;
     // The hub's time passes with the frames.
     bool hubClockRuns = true;
+    // The seeded event is off until this, since its dialogs would cover the title and the online result.
+    void StartEvent() { Sql().Run("UPDATE events SET active = 1"); }
 
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();

@@ -59,7 +59,8 @@ def box(x, y, w, h, fill, r=3, outline=True):
 
 
 def at(x, y, drawing, scale=1, turn=0):
-    return f'<g transform="translate({x:.4g} {y:.4g}) rotate({turn:g}) scale({scale:g})">{drawing}</g>'
+    thinner = f' stroke-width="{3 / scale:.2g}"' if scale > 1 else ""  # enlarging must not thicken the outline
+    return f'<g transform="translate({x:.4g} {y:.4g}) rotate({turn:g}) scale({scale:g})"{thinner}>{drawing}</g>'
 
 
 def mirrored(drawing):

@@ -125,7 +125,7 @@ BEARDS = [
     lambda c: shape("M-11 197q11 4 22 0q0 16-11 20q-11-4-11-20", c),
     lambda c: shape("M-64 162Q-60 226 0 228Q60 226 64 162Q50 186 22 176Q20 198 0 198T-22 176Q-50 186-64 162", c) + both(shape(_MOUSTACHE, c)),
     lambda c: both(shape("M0 172q14-4 24 4q10 2 12-10q6 20-14 18q-14 0-22-6", c)),
-    lambda c: both("".join(line(f"M{x} {y}v3", c, 2.2) for x, y in ((5, 199), (14, 197), (23, 194), (32, 190), (40, 184), (8, 173), (17, 175)))),
+    lambda c: both("".join(line(f"M{x} {y}v3", darker(c), 2.2) for x, y in ((5, 199), (14, 197), (23, 194), (32, 190), (40, 184), (8, 173), (17, 175)))),
     lambda c: shape("M-20 194q20 10 40 0q4 40-20 66q-24-26-20-66", c) + both(shape("M0 172q24-4 30 26q-12-18-30-20", c)),
     lambda c: both(shape("M64 150Q66 190 34 200Q30 182 48 176Q56 168 56 150", c)),
     lambda c: cord("M-19 178Q0 168 19 178Q24 206 0 207T-19 178", c, 4),

@@ -114,7 +114,7 @@ UNDER = {
     "sprout": lambda c: shape("M0 58Q-6 22 32 24Q8 32 10 58", c),
     "pigtails": lambda c: both(shape("M66 104Q108 82 114 136Q98 122 92 140Q86 124 68 124", c)),
     "sidetail": lambda c: _tail(c, "M-50 72C-112 46-122 130-98 190C-84 160-86 130-64 116", "M-92 92q-12 30-6 60"),
-    "rolls": lambda c: both(oval(68, 108, 32, 38, c)) + oval(0, 42, 36, 24, c),
+    "rolls": lambda c: both(shape("M50 76C118 50 122 160 64 140", c)) + oval(0, 42, 36, 24, c),
     "horns": lambda c: both(shape("M36 68Q70 52 62 16Q96 52 62 92", WINE)),
 }
 

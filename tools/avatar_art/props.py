@@ -183,5 +183,5 @@ def _cushion(cut, colour, pattern=None):
 
 def cushions():
     dais = shape("M-96 322H96L124 366H-124", GREEN) + cloth("M-124 366H124V392H-124", RED, ("stripes", YELLOW))
-    sheet = cloth("M-116 316H116L160 392H-160", WHITE, ("checks", BLUE))
+    sheet = cloth("M-104 316H104L136 392H-136", WHITE, ("checks", BLUE))
     return [_cushion(*recipe) for recipe in CUSHIONS] + [dais, sheet]

@@ -3,14 +3,25 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 #include "platform/views/sprites.h"
 
 namespace {
 
+// The brush has poor Latin letters and lacks simplified Chinese; such a text is set in a bold serif
+// throughout.
+QFont FontFor(const QString& text) {
+    const QFont brush("KouzanBrushFont");
+    const QRawFont glyphs = QRawFont::fromFont(brush);
+    const bool brushWrites = std::ranges::all_of(text, [&](QChar letter) {
+        return letter.script() != QChar::Script_Latin && glyphs.supportsCharacter(letter);
+    });
+    return brushWrites ? brush : QFont("Noto Serif CJK SC", -1, QFont::Bold);
+}
+
 void PaintBrushWriting(QPainter& painter, QSizeF size, const QString& text) {
-    QFont font;
-    font.setFamilies({"KouzanBrushFont", "Noto Serif CJK SC"});
+    QFont font = FontFor(text);
     font.setPixelSize(200);
     QPainterPath strokes;
     strokes.setFillRule(Qt::WindingFill);

@@ -29,6 +29,9 @@ void UILineRenderer::Paint(QPainter& painter) {
     painter.translate(boundingRect().center());
     painter.scale(1, -1);
     painter.fillPath(line, color);
+    // The shared normals pinch the line at a sharp corner.
+    painter.setPen(QPen(color, 2 * halfWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPolyline(points);
 }
 
 LineImage::LineImage() {

@@ -35,7 +35,7 @@ PanelNode {
         sourceComponent: AdviceMark {
             tint: root.tutorialMark ? Theme.vermilion
                 : root.denshoMark === PanelNode.DenshoPromotion ? "#d0308c"
-                : root.denshoMark === PanelNode.Densho ? "#7a45d6" : "#1f7fd0"
+                : root.denshoMark === PanelNode.Densho ? "#7a45d6" : "#0f8cff"
         }
     }
 

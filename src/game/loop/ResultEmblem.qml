@@ -12,5 +12,5 @@ SceneObject {
     height: 330
 
     Rectangle { anchors.centerIn: parent; width: root.height; height: width; radius: width / 2; color: root.won ? Theme.vermilion : "#41598a" }
-    ImageView { id: words; objectName: "resultImage"; anchors.centerIn: parent; width: root.width; height: root.height * 0.62; color: Theme.paper }
+    ImageView { id: words; objectName: "resultImage"; anchors.centerIn: parent; width: root.width; height: root.height * 0.56; color: Theme.paper }
 }

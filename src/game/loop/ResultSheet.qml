@@ -39,10 +39,10 @@ ResultDialog {
             ResultEmblem { id: stamp; anchors.centerIn: parent; sprite: root.resultSprite; won: root.won }
             AnimatorView {
                 controller: AnimationClip {
-                    duration: 2.2
+                    duration: 2.6
                     // The last move is seen first.
-                    Track { property: "opacity"; values: [0, 0, 1, 1, 0]; times: [0, 0.2, 0.28, 0.88, 1] }
-                    Track { target: stamp; property: "scale"; values: [2, 2, 1, 1]; times: [0, 0.2, 0.36, 1]; easing.type: Easing.OutBack }
+                    Track { property: "opacity"; values: [0, 0, 1, 1, 0]; times: [0, 0.3, 0.37, 0.9, 1] }
+                    Track { target: stamp; property: "scale"; values: [2, 2, 1, 1]; times: [0, 0.3, 0.44, 1]; easing.type: Easing.OutBack }
                 }
                 onFinished: {
                     announcement.active = false

@@ -15,7 +15,7 @@ SceneObject {
     height: 300
 
     InkBand { id: band; anchors.centerIn: parent; height: root.height }
-    ImageView { id: words; anchors.centerIn: parent; width: 780; height: 190; sprite: "brush/" + root.text; color: Theme.paper }
+    ImageView { id: words; anchors.centerIn: parent; width: 740; height: 170; sprite: "brush/" + root.text; color: Theme.paper }
     AnimatorView {
         controller: AnimationClip {
             duration: 1.5

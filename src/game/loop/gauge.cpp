@@ -1,6 +1,7 @@
 // GameMoveController: the evaluation gauge and its log.
 
 #include "ai/engine/kestrel_ai.h"
+#include "ai/engine/m_layer.h"
 #include "app/shell/game_setting.h"
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/save_data.h"
@@ -45,9 +46,10 @@ void GameMoveController::OnShowSituation() {
 Routine GameMoveController::ShowSituation() {
     const int turn = GetFullGameTurn();
     if (turn == 0 || turn >= std::ssize(situationLog) || !hintAI[turn % 2]) co_return;
-    // Against the computer its own turn asks for the values.
     while (GetFullGameTurn() == turn && !mattaCyecling && !gameEnd) {
-        if (const std::optional<int> value = hintAI[turn % 2]->TryGetSituation(AreBothPersons())) {
+        // Against the computer its own turn asks for the values, and moves the mirror ahead of the game.
+        if (AreBothPersons()) hintAI[turn % 2]->TryGetSituation(true);
+        if (const std::optional<int> value = MLayer::Instance().KR_GetSituation(turn)) {
             situationLog[turn] = SituationEdit(turn, *value);
             SituationGaugePrint(situationLog[turn]);
             situationUsing = false;

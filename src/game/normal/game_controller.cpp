@@ -201,7 +201,8 @@ void GameController::GamePauseClear() {
 }
 
 void GameController::DebugSwitchOpponent() {
-    if (!IsPersonToMove() || IsBoardBusy() || IsEngineBusy()) return;
+    // The players are made anew, so none of them may be at work.
+    if (!CanShowHint() || (hintButton && hintButton->Searching())) return;
     playerTypes = {PlayerType(GameSetting::firstPlayer.Get()),
                    IsPerson(1) ? PlayerType(CPULevel2) : PlayerType::Player};
     AI_SetUp(log);

@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE void BattleTypeChenge(int index) { SetBattleType(index); }
     Q_INVOKABLE virtual void KansouRestart();
 
+    Q_INVOKABLE void DebugButtonChange() {
+        SetActiveIfPresent(debugParent, debugParent && !debugParent->IsActive());
+    }
+
     void AI_Start() override;
     int SituationSet(int value) const override { return gameTurn() % 2 ? -value : value; }
     int GameEnd(int loser, bool resignation, bool sennchite) override;

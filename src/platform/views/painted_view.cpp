@@ -6,6 +6,18 @@
 #include "platform/camera.h"
 #include "platform/views/sprites.h"
 
+namespace {
+
+// A view seldom stands on whole pixels, and filtering blurs a small picture unless it has some to spare.
+QSize PixelsFor(QSizeF size) {
+    constexpr double kSmallPicture = 160 * 160;
+    const double scale = Camera::Main()->PixelScale();
+    const QSizeF exact = size * scale;
+    return (scale < 1 && exact.width() * exact.height() < kSmallPicture ? exact * 2 : exact).toSize();
+}
+
+}  // namespace
+
 PaintedView::PaintedView() {
     setFlag(ItemHasContents);
     if (Camera::Main()) connect(Camera::Main(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
@@ -17,7 +29,7 @@ QImage PaintedView::Render(QSize pixels) {
 
 QSGNode* PaintedView::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     delete old;
-    const QSize pixels = (size() * Camera::Main()->PixelScale()).toSize();
+    const QSize pixels = PixelsFor(size());
     const QImage image = isVisible() && !pixels.isEmpty() ? Render(pixels) : QImage();
     if (image.isNull()) return nullptr;
     QSGImageNode* node = window()->createImageNode();

@@ -40,11 +40,7 @@ void PurchaseShopManager::OnDestroy() {
 
 Routine PurchaseShopManager::Initialize() {
     SetLoading(true);
-    if (SaveData::GenerateId.Get().isEmpty()) {
-        // Not from within the showing itself.
-        co_await EndOfFrame();
-        co_return GiveUp("GenerateID: TimeOut");
-    }
+    if (SaveData::GenerateId.Get().isEmpty()) co_return GiveUp("GenerateID: TimeOut");
     const auto failed = std::make_shared<bool>(false);
     BM4::Purchase::PurchaseController::GetProductList(
         WhileAlive([this](const BM4::Purchase::Json::ProductInfoesJson& catalogue) {
@@ -63,7 +59,7 @@ Routine PurchaseShopManager::Initialize() {
 void PurchaseShopManager::GiveUp(const QString& reason) {
     Log::Info(reason);
     SetLoading(false);
-    SetActive(false);
+    unavailable->SetActive(true);
 }
 
 void PurchaseShopManager::InitializeStore() {
@@ -97,9 +93,7 @@ void PurchaseShopManager::OnInitialized(const QList<StoreProduct>& storeProducts
 }
 
 void PurchaseShopManager::OnInitializeFailed(const QString& reason) {
-    Log::Info("OnInitializeFailed: " + reason);
-    SetLoading(false);
-    unavailable->SetActive(true);
+    GiveUp("OnInitializeFailed: " + reason);
 }
 
 void PurchaseShopManager::OnClick(const StoreProduct& product) {

@@ -39,7 +39,8 @@ TEST(AvatarShop, ASetCostsLessForOwnedPartsAndTooFewDiamondsChangeNothing) {
     EXPECT_EQ(player.TextOf("set22/buy"), "40小判");
     player.Tap("set22/buy");
     player.Tap("buySet/buy");
-    EXPECT_TRUE(player.Sees("shop") && player.Sees("buySet"));
+    player.WaitFor("shop/unavailable");
+    EXPECT_TRUE(player.Sees("buySet"));
     EXPECT_FALSE(Wardrobe::Owns(Part(473)));
     EXPECT_EQ(SaveData::Diamond.Get(), 39);
     player.Wait(1);

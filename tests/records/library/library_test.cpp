@@ -1,0 +1,99 @@
+#include <QSignalSpy>
+
+#include "records/library/kifu_local_user_data_manager.h"
+#include "records/library/taikyoku_log_manager.h"
+#include "tests/support/player.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const DateTime kDay(2024, 3, 5, 21, 7, 33);
+
+void FillLibrary() {
+    const QString date = kDay.ToString();
+    SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1, .insertDatetime = date}, "矢倉");
+    SaveData::UserKifuRecord(2, "{broken");
+    SavedGames::KifuSave({.kifu = "2726FU", .level = 40, .result = 2, .count = 1, .order = 1, .teai = 2},
+                         "Second");
+    SavedGames::KifuSave({.kifu = "5756FU", .level = -1, .result = 1, .count = 1, .insertDatetime = date},
+                         "第三");
+    for (int level = -1; level < 5; ++level)
+        TaikyokuLog::SetKyokumenLogData({kDay, level, level % 2, level % 3 - 1});
+}
+
+}  // namespace
+
+TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
+    const TestProfile profile;
+    const LogRecorder log;
+    TaikyokuLog::LogDataOld.Set("2024/03/05 21:07:33,0,1,1_");
+    TaikyokuLog::LogData.Set("yesterday,3,0,0_1,2_");
+    TaikyokuLog::SetKyokumenLogData({kDay, 0, 1, TaikyokuLogData::DRAW});
+    EXPECT_EQ(TaikyokuLog::LogData.Get(), "yesterday,3,0,0_1,2_2024/03/05 21:07:33,0,1,-1_");
+    EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(),
+                ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 0, 1, -1}));
+    EXPECT_EQ(log.errors.size(), 1);
+
+    TaikyokuLog::TaikyokuLogDataRefresh();
+    EXPECT_FALSE(TaikyokuLog::LogData.Exists() || TaikyokuLog::LogDataOld.Exists());
+}
+
+TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
+    const TestProfile profile;
+    const QStringList unreadable{"{broken",
+                                 "[]",
+                                 R"({"kifu":""})",
+                                 R"({"kifu":"7775FU"})",
+                                 R"({"kifu":"7776FU","teai":12})",
+                                 R"({"kifu":"7776FU","level":"3"})"};
+    for (int slot = 1; slot <= unreadable.size(); ++slot) {
+        SaveData::UserKifuRecord(slot, unreadable[slot - 1]);
+        EXPECT_FALSE(SavedGames::KifuLoad(slot)) << slot;
+    }
+    EXPECT_TRUE(SavedGames::KifuSave({.kifu = "7776FU", .level = 3}, "\"題\""));
+    EXPECT_EQ(SaveData::UserKifuLoad(1), "{broken");
+    EXPECT_EQ(
+        SaveData::UserKifuLoad(7),
+        R"({"id":7,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
+        R"("order":0,"unique":0,"outeCount":0,"appVer":"","int01":0,"int02":0,"int03":0,"string01":"\"題\"",)"
+        R"("string02":"","string03":"","insertDatetime":"","insertDate":"","teai":0})");
+}
+
+TEST(SavedGameList, SelectsRenamesAndDeletesBySlot) {
+    Player player({.scene = "records/library/Library.qml", .prepare = FillLibrary});
+    auto* library = player.Find<KifuLocalUserDataManager>("savedGames");
+    EXPECT_EQ(player.TextOf("counter"), "保存枠 3/10");
+    EXPECT_EQ(player.TextOf("slot1/date"), "2024/03/05 21:07:33");
+    EXPECT_EQ(player.TextOf("slot3/title") + player.TextOf("slot3/result"), "Second   角落ち引き分け");
+    EXPECT_EQ(player.TextOf("slot3/details"), "プレイヤー   下手   1手");
+
+    player.Tap("slot3/select");
+    const QSignalSpy replays(library, &KifuLocalUserDataManager::replayChosen);
+    player.Tap("slot3/replay");
+    EXPECT_EQ(replays.size(), 1);
+    player.Tap("slot3/rename");
+    player.Type("renameDialog/title", "二局目");
+    player.Tap("renameDialog/yes");
+    EXPECT_EQ(SavedGames::KifuLoad(3)->title, "二局目");
+
+    player.Tap("slot3/delete");
+    player.Tap("deleteDialog/yes");
+    EXPECT_EQ(library->nowKifuData->title, "第三");
+    EXPECT_EQ(SaveData::UserKifuLoad(4), "");
+
+    SaveData::Diamond.Set(25);
+    player.Tap("extend");
+    player.Tap("slotExchange/yes");
+    EXPECT_EQ(player.TextOf("counter"), "保存枠 2/20");
+}
+
+using LibraryLook = LanguageTest;
+
+TEST_P(LibraryLook, TheLastFourGamesAndTheSavedOnes) {
+    Player player({.locale = GetParam(), .scene = "records/library/Library.qml", .prepare = FillLibrary});
+    EXPECT_EQ(player.Find("gameLog")->findChildren<TaikyokuLogNode*>().size(), 4);
+    player.Screenshot();
+}
+
+IN_EVERY_LANGUAGE(LibraryLook);
