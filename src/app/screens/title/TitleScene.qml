@@ -49,6 +49,7 @@ TitleManager {
             RoundButton { objectName: "event"; active: eventPanel.eventShown; sprite: "icons/star"; text: qsTrId("event.title"); onClicked: eventPanel.dialog.Open() }
             RoundButton { objectName: "presents"; news: presentBox.newIcon; sprite: "icons/gift"; text: qsTrId("presents.title"); onClicked: presentBox.open() }
             RoundButton { objectName: "fortuneButton"; news: fortune.isDraw; sprite: "icons/slip"; text: qsTrId("fortune.title"); onClicked: fortune.dialog.Open() }
+            RoundButton { objectName: "densho"; sprite: "icons/bolt"; text: qsTrId("densho.name"); onClicked: denshoStore.active = true }
             RoundButton { objectName: "aids"; sprite: "icons/bulb"; text: qsTrId("title.aids"); onClicked: manager.MoveBeginnerSettingScene() }
         }
 
@@ -73,6 +74,7 @@ TitleManager {
             sprite: "piece/竜/promoted"
             text: qsTrId("title.online")
             note: qsTrId("title.onlineNote")
+            onClicked: onlineEntry.OnlineGameStartButton()
         }
 
         Grid {
@@ -146,6 +148,14 @@ TitleManager {
     LoginBonus { id: loginBonus }
     Notice { id: notice }
     Connections { target: manager; function onLoginAnnounced() { notice.Initialize() } }
+    TitleOnlineEntry {
+        id: onlineEntry
+        gate: onlineGate
+        Connections { target: manager; function onOpened() { onlineEntry.OnTitleOpened() } }
+    }
+    OnlineGate { id: onlineGate; direct: true }
+    ResumeResult { onRatingChanged: manager.ShowStanding() }
+    DenshoStore { id: denshoStore; purchaseShopManager: shop }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
