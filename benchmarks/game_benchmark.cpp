@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <ctime>
 #include <thread>
@@ -62,10 +62,6 @@ public:
 };
 
 void FramesOfAGame(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application::PrepareProcess();
-    int argc = 0;
-    const QGuiApplication process(argc, nullptr);
     const QTemporaryDir folder;
     const Profile profile(folder.path());
     Http::SetReachable(false);

@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The hub's streams report to the event loop.
-    const QCoreApplication process(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application::PrepareProcess();
+    const QGuiApplication process(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

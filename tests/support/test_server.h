@@ -23,6 +23,9 @@ public:
     // Makes a user known without a registration, and returns the id.
     QString AddUser(const QString& id);
 
+    // The seeded event is off until this, since its dialogs would cover the title and the online result.
+    void StartEvent() { Sql().Run("UPDATE events SET active = 1"); }
+
     // Stores a finished online game as the hub would, at `now`, and makes its players known. Where the moves
     // do not end the game, the side to move has resigned.
     //     server.AddOnlineGame("room_1", {.generate_id = id, .name = "Aoi"}, {.generate_id = "ren"},
@@ -35,8 +38,6 @@ public:
     int hostSeat = 0;
     // The hub's time passes with the frames.
     bool hubClockRuns = true;
-    // The seeded event is off until this, since its dialogs would cover the title and the online result.
-    void StartEvent() { Sql().Run("UPDATE events SET active = 1"); }
 
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();

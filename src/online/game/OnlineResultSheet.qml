@@ -12,22 +12,22 @@ ResultSheet {
     property alias tagButton: tags
 
     risesByItself: !game.playMode
-    openHeight: game.playMode ? 1480 : 560
+    openHeight: game.playMode ? 1590 : 560
 
     SceneObject {
         width: parent.width
-        height: 1150
+        height: 1250
         active: root.game.playMode
 
-        ResultCard { id: own; objectName: "own"; y: 60 }
-        ResultCard { id: enemy; objectName: "enemy"; x: 490; y: 60 }
-        GreetingButtons { y: 656; visible: greetings.offered; greetings: root.game.greetings }
-        EnemyPopUp { y: 790; width: parent.width; disconnected: root.game.resultDisconnect; active: disconnected || root.game.enemyWantsRetry }
+        ResultCard { id: own; objectName: "own"; y: 110 }
+        ResultCard { id: enemy; objectName: "enemy"; x: 490; y: 110 }
+        GreetingButtons { y: 716; visible: greetings.offered; greetings: root.game.greetings }
+        EnemyPopUp { y: 866; width: parent.width; disconnected: root.game.resultDisconnect; active: disconnected || root.game.enemyWantsRetry }
         PushButton {
             id: rematch
             objectName: "rematch"
             x: 490
-            y: 930
+            y: 1020
             width: 470
             height: 160
             active: !root.game.resultDisconnect

@@ -23,5 +23,5 @@ OnlineVsProfile {
     Line { objectName: "rate"; y: 372; text: root.userRateText; bold: true; color: Theme.main }
     Line { y: 424; text: root.userBattleWinCountText; fontSize: Theme.smallText }
     RecentResults { id: results; x: 26; y: 482; width: root.width - 2 * x }
-    SpeechBubble { id: bubble; objectName: "bubble"; x: 10; y: -76; width: root.width - 2 * x; tailUp: false }
+    SpeechBubble { id: bubble; objectName: "bubble"; x: 10; y: -112; width: root.width - 2 * x; tailUp: false }
 }
