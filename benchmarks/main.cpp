@@ -1,15 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "benchmarks/the_game.h"
+#include "platform/http.h"
+#include "tests/support/offscreen_process.h"
 
-#include "platform/application.h"
+namespace {
+std::optional<Player> player;
+}
+
+Player& TheGame() {
+    if (player) return *player;
+    Http::SetReachable(false);
+    return player.emplace(Player::Options{.scene = "Setting"});
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application::PrepareProcess();
-    const QGuiApplication process(argc, argv);
+    const OffscreenProcess process(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    player.reset();
 }

@@ -11,6 +11,7 @@
 #include "online/controller/online_manager.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
+#include "persistence/takeover/used_takeover.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/sdk/desktop_services.h"
@@ -21,6 +22,8 @@
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
 #include "services/device/social_manager.h"
+#include "services/prompts/market_induction.h"
+#include "services/prompts/second_rate_dialog.h"
 
 namespace {
 
@@ -36,6 +39,9 @@ void FollowLanguage() {
 
 void FollowServerMessages() {
     const SyncEvents* server = &SyncEvents::Instance();
+    QObject::connect(server, &SyncEvents::uploadDue, ChackUidReturn::SendData);
+    QObject::connect(server, &SyncEvents::updateOfferReceived, MarketInduction::DataSet);
+    QObject::connect(server, &SyncEvents::satisfactionPromptReceived, SecondRateDialog::DataSet);
     QObject::connect(server, &SyncEvents::maintenanceReceived, [](const QStringList& message) {
         MaintenanceManager::MessageString = message.value(Language::NowLanguage);
     });

@@ -7,17 +7,10 @@
 
 TestServer::TestServer(DateTime startTime) : now(startTime) {
     Start();
-<<<<<<< HEAD
-    QObject::connect(&FrameLoop::Instance(), &FrameLoop::frameEnded, &lifetime, [this] {
-        if (server && hubClockRuns) Hub().Advance(Clock::UnscaledDeltaTime());
-    });
-    Sql().Run("UPDATE events SET active = 0");
-=======
     Sql().Run("UPDATE events SET active = 0");
     QObject::connect(&FrameLoop::Instance(), &FrameLoop::frameEnded, &lifetime, [this] {
         if (server && hubClockRuns) Hub().Advance(Clock::UnscaledDeltaTime());
     });
->>>>>>> main
 }
 
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }
