@@ -46,7 +46,7 @@ TitleManager {
         Row {
             id: extras
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 24
+            spacing: eventPanel.eventShown ? 0 : 24
 
             RoundButton { objectName: "event"; active: eventPanel.eventShown; sprite: "icons/star"; text: qsTrId("event.title"); onClicked: eventPanel.dialog.Open() }
             RoundButton { objectName: "presents"; news: presentBox.newIcon; sprite: "icons/gift"; text: qsTrId("presents.title"); onClicked: presentBox.open() }
@@ -173,6 +173,7 @@ TitleManager {
     TitleOnlineEntry {
         id: onlineEntry
         gate: onlineGate
+        onMayPrompt: rating.CheckShortly()
         Connections { target: manager; function onOpened() { onlineEntry.OnTitleOpened() } }
     }
     OnlineGate { id: onlineGate; direct: true }
@@ -180,7 +181,7 @@ TitleManager {
     DenshoStore { id: denshoStore; purchaseShopManager: shop }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
-    TitleRateQuestion { id: rating; Connections { target: manager; function onOpened() { rating.CheckShortly() } } }
+    TitleRateQuestion { id: rating }
     UpdateOffer {}
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
 }

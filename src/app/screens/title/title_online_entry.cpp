@@ -4,12 +4,14 @@
 #include "game/setup/online_taikyoku_set_up_manager.h"
 #include "online/controller/online_manager.h"
 #include "online/lobby/online_induction_dialog.h"
+#include "online/results/resume_sequence.h"
 #include "persistence/storage/server_save.h"
 
 void TitleOnlineEntry::OnTitleOpened() {
     LobbyLink::FriendReset();
     OnlineManager::Instance->Initialize();
     if (std::exchange(OnlineInductionDialog::OnlineForceStart, false)) gate->StartOnline();
+    if (!ResumeSequence::SequenceActive) emit mayPrompt();
 }
 
 void TitleOnlineEntry::OnlineGameStartButton() {

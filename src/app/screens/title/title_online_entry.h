@@ -10,4 +10,8 @@ class TitleOnlineEntry : public SceneObject {
 public:
     Q_INVOKABLE void OnTitleOpened();
     Q_INVOKABLE void OnlineGameStartButton();
+
+signals:
+    // The title has opened, and no game has been lost by interruption in this run.
+    void mayPrompt();
 };
