@@ -1,16 +1,17 @@
 import QtQuick
 import Matsukaze
 
-// The step buttons of a review, in the place of the near seat. A tap on the count asks where to jump.
+// The step buttons of a review or a replay, in the place of the near seat. A tap on the count asks where to jump.
 StepButtons {
     id: root
 
-    required property ReviewController game
+    // A ReviewController or a KifuPlay.
+    required property var game
+    property alias jumpDialog: jump
     property alias field: target
 
     x: Theme.margin
     y: 1604
-    active: !game.playMode
     onFirst: game.SkipToGameStartTurn()
     onBack: game.BackTurn()
     onNext: game.NextTurn()

@@ -21,6 +21,8 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/string_extensions.h"
+#include "online/review/online_review_entry.h"
+#include "records/browser/record_browser.h"
 #include "rules/kyokumen.h"
 
 namespace {
@@ -51,6 +53,7 @@ void TitleManager::Start() {
     ShowRankingButton();
     tagLikeCoins->Check();
     Kyokumen::SetTeaiStatus(false, Kyokumen::TEAI_0_HIRATE);
+    OnlineReviewEntry::TagReturnTitle = false;
     emit opened();
 }
 
@@ -92,6 +95,7 @@ void TitleManager::Record() { SceneChanger::SceneChangeStart("Record"); }
 
 void TitleManager::KifuPlay() {
     if (tagLikeCoins->AreWaiting()) return tagLikeCoins->OnlineTagLikeGet();
+    RecordBrowser::StartAtOwnRecords();
     SceneChanger::SceneChangeStart("KifuplaySetUp");
 }
 
