@@ -22,11 +22,13 @@ QString StorePathIn(const QString& folder) {
 GameServer::GameServer(const Options& options)
     : now(options.now),
       store(StorePathIn(options.dataFolder), now()),
+      hub({store, now, options.moveSeconds}, options.address.toString(), options.hubPort, options.hostSeat),
       front(options.address, options.port,
             options.intercept ? options.intercept : std::bind_front(&GameServer::Serve, this)) {}
 
 void GameServer::Serve(const WebFront::Request& request) {
-    request.respond(kHttpOk, Answer(request.action, {store, now(), request.form}));
+    request.respond(kHttpOk, Answer(request.action,
+                                    {store, now(), request.form, std::bind_front(&Hub::IsPlaying, &hub)}));
 }
 
 }  // namespace Server

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <QRandomGenerator>
+
 #include "platform/clock.h"
 #include "server/core/database.h"
 #include "server/core/web_front.h"
+#include "server/hub/hub.h"
 
 namespace Server {
 
 // The stand-in for the game server. It serves from the thread's event loop for as long as it lives.
 class GameServer {
 public:
+    static constexpr int kMoveSeconds = 30;
+
     struct Options {
         QString dataFolder;
         QHostAddress address = QHostAddress::LocalHost;
         quint16 port = 0;  // 0 takes a free one
+        quint16 hubPort = 0;
+        float moveSeconds = kMoveSeconds;
         std::function<DateTime()> now = Clock::Now;
+        // The side of a player who opens a room.
+        std::function<int()> hostSeat = [] { return QRandomGenerator::global()->bounded(2); };
         // Takes the requests in the server's place, to pass them on to Serve or not.
         WebFront::Handler intercept;
     };
@@ -25,10 +34,13 @@ public:
 
     quint16 Port() const { return front.Port(); }
     Database& Store() { return store; }
+    // Its owner tells it how time passes.
+    Hub& RealtimeHub() { return hub; }
 
 private:
     std::function<DateTime()> now;
     Database store;
+    Hub hub;
     WebFront front;
 };
 

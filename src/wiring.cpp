@@ -14,6 +14,9 @@
 #include "platform/log.h"
 #include "platform/sdk/desktop_services.h"
 #include "platform/social_task.h"
+#include "rewards/daily/login_bonus_manager.h"
+#include "rewards/daily/notice_manager.h"
+#include "rewards/events/current_event.h"
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
 #include "services/device/social_manager.h"
@@ -43,6 +46,18 @@ void FollowServerMessages() {
                      });
 }
 
+void FollowServerRewards() {
+    const SyncEvents* server = &SyncEvents::Instance();
+    QObject::connect(server, &SyncEvents::bonusLogin, LoginBonusManager::BonusLogin);
+    QObject::connect(server, &SyncEvents::realTimePassed, CurrentEvent::CountDown);
+    QObject::connect(server, &SyncEvents::noticeReceived,
+                     [](bool isOpen, int number, const QStringList& message) {
+                         NoticeManager::IsOpen = isOpen;
+                         NoticeManager::NoticeNumber = number;
+                         NoticeManager::MessageString = message.value(Language::NowLanguage);
+                     });
+}
+
 }  // namespace
 
 void WireGame() {
@@ -54,4 +69,5 @@ void WireGame() {
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);
     FollowServerMessages();
+    FollowServerRewards();
 }

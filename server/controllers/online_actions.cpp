@@ -1,5 +1,6 @@
 #include "persistence/wire/online_records.h"
 #include "server/core/actions.h"
+#include "server/hub/game_archive.h"
 #include "tables/online_master.h"
 
 namespace Server {
@@ -11,11 +12,9 @@ constexpr int kOnlyHub = 1;
 constexpr int kOnlineMinutes = 10;
 
 OnlineJson GetOnline(const Call& call) {
-    return {.onlineList = call.db.Select<OnlineDto>(
-                "SELECT id, generate_id, name, language, app_ver, rank, rate, count_all, count_win, "
-                "win_consective, "
-                "tactics, log_battle, icon, NULL, koban, douka FROM profiles WHERE generate_id = ?",
-                {call.Text("generate_id")})};
+    QList<OnlineDto> found;
+    if (const auto profile = GameArchive::Profile(call.db, call.Text("generate_id"))) found.append(*profile);
+    return {.onlineList = found};
 }
 
 OnlineJson UpdateOnline(const Call& call) {
@@ -39,6 +38,7 @@ Shogi::OnlineInfoJson GetOnlineInfoList(const Call& call) {
     return {.onlineInfoList = call.db.Select<Shogi::OnlineInfoDto>(
                 "SELECT int1, int2, string1, string2, string3 FROM general_settings WHERE id = ?",
                 {kOnlineSettingsRow}),
+            .server_no = call.isPlaying(call.UserId()) ? kOnlyHub : 0,
             .mst_server_no = kOnlyHub,
             .friend_server_no = kOnlyHub};
 }

@@ -18,6 +18,11 @@ BM::UserJson Register(const Call& call) {
     call.db.Run(
         "INSERT INTO users (generate_id, language, app_ver, model, registered_at) VALUES (?, ?, ?, ?, ?)",
         {id, call.Text("language"), call.Text("appVer"), call.Text("model"), call.now});
+    call.db.Run(
+        "INSERT INTO presents (generate_id, item_id, count, description, starts_at) "
+        "SELECT ?, 1, diamonds, description, ? FROM welcome_presents WHERE ? LIKE language || '%' "
+        "ORDER BY language DESC LIMIT 1",
+        {id, call.now, call.Text("language")});
     return UserReply(call, id);
 }
 

@@ -26,6 +26,8 @@ struct Call {
     Database& db;
     DateTime now;
     Http::Form form;
+    // Whether the user has a running game on the hub.
+    std::function<bool(const QString& user)> isPlaying;
 };
 
 }  // namespace Server

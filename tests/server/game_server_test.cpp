@@ -14,7 +14,7 @@ class ServerProcess {
 public:
     explicit ServerProcess(const QString& folder) {
         process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
-                      {"--data-dir", folder, "--port", "0"});
+                      {"--data-dir", folder, "--port", "0", "--hub-port", "0"});
         EXPECT_TRUE(process.waitForReadyRead(60'000));
         TestProfile::UseServer(process.readLine().split(':').last().trimmed().toInt(),
                                TestProfile::kClosedPort);

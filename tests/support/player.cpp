@@ -86,6 +86,10 @@ Player::Player(const Options& options) : profile(options.profileFolder) {
     Random::Seed(options.seed);
     Device::SetLinkOpener([this](const QString& url) { openedLinks.append(url); });
     if (!options.firstRun && !SaveData::BGConf.Exists()) SaveData::BGConf.Set(0);
+    if (!options.loginBonus) {
+        SaveData::FirstLoginAction.Set(1);
+        SaveData::LoginBonusGetDate.Set(DateTime::MaxValue().ToString());
+    }
     if (options.prepare) options.prepare();
 
     application = std::make_unique<Application>(std::make_unique<RecordedAudio>(this));

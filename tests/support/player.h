@@ -28,6 +28,8 @@ public:
         std::function<void()> prepare;
         // Otherwise the profile has been through the first-run pages.
         bool firstRun = false;
+        // Otherwise no login bonus ever falls due, to cover the title and change the balances.
+        bool loginBonus = false;
         // Only the platform layer: no run-long objects, and so no start-up requests.
         bool bare = false;
     };

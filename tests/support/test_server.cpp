@@ -1,8 +1,17 @@
 #include "tests/support/test_server.h"
 
 #include "persistence/wire/wire_codec.h"
+#include "platform/frame_loop.h"
+#include "records/codec/packed_kifu.h"
+#include "server/hub/game_archive.h"
 
-TestServer::TestServer(DateTime startTime) : now(startTime) { Start(); }
+TestServer::TestServer(DateTime startTime) : now(startTime) {
+    Start();
+    Sql().Run("UPDATE events SET active = 0");
+    QObject::connect(&FrameLoop::Instance(), &FrameLoop::frameEnded, &lifetime, [this] {
+        if (server && hubClockRuns) Hub().Advance(Clock::UnscaledDeltaTime());
+    });
+}
 
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }
 
@@ -11,10 +20,13 @@ void TestServer::Start() {
     server = std::make_unique<Server::GameServer>(
         Server::GameServer::Options{.dataFolder = folder.path(),
                                     .port = port,
+                                    .hubPort = hubPort,
                                     .now = [this] { return now; },
+                                    .hostSeat = [this] { return hostSeat; },
                                     .intercept = std::bind_front(&TestServer::Intercept, this)});
     port = server->Port();
-    TestProfile::UseServer(port, TestProfile::kClosedPort);
+    hubPort = Hub().Port();
+    TestProfile::UseServer(port, hubPort);
 }
 
 void TestServer::Stop() { server.reset(); }
@@ -22,6 +34,19 @@ void TestServer::Stop() { server.reset(); }
 QString TestServer::AddUser(const QString& id) {
     Sql().Run("INSERT INTO users (generate_id) VALUES (?)", {id});
     return id;
+}
+
+void TestServer::AddOnlineGame(const QString& playId, const OnlineDto& black, const OnlineDto& white,
+                               const QString& moves) {
+    constexpr int kSecondsPerMove = 5;
+    Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES (?), (?)",
+              {black.generate_id, white.generate_id});
+    const PackedKifu::Replay replay = PackedKifu::Validate(moves.toStdString());
+    if (!replay) throw std::invalid_argument(replay.error);
+    Server::Referee game;
+    for (const Te& te : replay.moves) game.Play(game.SideToMove(), game.MoveCount() + 1, te);
+    if (!game.Loser()) game.Resign(game.SideToMove());
+    Server::GameArchive::Store(Sql(), playId, {black, white}, game, kSecondsPerMove * game.MoveCount(), now);
 }
 
 void TestServer::Hang(const QString& action) {

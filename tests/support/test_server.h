@@ -23,6 +23,22 @@ public:
     // Makes a user known without a registration, and returns the id.
     QString AddUser(const QString& id);
 
+    // The seeded event is off until this, since its dialogs would cover the title and the online result.
+    void StartEvent() { Sql().Run("UPDATE events SET active = 1"); }
+
+    // Stores a finished online game as the hub would, at `now`, and makes its players known. Where the moves
+    // do not end the game, the side to move has resigned.
+    //     server.AddOnlineGame("room_1", {.generate_id = id, .name = "Aoi"}, {.generate_id = "ren"},
+    //     "7776FU");
+    void AddOnlineGame(const QString& playId, const OnlineDto& black, const OnlineDto& white,
+                       const QString& moves);
+
+    Server::Hub& Hub() { return server->RealtimeHub(); }
+    // The side of a player who opens a room.
+    int hostSeat = 0;
+    // The hub's time passes with the frames.
+    bool hubClockRuns = true;
+
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();
     void Start();
@@ -50,6 +66,8 @@ private:
 
     QTemporaryDir folder;
     quint16 port = 0;
+    quint16 hubPort = 0;
+    QObject lifetime;
     std::unique_ptr<Server::GameServer> server;
     QHash<QString, QList<Http::Form>> forms;
     QHash<QString, std::pair<int, QByteArray>> scripted;

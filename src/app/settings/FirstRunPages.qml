@@ -25,6 +25,7 @@ BasicSettingManager {
     Dialog {
         id: pages
         objectName: "firstRun"
+        waitsItsTurn: true
         title: [qsTrId("firstRun.welcome"), qsTrId("settings.targets"), qsTrId("settings.arrows"), qsTrId("settings.background")][manager.page] ?? ""
 
         Page {

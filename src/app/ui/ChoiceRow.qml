@@ -9,7 +9,7 @@ ChoiceView {
     property alias labelColor: caption.color
     property int fontSize: Theme.bodyText
     property color chosenTint: Theme.pine
-    property color otherTint: "#e4d8bc"
+    property color otherTint: Theme.sand
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: row.y + row.height + 20

@@ -13,6 +13,7 @@ QtObject {
     // Button and card faces.
     readonly property color main: "#b0341e"
     readonly property color plain: "#2a4168"
+    readonly property color sand: "#e4d8bc"
     readonly property color locked: "#22334f"
 
     // Lesser text: on the dark ground, on paper, on what is locked, and gold that reads on paper.

@@ -38,6 +38,24 @@ void DialogOpenClose::Close() {
     closeTimer = fast ? kCloseSeconds / kFastSpeed : kCloseSeconds;
 }
 
+void DialogOpenClose::Awake() {
+    if (!waitsItsTurn) return;
+    connect(this, &SceneObject::activeChanged, this, &DialogOpenClose::KeepTheLine);
+    KeepTheLine();
+}
+
+void DialogOpenClose::KeepTheLine() {
+    static QList<QPointer<DialogOpenClose>> line;
+    line.removeIf([this](const auto& dialog) { return !dialog || dialog == this; });
+    if (IsActive()) line << this;
+    for (const auto waiting = line; DialogOpenClose * dialog : waiting)
+        dialog->setVisible(dialog == waiting.first());
+}
+
+void DialogOpenClose::OnDisable() {
+    if (!waitsItsTurn || !IsActive()) emit closed();
+}
+
 void DialogOpenClose::OnEnable() {
     closeFlg = false;
     LoadSharedAnimators();

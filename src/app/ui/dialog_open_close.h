@@ -7,6 +7,8 @@
 class DialogOpenClose : public Behaviour {
     Q_OBJECT
     SCENE_VALUE(bool, fast, false)
+    // For dialogs that open by themselves: of those that are open, only the earliest is on screen.
+    SCENE_VALUE(bool, waitsItsTurn, false)
 
 public:
     // Each is loaded from its resource when none has been handed over.
@@ -23,11 +25,13 @@ signals:
     void closed();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { emit closed(); }
+    void OnDisable() override;
     void Step(float frameTime) override;
 
 private:
+    void KeepTheLine();
     AnimatorView* AnimatorOf(const QString& childName);
 
     QPointer<AnimatorView> frameAnim, backFilterAnim;

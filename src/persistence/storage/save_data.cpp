@@ -72,3 +72,8 @@ int SaveData::UserKifuCount() {
     for (int slot = UserKifuMax(); slot >= 1; --slot) count += !UserKifuLoad(slot).isEmpty();
     return count;
 }
+
+void SaveData::Credit(const Preference<int>& balance, int amount) {
+    const qint64 total = qint64{balance.Get()} + std::max(amount, 0);
+    balance.Set(static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max())));
+}

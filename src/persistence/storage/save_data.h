@@ -35,6 +35,9 @@ inline const Preference<int> Diamond{"DiamondSave"};
 inline const Preference<int> HitHaveKey{"HitHaveSave"};  // undo tickets
 inline const Preference<int> Densho{"DenshoSave", 1};
 
+// Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
+void Credit(const Preference<int>& balance, int amount);
+
 // ---- Settings
 
 inline int SetUpSelection = 1;  // pushed by the server, for the run

@@ -18,7 +18,7 @@ AvatarCatalogItem {
     Rectangle {
         anchors.fill: parent
         radius: 18
-        color: root.down ? "#e4d8bc" : root.worn ? "#fff6d6" : root.avatarManager ? Theme.paper : "#fffdf6"
+        color: root.down ? Theme.sand : root.worn ? "#fff6d6" : root.avatarManager ? Theme.paper : "#fffdf6"
         border { width: root.worn ? 8 : 2; color: root.worn ? Theme.vermilion : Theme.gold }
     }
     ImageView { x: 12; y: 12; width: root.width - 24; height: width; sprite: root.sprite }

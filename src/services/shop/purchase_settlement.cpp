@@ -19,8 +19,7 @@ Preference<bool> Credited(const StoreProduct& product) {
 
 bool GetItem(const StoreProduct& product, const Reply& reply) {
     return Preferences::Commit([&] {
-        const qint64 total = qint64{SaveData::Diamond.Get()} + std::max(reply.volume, 0);
-        SaveData::Diamond.Set(static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max())));
+        SaveData::Credit(SaveData::Diamond, reply.volume);
         Credited(product).Set(true);
     });
 }

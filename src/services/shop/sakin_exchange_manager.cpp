@@ -22,7 +22,7 @@ void SakinExchangeManager::Exchange() {
     TextSet();
     if (getNum <= 0) return;
     SaveData::Sakin.Set(SaveData::Sakin.Get() - useNum);
-    SaveData::Diamond.Set(SaveData::Diamond.Get() + getNum);
+    SaveData::Credit(SaveData::Diamond, getNum);
     Preferences::Flush();
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     exchangeDialog->SetActive(false);

@@ -46,6 +46,9 @@ TitleManager {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 24
 
+            RoundButton { objectName: "event"; active: eventPanel.eventShown; sprite: "icons/star"; text: qsTrId("event.title"); onClicked: eventPanel.dialog.Open() }
+            RoundButton { objectName: "presents"; news: presentBox.newIcon; sprite: "icons/gift"; text: qsTrId("presents.title"); onClicked: presentBox.open() }
+            RoundButton { objectName: "fortuneButton"; news: fortune.isDraw; sprite: "icons/slip"; text: qsTrId("fortune.title"); onClicked: fortune.dialog.Open() }
             RoundButton { objectName: "aids"; sprite: "icons/bulb"; text: qsTrId("title.aids"); onClicked: manager.MoveBeginnerSettingScene() }
         }
 
@@ -137,6 +140,12 @@ TitleManager {
 
     CoinExchange { id: coinExchange }
     DiamondShop { id: shop }
+    EventPanel { id: eventPanel }
+    PresentBox { id: presentBox }
+    Fortune { id: fortune }
+    LoginBonus { id: loginBonus }
+    Notice { id: notice }
+    Connections { target: manager; function onLoginAnnounced() { notice.Initialize() } }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }

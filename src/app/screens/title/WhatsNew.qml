@@ -7,20 +7,17 @@ UpdateContentsDialog {
     anchors.fill: parent
     z: 10
     dialog: news
-    messageText: message
+    messageText: message.label
     verText: version
 
     Dialog {
         id: news
         objectName: "whatsNew"
         title: qsTrId("whatsNew.title")
+        waitsItsTurn: true
 
         Paragraph { id: version; bold: true; color: Theme.darkGold }
-        ScrollList {
-            width: parent.width
-            height: Math.min(message.height + 10, 900)
-            Paragraph { id: message; objectName: "message"; align: Text.AlignLeft }
-        }
+        LongText { id: message }
 
         buttons: [
             PushButton { objectName: "close"; text: qsTrId("common.close"); onClicked: news.Close() },

@@ -44,7 +44,7 @@ void TagLikeCoins::OnlineTagLikeGet() {
     });
     // The server has marked the likes as collected, so the coins are due whatever screen is shown by now.
     const auto credit = [coins, show](const OnlineTagJson&) {
-        SaveData::Sakin.Set(SaveData::Sakin.Get() + coins);
+        SaveData::Credit(SaveData::Sakin, coins);
         Preferences::Flush();
         show();
         MainManager::ShowLoading(false);

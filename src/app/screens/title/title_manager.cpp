@@ -60,8 +60,8 @@ void TitleManager::Start() {
 void TitleManager::Step(float /*frameTime*/) {
     if (!std::exchange(LoginTimer::OnlineTimerLoginFlg, false)) return;
     ShowRankingButton();
-    updateContentsDialog->Initialize();
     emit loginAnnounced();
+    updateContentsDialog->Initialize();
 }
 
 void TitleManager::AnswerBackKey() {

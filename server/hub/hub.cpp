@@ -1,0 +1,168 @@
+#include "server/hub/hub.h"
+
+#include "persistence/wire/wire_codec.h"
+#include "platform/log.h"
+#include "server/core/call.h"
+#include "server/hub/game_archive.h"
+
+namespace Server {
+
+using namespace ServiceDefinition;
+using Phase = HubRoom::Phase;
+
+namespace {
+
+constexpr double kCheckAliveSeconds = 2.5;
+// A stream that leaves this many checks unanswered is dropped.
+constexpr int NoResponseMax = 6;
+// gRPC's status for a call that cannot be served.
+constexpr int kFailedPrecondition = 9;
+constexpr int kCallWithReply = 3;
+constexpr int kCallWithoutReply = 2;
+
+}  // namespace
+
+Hub::Hub(const HubRoom::House& house, const QString& address, int port, std::function<int()> hostSeat)
+    : house(house),
+      hostSeat(std::move(hostSeat)),
+      listener(address, port, std::bind_front(&Hub::Accept, this)) {}
+
+void Hub::Accept(std::shared_ptr<HubStream> stream) {
+    Session* const session = &sessions.emplace_back(Session{stream});
+    stream->onFrame = [=, this](const QByteArray& bytes) { Receive(*session, bytes); };
+    stream->onEnd = [=, this] { Drop([&](const Session& other) { return &other == session; }); };
+}
+
+void Hub::Drop(const std::function<bool(const Session&)>& chosen) {
+    sessions.remove_if([&](const Session& session) {
+        if (!chosen(session)) return false;
+        if (const auto [room, seat] = PlaceOf(session); room) room->Lose(seat);
+        return true;
+    });
+}
+
+void Hub::Cut(const QString& user) {
+    Drop([&](const Session& session) { return session.user == user; });
+}
+
+void Hub::Advance(double seconds) {
+    for (const auto& room : rooms) room->Advance(seconds);
+    std::erase_if(rooms, [](const auto& room) { return room->Is(Phase::Closed); });
+    if ((sinceLastCheck += seconds) >= kCheckAliveSeconds) CheckAlive();
+}
+
+void Hub::CheckAlive() {
+    sinceLastCheck = 0;
+    Drop([](const Session& session) { return session.missedChecks >= NoResponseMax; });
+    const QByteArray check = Wire::Pack(std::tuple(IRoomHubReceiver::kOnCheckAlive, QString()));
+    for (Session& session : sessions) {
+        ++session.missedChecks;
+        session.unansweredCheck.emplace();
+        session.stream->Write(check);
+    }
+}
+
+void Hub::Receive(Session& session, const QByteArray& bytes) {
+    std::optional<int> messageId;
+    try {
+        const Wire::Value frame = Wire::Value::Parse(bytes);
+        if (frame.Size() == kCallWithReply) messageId = Wire::Read<int>(frame.At(0));
+        if (!messageId && frame.Size() != kCallWithoutReply) throw Refusal("not a call");
+        using namespace IRoomHub;
+        if (!(Serve<Act>(session, frame) || Serve<IRoomHub::CheckAlive>(session, frame) ||
+              Serve<Ready>(session, frame) || Serve<Join>(session, frame) ||
+              Serve<Comeback>(session, frame) || Serve<Leave>(session, frame)))
+            throw Refusal("unknown method");
+    } catch (const std::runtime_error& error) {
+        const QString reason = error.what();
+        Log::Info("The hub refused a frame: " + reason);
+        if (messageId)
+            session.stream->Write(Wire::Pack(std::tuple(*messageId, kFailedPrecondition, reason, reason)));
+    }
+}
+
+// False when the frame calls another method.
+template <typename Method>
+bool Hub::Serve(Session& session, const Wire::Value& frame) {
+    const qsizetype size = frame.Size();
+    if (frame.At(size - 2).Integer() != Method::kId) return false;
+    const typename Method::Reply reply = Answer(session, Wire::Read<Method>(frame.At(size - 1)));
+    if (size == kCallWithReply)
+        session.stream->Write(Wire::Pack(std::tuple(Wire::Read<int>(frame.At(0)), Method::kId, reply)));
+    if constexpr (std::is_same_v<Method, IRoomHub::Join>) PlaceOf(session).room->Introduce();
+    return true;
+}
+
+Hub::Place Hub::Find(const std::function<int(const HubRoom&)>& seatOf) const {
+    for (const auto& room : rooms) {
+        if (const int seat = seatOf(*room); seat >= 0) return {room.get(), seat};
+    }
+    return {};
+}
+
+Hub::Place Hub::PlaceOf(const Session& session) const {
+    return Find([&](const HubRoom& room) { return room.SeatOf(session.stream.get()); });
+}
+
+Hub::Place Hub::Claim(const Session& session, const QString& roomId, const QString& user) const {
+    const Place place = PlaceOf(session);
+    return place.room && place.room->id == roomId && session.user == user ? place : Place();
+}
+
+bool Hub::IsPlaying(const QString& user) const {
+    const HubRoom* room = Find([&](const HubRoom& room) { return room.SeatOf(user); }).room;
+    return room && room->Is(Phase::Playing);
+}
+
+JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
+    if (PlaceOf(session).room) throw Refusal("the stream has a seat already");
+    const std::optional<OnlineDto> player = GameArchive::Profile(house.db, call.generateId);
+    if (!player) throw Refusal("unknown player");
+
+    // A player has one seat at most, and so never meets themselves.
+    const Place before = Find([&](const HubRoom& room) { return room.SeatOf(call.generateId); });
+    if (before.room) before.room->Leave(before.seat);
+    session.user = call.generateId;
+
+    const QString key = call.friendKey.isEmpty() ? Define::kRandomKey : call.friendKey;
+    Place place = Find([&](const HubRoom& room) {
+        return room.Is(Phase::Waiting) && room.key == key ? room.FreeSeat() : -1;
+    });
+    if (!place.room) place = {rooms.emplace_back(std::make_unique<HubRoom>(house, key)).get(), hostSeat()};
+    place.room->Sit(place.seat, *player, session.stream.get());
+    return {.RoomMember = place.room->Member(place.seat)};
+}
+
+ComebackResult Hub::Answer(Session& session, const IRoomHub::Comeback& call) {
+    if (PlaceOf(session).room && session.user != call.generateId)
+        throw Refusal("the stream has a seat already");
+    if (!IsPlaying(call.generateId)) return {};
+    const auto [room, seat] = Find([&](const HubRoom& room) { return room.SeatOf(call.generateId); });
+    session.user = call.generateId;
+    room->Rebind(seat, session.stream.get());
+    return {.RoomMember = room->Member(seat)};
+}
+
+bool Hub::Answer(Session& session, const IRoomHub::Leave& call) {
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    if (room) room->Leave(seat);
+    return room;
+}
+
+std::optional<KyokuInit> Hub::Answer(Session& session, const IRoomHub::Ready& call) {
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    return room ? std::optional(room->Ready(seat, call.requestInit)) : std::nullopt;
+}
+
+bool Hub::Answer(Session& session, const IRoomHub::CheckAlive& call) {
+    session.missedChecks = 0;
+    session.unansweredCheck.reset();
+    return session.user == call.generateId && PlaceOf(session).room;
+}
+
+bool Hub::Answer(Session& session, const IRoomHub::Act& call) {
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    return room && room->Act(seat, call.command);
+}
+
+}  // namespace Server

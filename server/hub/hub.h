@@ -1,0 +1,68 @@
+#pragma once
+
+#include <list>
+
+#include "online/hub/hub_methods.h"
+#include "persistence/wire/message_pack.h"
+#include "server/hub/hub_room.h"
+
+namespace Server {
+
+// The realtime hub: it pairs the players who join, and passes each stream's calls to the seat that it holds.
+// Its time stands still between calls of Advance.
+class Hub {
+public:
+    // `hostSeat` chooses the side of a player who opens a room.
+    Hub(const HubRoom::House& house, const QString& address, int port, std::function<int()> hostSeat);
+
+    int Port() const { return listener.Port(); }
+    bool IsPlaying(const QString& user) const;
+    void Advance(double seconds);
+    // Ends the user's streams, as a failing network would.
+    void Cut(const QString& user);
+
+private:
+    struct Session {
+        std::shared_ptr<HubStream> stream;
+        // Whom it has joined or come back as.
+        QString user;
+        int missedChecks = 0;
+        std::optional<PendingWork> unansweredCheck;
+    };
+    struct Place {
+        HubRoom* room = nullptr;
+        int seat = -1;
+    };
+
+    void Accept(std::shared_ptr<HubStream> stream);
+    void Drop(const std::function<bool(const Session&)>& chosen);
+    void CheckAlive();
+    void Receive(Session& session, const QByteArray& bytes);
+    template <typename Method>
+    bool Serve(Session& session, const Wire::Value& frame);
+
+    // The first room in which `seatOf` finds a seat.
+    Place Find(const std::function<int(const HubRoom&)>& seatOf) const;
+    Place PlaceOf(const Session& session) const;
+    // The session's own place, if the call names that room and that user.
+    Place Claim(const Session& session, const QString& roomId, const QString& user) const;
+
+    ServiceDefinition::JoinResult Answer(Session& session, const ServiceDefinition::IRoomHub::Join& call);
+    ServiceDefinition::ComebackResult Answer(Session& session,
+                                             const ServiceDefinition::IRoomHub::Comeback& call);
+    bool Answer(Session& session, const ServiceDefinition::IRoomHub::Leave& call);
+    std::optional<ServiceDefinition::KyokuInit> Answer(Session& session,
+                                                       const ServiceDefinition::IRoomHub::Ready& call);
+    bool Answer(Session& session, const ServiceDefinition::IRoomHub::CheckAlive& call);
+    bool Answer(Session& session, const ServiceDefinition::IRoomHub::Act& call);
+
+    const HubRoom::House house;
+    const std::function<int()> hostSeat;
+    HubListener listener;
+    std::list<Session> sessions;
+    // Oldest first.
+    std::vector<std::unique_ptr<HubRoom>> rooms;
+    double sinceLastCheck = 0;
+};
+
+}  // namespace Server

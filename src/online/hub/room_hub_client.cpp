@@ -1,0 +1,66 @@
+#include "online/hub/room_hub_client.h"
+
+#include "platform/log.h"
+
+namespace ServiceDefinition {
+namespace {
+
+constexpr int kBroadcastSize = 2;
+constexpr int kErrorReplySize = 4;
+constexpr char kStreamEnded[] = "the stream has ended";
+
+}  // namespace
+
+RoomHubClient::RoomHubClient(HubChannel& channel, IRoomHubReceiver& receiver)
+    : receiver(receiver), stream(channel.OpenStream()) {
+    stream->onEnd = [this] { End(); };
+    stream->onFrame = [this](const QByteArray& frame) {
+        try {
+            Receive(Wire::Value::Parse(frame));
+        } catch (const Wire::Error& error) {
+            Log::Error(QString("The hub sent a frame that cannot be read: %1").arg(error.what()));
+        }
+    };
+}
+
+void RoomHubClient::Send(const QByteArray& frame, Waiting call) {
+    if (*ended) return call.failed ? call.failed(kStreamEnded) : void();
+    waiting.emplace(lastMessageId, std::move(call));
+    stream->Write(frame);
+}
+
+void RoomHubClient::Receive(const Wire::Value& frame) {
+    if (frame.Size() < kBroadcastSize) throw Wire::Error("too few elements");
+    const int id = Wire::Read<int>(frame.At(0));
+    if (frame.Size() == kBroadcastSize) return Broadcast(id, frame.At(1));
+
+    const auto entry = waiting.extract(id);
+    if (!entry) return;
+    const Waiting& call = entry.mapped();
+    try {
+        if (frame.Size() == kErrorReplySize) throw Wire::Error(frame.ToJson().toStdString());
+        call.replied(frame.At(2));
+    } catch (const Wire::Error& error) {
+        if (call.failed) call.failed(error.what());
+    }
+}
+
+void RoomHubClient::Broadcast(int methodId, const Wire::Value& body) {
+    switch (methodId) {
+        case IRoomHubReceiver::kOnJoin: return receiver.OnJoin(Wire::Read<JoinResponse>(body));
+        case IRoomHubReceiver::kOnAct: return receiver.OnAct(Wire::Read<ActResponse>(body));
+        case IRoomHubReceiver::kOnResult: return receiver.OnResult(Wire::Read<ResultResponse>(body));
+        case IRoomHubReceiver::kOnCheckAlive: return receiver.OnCheckAlive();
+    }
+}
+
+void RoomHubClient::End() {
+    *ended = true;
+    const std::weak_ptr alive = ended;
+    for (const auto& [id, call] : std::exchange(waiting, {})) {
+        if (call.failed && !alive.expired()) call.failed(kStreamEnded);
+    }
+    if (!alive.expired()) receiver.OnDisconnect();
+}
+
+}  // namespace ServiceDefinition

@@ -1,0 +1,39 @@
+import QtQuick
+import Matsukaze
+
+UserEventGameJudge {
+    id: root
+
+    objectName: "eventDraw"
+    anchors.fill: parent
+    z: 40
+    eventBoxDialog: boxDialog
+    eventBox: chest
+    eventRewardGetDialog: rewardDialog
+    userEventRewardItem: reward
+
+    Dialog {
+        id: boxDialog
+        objectName: "eventBox"
+        title: qsTrId("event.won")
+
+        Paragraph { text: qsTrId("event.choose") }
+        EventChest { id: chest; onSlotOpened: slotId => root.GetButton(slotId) }
+    }
+    Dialog {
+        id: rewardDialog
+        objectName: "eventReward"
+        title: qsTrId("event.reward")
+
+        ShiningPrize { id: reward; pictureSize: 300 }
+
+        buttons: [
+            DebugObjSelf {
+                implicitWidth: 390
+                implicitHeight: Theme.buttonHeight
+                PushButton { anchors.fill: parent; text: qsTrId("event.another"); onClicked: root.DebugButton() }
+            },
+            PushButton { objectName: "ok"; text: qsTrId("common.ok"); tint: Theme.main; onClicked: root.RewardCloseButton() }
+        ]
+    }
+}

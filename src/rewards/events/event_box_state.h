@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+// What the player has done with one event's box. Which rewards are gone and which slots are open are
+// separate: the slot that is tapped has no bearing on the draw.
+struct EventBoxState {
+    static constexpr int kSlots = 25;
+    using Flags = std::array<bool, kSlots>;
+
+    // From where its stored text is damaged on, everything counts as untouched.
+    static EventBoxState DataLoad(int eventId);
+    // The caller flushes.
+    void DataSave(int eventId) const;
+
+    // The rewards that are not taken yet.
+    int RestNum() const;
+
+    Flags GetDataArray{};
+    Flags SlotDataArray{};
+};

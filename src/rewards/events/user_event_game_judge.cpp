@@ -1,0 +1,114 @@
+#include "rewards/events/user_event_game_judge.h"
+
+#include "app/shell/sound_manager.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/game_history_api.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "rewards/events/current_event.h"
+
+namespace {
+
+constexpr double kDrawerSeconds = 1.8;
+
+Prize PrizeOf(const NewUserEventRewardMaster& reward) {
+    switch (reward.item_id) {
+        case NewUserEventRewardMaster::kCoins: return {Prize::Coins, reward.item_num};
+        case NewUserEventRewardMaster::kDensho: return {Prize::Densho, reward.item_num};
+        case NewUserEventRewardMaster::kDiamonds: return {Prize::Diamonds, reward.item_num};
+        default: return {Prize::AvatarPart, reward.item_id};
+    }
+}
+
+void ConfirmReward(const NewUserEventRewardMaster& reward, int takenBefore) {
+    PrizeOf(reward).Credit();
+    BM::GameHistory::InsertUserEvent(
+        {reward.event_id, 0, takenBefore, reward.item_id, reward.item_num, reward.item_name});
+    Log::Info("アイテムゲット: " + reward.item_name);
+}
+
+const NewUserEventRewardMaster& CompletionReward() {
+    return EventRewards::NewUserEventRewardMasterCompleteList().front();
+}
+
+// None, when there is no box or nothing left in it.
+std::optional<EventBoxState> BoxWithRewards() {
+    if (CurrentEvent::NowUserEventRewardList().empty()) return std::nullopt;
+    const EventBoxState box = EventBoxState::DataLoad(CurrentEvent::NowUserEventMaster->event_id);
+    if (box.RestNum() > 0) return box;
+    Log::Info("全部取得済み");
+    return std::nullopt;
+}
+
+int DrawReward(const EventBoxState& box) {
+    int index = 0;
+    for (int skip = Random::Range(0, box.RestNum()); box.GetDataArray[index] || skip-- > 0;) ++index;
+    return index;
+}
+
+}  // namespace
+
+void UserEventGameJudge::EventJudge(bool win, int eventType) {
+    eventBoxDialog->SetActive(false);
+    eventRewardGetDialog->SetActive(false);
+    if (!win || !CurrentEvent::UserEventNow() || eventType < CurrentEvent::NowUserEventMaster->event_type)
+        return;
+    std::optional<EventBoxState> box = BoxWithRewards();
+    if (!box) return;
+    // Damaged data may show every slot open while rewards are left; the dialog must have a drawer to tap.
+    if (std::ranges::count(box->SlotDataArray, false) == 0) box->SlotDataArray = box->GetDataArray;
+    eventBox->Initialize(box->SlotDataArray, false);
+    eventBoxDialog->SetActive(true);
+}
+
+void UserEventGameJudge::GetButton(int slotId) {
+    std::optional<EventBoxState> box = BoxWithRewards();
+    if (!box) return eventBoxDialog->SetActive(false);
+    const int takenBefore = EventBoxState::kSlots - box->RestNum();
+    const int index = DrawReward(*box);
+    const NewUserEventRewardMaster reward = CurrentEvent::NowUserEventRewardList()[index];
+    box->GetDataArray[index] = box->SlotDataArray[slotId] = true;
+    box->DataSave(reward.event_id);
+    ConfirmReward(reward, takenBefore);
+    userEventRewardMasterList.push_back(reward);
+    isComplete = box->RestNum() == 0;
+    if (isComplete) {
+        ConfirmReward(CompletionReward(), EventBoxState::kSlots);
+        Log::Info("Complete");
+    }
+    Preferences::Flush();
+
+    SoundManager::PlaySE(SoundName::SE_Event_Drawer);
+    Invoke(kDrawerSeconds, [this, reward] {
+        ShowReward(reward);
+        eventBoxDialog->SetActive(false);
+        SoundManager::PlaySE(SoundName::SE_Item_Get);
+    });
+}
+
+void UserEventGameJudge::ShowReward(const NewUserEventRewardMaster& reward) {
+    const Prize prize = PrizeOf(reward);
+    userEventRewardItem->Show(prize, 'x', prize.Name());
+    eventRewardGetDialog->SetActive(true);
+}
+
+void UserEventGameJudge::RewardCloseButton() {
+    eventRewardGetDialog->SetActive(false);
+    if (std::exchange(isComplete, false)) ShowReward(CompletionReward());
+}
+
+void UserEventGameJudge::RewardNext() {
+    eventRewardGetDialog->SetActive(false);
+    const std::size_t next = rewardDialogOpenCount++;
+    if (next < userEventRewardMasterList.size()) ShowReward(userEventRewardMasterList[next]);
+}
+
+void UserEventGameJudge::DebugButton() {
+    if (!SaveData::DebugMode) return;
+    eventRewardGetDialog->SetActive(false);
+    eventBox->BoxReset();
+    eventBoxDialog->SetActive(true);
+}
+
+REGISTER_QML_TYPE(UserEventGameJudge)
+#include "moc_user_event_game_judge.cpp"

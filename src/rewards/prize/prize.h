@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Something that the player is given. The login bonus, the fortunes, the presents and the events each number
+// the kinds in their own way, and all come down to this.
+struct Prize {
+    enum Kind { Diamonds, Coins, Densho, AvatarPart };
+
+    Kind kind;
+    // How many; for an avatar part, its id.
+    int count;
+
+    // Adds it to the player's belongings; the caller flushes. A part that the catalogue lacks gives nothing.
+    void Credit() const;
+
+    QString Sprite() const;
+    // In the interface language.
+    QString Name() const;
+};

@@ -1,0 +1,182 @@
+#include "app/shell/scene_changer.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "rewards/avatar/wardrobe.h"
+#include "rewards/daily/divine_manager.h"
+#include "tests/support/phone_sheets.h"
+#include "tests/support/test_server.h"
+
+namespace {
+
+void ReopenTitle(Player& player) {
+    SceneChanger::SceneChangeStart("Title");
+    player.Wait(1.2);
+}
+
+std::pair<int, int> CoinsAndDiamonds() { return {SaveData::Sakin.Get(), SaveData::Diamond.Get()}; }
+
+void PostNotice(TestServer& server, int number) {
+    server.Sql().Run(
+        "UPDATE general_settings SET int1 = 1, int2 = ?, string1 = '明日は臨時メンテナンスを行います。', "
+        "string2 = 'The server will be down for maintenance tomorrow.', string3 = '明天将进行临时维护。' "
+        "WHERE id = 20",
+        {number});
+}
+
+TEST(LoginBonus, FollowsItsCycleByTheServersDays) {
+    TestServer server({2026, 4, 15, 23, 59, 0});
+    Player player({.loginBonus = true});
+    player.WaitForScene("Title");
+    for (const auto& total :
+         QList<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 5}, {5, 5}}) {
+        EXPECT_EQ(CoinsAndDiamonds(), total);
+        player.Tap("loginBonus/ok");
+        ReopenTitle(player);
+        EXPECT_FALSE(player.Sees("loginBonus"));
+        ServerSave::ServerVideoMattaOneDay.Set(0);
+        server.now = total.first == 1 ? server.now.AddMinutes(2) : server.now.AddDays(10);
+        ReopenTitle(player);
+        EXPECT_EQ(ServerSave::ServerVideoMattaOneDay.Get(), 10);
+    }
+    server.now = server.now.AddDays(1);
+    server.Stop();
+    ReopenTitle(player);
+    EXPECT_EQ(SaveData::TotalLogin.Get(), 9);
+
+    server.Start();
+    SaveData::LoginBonusGetDate.Set("rubbish");
+    SaveData::ContinuousLoginSub.Set(-40);
+    ReopenTitle(player);
+    EXPECT_EQ(SaveData::ContinuousLoginSub.Get(), 1);
+}
+
+// The parameter is the notice that an earlier run dismissed for good, if any.
+class Notices : public testing::TestWithParam<int> {};
+
+TEST_P(Notices, ShowOnceARunUnlessDismissedForGood) {
+    TestServer server;
+    PostNotice(server, 5);
+    Player player(
+        {.prepare = [] { Preferences::SetInt("NoticeShowSave" + QString::number(GetParam()), 1); }});
+    player.WaitForScene("Title");
+    ASSERT_EQ(player.Sees("notice"), GetParam() != 5);
+    if (GetParam() == 5) return;
+    if (GetParam() == 4) player.Tap("notice/neverAgain");
+    player.Tap("notice/close");
+    EXPECT_EQ(Preferences::GetInt("NoticeShowSave5"), GetParam() == 4);
+    ReopenTitle(player);
+    EXPECT_FALSE(player.Sees("notice"));
+}
+
+INSTANTIATE_TEST_SUITE_P(After, Notices, testing::Values(0, 4, 5));
+
+TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
+    TestServer server;
+    Player player({.scene = "Setting"});
+    player.Wait(0.1);
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) SELECT column1, ?, "
+        "column1, "
+        "column2, 'For you', column3 FROM (VALUES (2, 7, '2026-01-01'), (3, 234, '2026-01-01'), (4, 2, "
+        "'2026-01-32'), (5, 1, '2026-01-01'))",
+        {SaveData::GenerateId.Get()});
+    ReopenTitle(player);
+    EXPECT_TRUE(player.Find("presents")->property("news").toBool());
+    player.Tap("presents");
+    EXPECT_FALSE(player.Sees("present5/claim"));
+    EXPECT_EQ(player.TextOf("present4/time"), "");
+    for (const char* present : {"present1/claim", "present3/claim", "present4/claim"}) {
+        player.Tap(present);
+        player.Wait(0.1);
+    }
+    EXPECT_TRUE(Wardrobe::Owns(*AvatarTable::GetAvatarMasterFromId(234)));
+    EXPECT_EQ(SaveData::Densho.Get(), 3);
+    player.Tap("presentBox/history");
+    player.WaitFor("present1");
+    EXPECT_FALSE(player.Sees("present1/claim") || player.Sees("present2"));
+
+    player.Tap("presentBox/waiting");
+    player.WaitFor("present2");
+    server.Hang("Present/GetPresent");
+    player.Tap("present2/claim");
+    player.Tap("present2/claim");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() > 0; }));
+    Scenes::Instance().Load("Setting");
+    player.WaitForScene("Setting");
+    server.Release();
+    player.WaitUntil([] { return CoinsAndDiamonds() == std::pair(7, 10); });
+    EXPECT_EQ(server.Forms("Present/GetPresent").size(), 4);
+}
+
+TEST(Fortune, TicketsFollowTheWeights) {
+    std::array<int, 4> counts{};
+    for (int ticket = 0; ticket < 100; ++ticket) ++counts.at(DivineManager::RowOfTicket(ticket));
+    EXPECT_EQ(counts, (std::array{55, 35, 8, 2}));
+}
+
+TEST(Fortune, AFinishedDrawStartsTheCoolDownAndAVideoRepeatsItsPrize) {
+    Player player({.scene = "Title", .prepare = [] { SaveData::DivineTime.Set("rubbish"); }});
+    player.Tap("fortuneButton");
+    player.Tap("fortune/draw");
+    player.Wait(2);
+    player.Tap("fortune/close");
+    player.Wait(3);
+    EXPECT_EQ(CoinsAndDiamonds(), std::pair(0, 0));
+
+    player.Tap("fortuneButton");
+    player.Tap("fortune/draw");
+    player.WaitFor("fortunePrize");
+    const auto [coins, diamonds] = CoinsAndDiamonds();
+    EXPECT_GT(coins + diamonds, 0);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("fortune/status"), "07:59:59");
+    const QString drawnAt = SaveData::DivineTime.Get();
+    player.Tap("fortunePrize/video");
+    player.Tap("fortuneVideo/yes");
+    WatchVideo(player);
+    player.Tap("fortuneAgain/ok");
+    EXPECT_EQ(CoinsAndDiamonds(), std::pair(2 * coins, 2 * diamonds));
+    EXPECT_EQ(SaveData::DivineTime.Get(), drawnAt);
+}
+
+using RewardsLook = LanguageTest;
+
+TEST_P(RewardsLook, TheTitlesDialogsComeOneAfterAnother) {
+    TestServer server;
+    server.StartEvent();
+    PostNotice(server, 1);
+    Player player({.locale = GetParam(),
+                   .prepare = [] { SaveData::ContinuousLoginSub.Set(2); },
+                   .firstRun = true,
+                   .loginBonus = true});
+    player.WaitForScene("Title");
+    player.Tap("firstRun/skip");
+    QMap<QString, QString> due{{"loginBonus", "ok"}, {"notice", "close"}, {"eventDescription", "ok"}};
+    while (!due.isEmpty()) {
+        player.Wait(0.6);
+        QStringList shown = due.keys();
+        shown.removeIf([&](const QString& dialog) { return !player.Sees(dialog); });
+        ASSERT_EQ(shown.size(), 1);
+        player.Screenshot(shown[0]);
+        player.Tap(shown[0] + '/' + due.take(shown[0]));
+    }
+    player.Wait(8);
+    player.Screenshot("online");
+    player.Tap("event");
+    player.Screenshot("event");
+    player.Tap("eventPanel/close");
+    player.Tap("presents");
+    player.Screenshot("presents");
+    player.Tap("presentBox/close");
+    player.Tap("fortuneButton");
+    player.Screenshot("fortune");
+    player.Tap("fortune/draw");
+    player.Wait(1.6);
+    player.Screenshot("fortune-slip");
+    player.WaitFor("fortunePrize");
+    player.Screenshot("fortune-prize");
+}
+
+IN_EVERY_LANGUAGE(RewardsLook);
+
+}  // namespace

@@ -1,0 +1,7 @@
+import QtQuick
+import Matsukaze
+
+SceneObject {
+    Screen {}
+    EventDraw {}
+}

@@ -1,0 +1,73 @@
+#include "app/shell/scene_changer.h"
+#include "persistence/storage/save_data.h"
+#include "rewards/avatar/wardrobe.h"
+#include "rewards/events/current_event.h"
+#include "rewards/events/user_event_game_judge.h"
+#include "tests/support/player.h"
+#include "tests/support/test_server.h"
+
+namespace {
+
+constexpr int kOnlineGame = 9;
+
+TEST(Events, OnlyOneThatIsOnForThisVersionAndLanguageBecomesCurrent) {
+    const auto event = [](int id, int language, const char* start, const char* end, const char* version) {
+        return UserEventMaster{1, id, language, 0, "", "", "", "", start, end, version};
+    };
+    BM::UserEventMasterJson reply{.serverDateTime = "2026-04-15 00:00:00"};
+    reply.userEventMasterList = {
+        event(1, 2, "2026-04-01", "2026-05-01", ""),    event(2, 1, "2026-04-15", "2026-05-01", ""),
+        event(3, 1, "2026-04-01", "2026-04-15", ""),    event(4, 1, "2026-04-01", "2026-05-01", "99"),
+        event(5, 1, "soon", "2026-05-01", ""),          event(6, 1, "2026-04-01", "2026-05-01", "x"),
+        event(7, 1, "2026-04-01", "2026-04-16", "1.0"), event(12, 1, "2026-04-01", "2026-05-01", "")};
+    ASSERT_TRUE(CurrentEvent::Choose(reply));
+    EXPECT_EQ(CurrentEvent::NowUserEventMaster->event_id, 7);
+    EXPECT_EQ(CurrentEvent::UserEventRestTimer, 86400);
+    EXPECT_TRUE(CurrentEvent::NowUserEventRewardList().empty());
+
+    SaveData::NewEventGetRecord(12, "1_1_x_1_");
+    EXPECT_EQ(EventBoxState::DataLoad(12).RestNum(), 23);
+}
+
+TEST(Events, TwentyFiveWinsEmptyTheBoxAndAnotherPlayerReadsOfIt) {
+    TestServer server;
+    server.StartEvent();
+    Player player({.prepare = [] { SaveData::UserName.Set("松子"); }});
+    player.WaitForScene("Title");
+    Scenes::Instance().AddScene("EventResult",
+                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
+    SceneChanger::SceneChangeStart("EventResult");
+    player.WaitForScene("EventResult");
+    auto* judge = player.Find<UserEventGameJudge>("eventDraw");
+    judge->EventJudge(false, kOnlineGame);
+    EXPECT_FALSE(player.Sees("eventBox"));
+
+    for (int win = 1; win <= 25; ++win) {
+        judge->EventJudge(true, kOnlineGame);
+        player.Tap(QString("EventItemBox %1").arg(win));
+        player.Tap("EventItemBox 25");  // one drawer for each win
+        if (win == 8) player.Screenshot("drawer");
+        player.Tap("eventReward/ok");
+    }
+    EXPECT_TRUE(player.Reads("ウェディングドレス"));
+    player.Screenshot("reward");
+    player.Tap("eventReward/ok");
+    judge->EventJudge(true, kOnlineGame);
+    EXPECT_FALSE(player.Sees("eventBox") || player.Sees("eventReward"));
+    EXPECT_EQ(std::tuple(SaveData::Sakin.Get(), SaveData::Diamond.Get(), SaveData::Densho.Get()),
+              std::tuple(13, 7, 1 + 3));
+    for (int id = 524; id <= 528; ++id) EXPECT_TRUE(Wardrobe::Owns(*AvatarTable::GetAvatarMasterFromId(id)));
+
+    SaveData::GenerateId.Set(server.AddUser("second"));
+    server.Sql().Run("UPDATE events SET ends_at = ?", {server.now.AddSeconds(20)});
+    SceneChanger::SceneChangeStart("Title");
+    player.WaitForScene("Title");
+    EXPECT_TRUE(
+        player.TextOf("ticker").contains("松子さんが、アバター「ウェディングドレス」を獲得しました！"));
+    player.Tap("event");
+    EXPECT_EQ(player.TextOf("taken"), "獲得 25 / 25");
+    player.Wait(20);
+    EXPECT_FALSE(player.Sees("event") || player.Sees("eventPanel") || player.Sees("ticker"));
+}
+
+}  // namespace
