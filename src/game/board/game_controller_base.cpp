@@ -92,6 +92,23 @@ void GameControllerBase::MoveFinish(const Te& /*te*/) {
     BoardRewrite();
 }
 
+void GameControllerBase::SkipQuietly(std::span<const Te> record, int targetTurn) {
+    while (gameTurn() > std::max(targetTurn, 0)) TakeBackQuietly();
+    while (gameTurn() < std::min<int>(targetTurn, record.size())) {
+        log.push_back(gameProgram.kyokumen.Normalize(record[log.size()]));
+        gameProgram.kyokumen.Move(gameProgram.gameSengo, log.back());
+        SwitchSide();
+    }
+}
+
+Te GameControllerBase::TakeBackQuietly() {
+    const Te te = log.back();
+    log.pop_back();
+    SwitchSide();
+    gameProgram.kyokumen.Back(gameProgram.gameSengo, te);
+    return te;
+}
+
 void GameControllerBase::BoardRewrite() {
     CreateNode(gameProgram);
     TeWrite(gameProgram);

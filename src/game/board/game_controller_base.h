@@ -137,6 +137,11 @@ protected:
     // The same for a move that has been taken back, with the board still showing it.
     Routine SlideBack(Te te);
 
+    // These change the position and the log alone: nothing is drawn or heard. The log must hold the first
+    // moves of `record`, which must be legal; a `targetTurn` beyond either end stops there.
+    void SkipQuietly(std::span<const Te> record, int targetTurn);
+    Te TakeBackQuietly();
+
     bool IsBlackNear() const { return IsOnlineGame() ? online->IsSente() : IsPerson(0); }
     void ShowSideLabels(bool blackIsNear);
     void ShowOpponent(PlayerType opponent);

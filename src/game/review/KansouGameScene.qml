@@ -23,7 +23,7 @@ KansouGameController {
     AdInterstitial {}
 
     GameTable { id: table; nearSeat.active: controller.playMode; turnCount.active: controller.playMode }
-    ReplayControls { id: steps; game: controller; active: !controller.playMode }
+    ReplayControls { id: steps; game: controller }
     ControlRow {
         y: 1740
         active: !controller.playMode

@@ -1,17 +1,17 @@
 import QtQuick
 import Matsukaze
 
-// The step buttons of a review or a replay, in the place of the near seat. A tap on the count asks where to jump.
+// The step buttons of a review, in the place of the near seat. A tap on the count asks where to jump.
 StepButtons {
     id: root
 
-    // A ReviewController or a KifuPlay.
-    required property var game
+    required property ReviewController game
     property alias jumpDialog: jump
-    property alias field: target
+    property alias field: jump.field
 
     x: Theme.margin
     y: 1604
+    active: !game.playMode
     onFirst: game.SkipToGameStartTurn()
     onBack: game.BackTurn()
     onNext: game.NextTurn()
@@ -19,18 +19,11 @@ StepButtons {
     onCounterTapped: jump.Open()
 
     Tag { objectName: "recordEnd"; anchors.right: parent.right; anchors.rightMargin: 20; y: -110; active: root.game.atRecordEnd; text: qsTrId("review.end") }
-    ConfirmDialog {
+    JumpDialog {
         id: jump
-        objectName: "jumpDialog"
         parent: root.game
-        title: qsTrId("review.jump")
-        text: qsTrId("review.jumpQuestion")
-        noText: qsTrId("common.close")
-        yesText: qsTrId("review.go")
-        onActiveChanged: if (active) target.takeFocus()
+        field.placeholder: root.counter.text
         onAccepted: root.game.SkipToTurn()
-
-        InputField { id: target; objectName: "turn"; characterLimit: 4; inputMethodHints: Qt.ImhDigitsOnly; placeholder: root.counter.text }
-        SwitchRow { objectName: "animation"; text: qsTrId("review.animation"); isOn: true; onToggled: on => root.game.AnimationActiveChenge(on) }
+        onSlideToggled: on => root.game.AnimationActiveChenge(on)
     }
 }

@@ -31,7 +31,7 @@ OnlineKansouGameController {
     AdInterstitial {}
 
     GameTable { id: table; nearSeat.active: controller.playsOn; turnCount.active: controller.playsOn }
-    ReplayControls { id: steps; game: controller; active: !controller.playMode }
+    ReplayControls { id: steps; game: controller }
     ControlRow {
         y: 1740
         active: !controller.playMode && !controller.tagShowMode

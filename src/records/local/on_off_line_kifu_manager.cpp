@@ -26,7 +26,9 @@ void OnOffLineKifuManager::TabInitialize() {
 }
 
 void OnOffLineKifuManager::ReplaySelected() {
-    LoadSuccess(parentKifuOffline->nowKifuData.value());
+    if (!parentKifuOffline->nowKifuData) return;
+    LoadSuccess(*parentKifuOffline->nowKifuData);
+    opendRireki.clear();
     KifuPlayGo();
 }
 

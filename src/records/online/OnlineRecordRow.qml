@@ -19,8 +19,8 @@ OnlineRecordItem {
         avatarItem: face
 
         Rectangle { width: 170; height: 186; radius: 16; color: side.won ? "#f3d68a" : "#ddd3bb"; border { width: 3; color: Theme.gold } }
-        AvatarItem { id: face; x: 9; y: 3; width: 152; height: 152; portrait: true; active: root.owner.list.isNear(root) }
-        RankBadge { id: badge; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 170; height: 46 }
+        AvatarItem { id: face; x: 3; y: 12; width: 164; height: 164; portrait: true; active: root.owner.list.isNear(root) }
+        RankBadge { id: badge; x: side.onRight ? 100 : -8; y: 116; width: 78 }
         Tag {
             objectName: "result"
             x: side.onRight ? 110 : -8
@@ -56,7 +56,7 @@ OnlineRecordItem {
         objectName: "enemy"
         onRight: true
 
-        ImageView { x: 126; y: 96; width: 40; height: 40; sprite: "icons/search"; color: Theme.plain }
+        ImageView { x: 8; y: 140; width: 40; height: 40; sprite: "icons/search"; color: Theme.plain }
         ButtonView { objectName: "games"; anchors.fill: parent; onClicked: root.owner.EnemyOnlineRecordScene(root.num) }
     }
     Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 36; width: 3; height: 40; rotation: 20; color: Theme.gold }

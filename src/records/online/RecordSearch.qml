@@ -31,7 +31,7 @@ SearchDialog {
         height: 120
         playerCustomRank: badge
 
-        RankBadge { id: badge; y: 32; width: 140; height: 56 }
+        RankBadge { id: badge; x: 20; y: 14; width: 92 }
         Caption { objectName: "name"; x: 164; width: 440; height: row.height; text: row.nameText; color: Theme.ink; bold: true; elide: true }
         Caption { x: 620; width: 200; height: row.height; align: Text.AlignRight; text: row.datetime; color: Theme.softInk; fontSize: Theme.smallText }
         Divider { anchors.bottom: parent.bottom }

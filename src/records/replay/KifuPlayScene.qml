@@ -7,13 +7,14 @@ KifuPlay {
     objectName: "game"
     board: table
     turnText: steps.counter
-    skipTurnField: steps.field
+    skipTurnField: jump.field
+    kifuPlayEndDialog: end
     idText: recordId
-    underButtonAnimator: hint
+    underButtonAnimator: steps.beckoning
     debugParent: developer
     situationManager_oldVer: evaluation
 
-    Screen { music: 1; closesFirst: [steps.jumpDialog, graph]; onEscaped: controller.KifuSetUpScene() }
+    Screen { music: 1; closesFirst: [jump, graph]; onEscaped: controller.KifuSetUpScene() }
     SituationManager_Oldver {
         id: evaluation
         situationGraphDialog: graph
@@ -22,28 +23,17 @@ KifuPlay {
 
     Caption { objectName: "title"; x: Theme.margin; y: 20; width: 640; text: controller.recordTitle; color: Theme.gold; fontSize: Theme.smallText; elide: true }
     GameTable { id: table; nearSeat.active: false; gauge.share.fillAmount: 1 - farShare.fillAmount }
-    ReplayControls { id: steps; game: controller }
-    SceneObject {
-        id: hint
-        y: 1722
-
-        Caption { width: 1080; align: Text.AlignHCenter; text: qsTrId("replay.hold"); color: Theme.mist; fontSize: Theme.smallText }
-        AnimatorView {
-            controller: AnimationClip {
-                duration: 2
-                Track { property: "opacity"; values: [0, 0, 1]; times: [0, 0.7, 1] }
-            }
-        }
-    }
+    Tag { id: end; objectName: "recordEnd"; anchors { right: parent.right; rightMargin: 80 } y: 1494; active: false; text: qsTrId("review.end") }
+    RecordSteps { id: steps; y: 1604; game: controller; onCounterTapped: jump.Open() }
     ControlRow {
-        y: 1774
-        height: 116
+        y: 1740
 
-        PushButton { objectName: "back"; sprite: "icons/left"; text: qsTrId("common.back"); onClicked: controller.KifuSetUpScene() }
-        PushButton { objectName: "retry"; sprite: "icons/refresh"; text: qsTrId("replay.again"); onClicked: controller.Retry() }
-        PushButton { objectName: "showGraph"; sprite: "icons/graph"; text: qsTrId("review.graph"); onClicked: controller.SituationGraphDialogOpen() }
+        IconButton { objectName: "back"; sprite: "icons/left"; text: qsTrId("common.back"); onClicked: controller.KifuSetUpScene() }
+        IconButton { objectName: "retry"; sprite: "icons/refresh"; text: qsTrId("replay.again"); onClicked: controller.Retry() }
+        IconButton { objectName: "showGraph"; sprite: "icons/graph"; text: qsTrId("review.graph"); onClicked: controller.SituationGraphDialogOpen() }
     }
     SituationGraphCard { id: graph }
+    JumpDialog { id: jump; field.placeholder: steps.counter.text; onAccepted: controller.SkipToTurn(); onSlideToggled: on => controller.AnimationActiveChenge(on) }
 
     DebugObjSelf {
         x: 900

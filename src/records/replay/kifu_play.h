@@ -1,52 +1,21 @@
 #pragma once
 
-#include "game/board/game_controller_base.h"
-#include "platform/views/input_field_view.h"
-#include "records/codec/kifu_data.h"
+#include "records/local/kifu_play_set_up_manager.h"
+#include "records/local/replay_controller.h"
 
-// The scene KifuPlay: a stored game, move by move. The log holds the moves that are on the board.
-class KifuPlay : public GameControllerBase {
+// The scene KifuPlay: a stored game, move by move.
+class KifuPlay : public ReplayController {
     Q_OBJECT
-    SCENE_REF(TextView, turnText)
-    SCENE_REF(TextView, idText)
-    SCENE_REF(InputFieldView, skipTurnField)
-    // A hint that plays again with each step.
-    SCENE_REF(SceneObject, underButtonAnimator)
-    // The last move has just been stepped to.
-    VIEW_PROPERTY(bool, atRecordEnd, AtRecordEnd, false)
     VIEW_PROPERTY(QString, recordTitle, RecordTitle, QString())
 
 public:
-    // Its moves are legal.
-    static inline std::optional<KifuData> kifuData;
-    static inline int id = 0;
-
-    int playTurn() const { return gameTurn(); }
-
-    Q_INVOKABLE void NextTurn();
-    Q_INVOKABLE void BackTurn();
-    Q_INVOKABLE void SkipToGameStartTurn() { SkipToTurn(0); }
-    Q_INVOKABLE void SkipToGameEndTurn() { SkipToTurn(RecordLength()); }
-    // To the move typed into skipTurnField.
-    Q_INVOKABLE void SkipToTurn();
-    void SkipToTurn(int targetTurn);
-
-    Q_INVOKABLE void AnimationActiveChenge(bool on) { moveAnimation = on; }
-    Q_INVOKABLE void DebugButtonChange() { debugParent->SetActive(!debugParent->IsActive()); }
-    Q_INVOKABLE void Retry();
+    static inline std::optional<KifuData>& kifuData = KifuPlaySetUpManager::replayData;
+    static inline int& id = KifuPlaySetUpManager::replayId;
 
 protected:
     void StartStep() override;
-    void PlayerTypeInitialize() override;
-    void MoveFinish(const Te& te) override;
+    void OnReplayed() override;
 
 private:
-    int RecordLength() const { return static_cast<int>(record.kifu.size()); }
-    Te NextMove() const { return gameProgram.kyokumen.Normalize(record.kifu.at(log.size())); }
-    Te TakeBack();
-    Routine StepBack();
-    void Refresh();
-    void RestartHint();
-
-    KifuData record;
+    void EvaluateWholeGame();
 };

@@ -1,4 +1,4 @@
-#include "records/local/returners.h"
+#include "records/local/title_returner.h"
 
 #include "app/shell/escape_manager.h"
 #include "app/shell/scene_changer.h"
@@ -10,4 +10,4 @@ void TitleReturner::Start() {
 void TitleReturner::Title() { SceneChanger::SceneChangeStart("Title"); }
 
 REGISTER_QML_TYPE(TitleReturner)
-#include "moc_returners.cpp"
+#include "moc_title_returner.cpp"
