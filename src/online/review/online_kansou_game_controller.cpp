@@ -37,8 +37,9 @@ void OnlineKansouGameController::DisplaySetUp() {
 
     const bool player1IsFar = flipSub == (record.order == 0);
     board->vsText->SetText(aiteString.Now());
-    board->vsLevelText->SetText((player1IsFar ? record.player1Name : record.player2Name) + ' ' +
-                                PlayerProfile::RankText(player1IsFar ? record.player1level : record.player2level));
+    board->vsLevelText->SetText(
+        (player1IsFar ? record.player1Name : record.player2Name) + ' ' +
+        PlayerProfile::RankText(player1IsFar ? record.player1level : record.player2level));
 }
 
 void OnlineKansouGameController::Flip() {

@@ -20,8 +20,10 @@ std::optional<std::vector<Te>> LegalMoves(const std::string& text) {
 }
 
 // An answer that comes after the player has left the screen is dropped.
-void FetchGame(const QString& playId, int platform, int playOrder, std::function<void(const OnlineRecordDto&)> use) {
-    const auto take = [use, screen = QPointer(Scenes::Instance().ActiveRoot())](const OnlineRecordJson& reply) {
+void FetchGame(const QString& playId, int platform, int playOrder,
+               std::function<void(const OnlineRecordDto&)> use) {
+    const auto take = [use,
+                       screen = QPointer(Scenes::Instance().ActiveRoot())](const OnlineRecordJson& reply) {
         MainManager::ShowLoading(false);
         if (screen && !SceneChanger::IsChanging() && !reply.onlineRecordList.isEmpty())
             use(reply.onlineRecordList.first());
@@ -79,7 +81,8 @@ void OnlineReviewEntry::OpenTag(const OnlineTagDto& tag, std::function<void()> r
 bool OnlineReviewEntry::ShowTag(const KifuData& game, const OnlineTagDto& tag, int returnTurn) {
     const int turn = std::clamp<int>(tag.tag_trun, 0, std::ssize(game.kifu));
     // Only together with the moves before them do the tag's moves have their sides.
-    auto moves = LegalMoves(PackedKifu::KifuToString(std::span(game.kifu).first(turn)) + tag.tag_process.toStdString());
+    auto moves = LegalMoves(PackedKifu::KifuToString(std::span(game.kifu).first(turn)) +
+                            tag.tag_process.toStdString());
     if (!moves) return false;
     shownTag = {tag, std::move(*moves), returnTurn};
     kifuStartTurn = turn;

@@ -9,7 +9,8 @@
 namespace {
 
 QString Label(const OnlineTagDto& tag) {
-    return QString("付箋 %1手目").arg(tag.tag_trun + 1LL) + (TagLogs::IsNew(tag.id, tag.owner_id) ? " New" : "");
+    return QString("付箋 %1手目").arg(tag.tag_trun + 1LL) +
+           (TagLogs::IsNew(tag.id, tag.owner_id) ? " New" : "");
 }
 
 }  // namespace
@@ -19,7 +20,8 @@ void ReviewTags::Start() {
     const QString playId = OnlineReviewEntry::onlineRecord.play_id;
     SetAvailable(ServerSave::IsOnlineTagUse() && !playId.isEmpty());
     if (!Available()) return;
-    OnlineTag::GetOnlineTagPlayList(playId, WhileAlive([this](const OnlineTagJson& reply) { ListTags(reply.onlineTagList); }));
+    OnlineTag::GetOnlineTagPlayList(
+        playId, WhileAlive([this](const OnlineTagJson& reply) { ListTags(reply.onlineTagList); }));
 }
 
 void ReviewTags::ListTags(const QList<OnlineTagDto>& answer) {
@@ -52,7 +54,8 @@ void ReviewTags::TagShowButton() {
 }
 
 void ReviewTags::TagShowQuitButton() {
-    if (const auto shown = std::exchange(OnlineReviewEntry::shownTag, std::nullopt)) game->Reopen(shown->TagTurnKeep);
+    if (const auto shown = std::exchange(OnlineReviewEntry::shownTag, std::nullopt))
+        game->Reopen(shown->TagTurnKeep);
 }
 
 void ReviewTags::TagLikeButton() {

@@ -69,8 +69,8 @@ void TagEditor::SaveTagButton() {
     MainManager::ShowLoading(true);
     const int TagTurn = game->kifuPlayTurn();
     if (overwrites) {
-        return OnlineTag::UpdateOnlineTagOwner(tagChange->id, tagChange->play_id, tagChange->name, TagTurn, moves,
-                                               comment, saved, failed);
+        return OnlineTag::UpdateOnlineTagOwner(tagChange->id, tagChange->play_id, tagChange->name, TagTurn,
+                                               moves, comment, saved, failed);
     }
     const OnlineRecordDto& record = OnlineReviewEntry::onlineRecord;
     OnlineTag::InsertOnlineTag({.platform = record.platform,

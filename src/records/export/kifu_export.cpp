@@ -23,7 +23,8 @@ KifuText::Names Seated(const QString& user, const QString& opponent, int order) 
 }  // namespace
 
 KifuText::Names KifuExport::GetSengoName(int level, int order) {
-    return Seated(SaveData::UserName.Get(), level < 0 ? "Guest" : "CPU Level" + QString::number(level), order);
+    return Seated(SaveData::UserName.Get(), level < 0 ? "Guest" : "CPU Level" + QString::number(level),
+                  order);
 }
 
 KifuText::Names KifuExport::GetSengoName(const KifuData& row) {
@@ -42,7 +43,8 @@ void KifuExport::ExportSavedGame(Way way) {
 
 void KifuExport::Export(const KifuData& record, const KifuText::Names& names, Way way) {
     const bool kif = way == KifFile || way == KifClipboard;
-    const QString text = (kif ? KifuText::GetKifTextToKifuData : KifuText::GetCsaTextToKifuData)(record, names);
+    const QString text =
+        (kif ? KifuText::GetKifTextToKifuData : KifuText::GetCsaTextToKifuData)(record, names);
     if (way == KifClipboard || way == CsaClipboard) {
         Device::SetClipboard(text);
         SetDestinationText(Localization::GetText("export.copied"));

@@ -47,7 +47,8 @@ QString CsaEnding(const PlayedRecord& game) {
     switch (game.ending) {
         case PlayedRecord::Repetition: return "%SENNICHITE";
         case PlayedRecord::OtherDraw: return "%JISHOGI";
-        case PlayedRecord::PerpetualCheck: return "%" + CsaSide(std::ssize(game.moves) - 1) + "ILLEGAL_ACTION";
+        case PlayedRecord::PerpetualCheck:
+            return "%" + CsaSide(std::ssize(game.moves) - 1) + "ILLEGAL_ACTION";
         case PlayedRecord::Resignation: break;
     }
     return "%TORYO";
@@ -63,8 +64,9 @@ QStringList KifDiagram(Kyokumen kyokumen) {
     kyokumen.Reverse();
     const int pawns = kyokumen.Hand[1][FU];
     const QString frame = "+---------------------------+";
-    QStringList lines{"上手の持駒：" + (pawns > 0 ? QString("歩") + GameProgram::danStrings.at(pawns) : "なし"),
-                      "  ９ ８ ７ ６ ５ ４ ３ ２ １", frame};
+    QStringList lines{
+        "上手の持駒：" + (pawns > 0 ? QString("歩") + GameProgram::danStrings.at(pawns) : "なし"),
+        "  ９ ８ ７ ６ ５ ４ ３ ２ １", frame};
     for (int rank = 1; rank <= 9; ++rank) {
         QString line = "|";
         for (int file = 9; file >= 1; --file) {
@@ -74,7 +76,8 @@ QStringList KifDiagram(Kyokumen kyokumen) {
         }
         lines << line + "|" + GameProgram::danStrings[rank];
     }
-    return lines << frame << "下手の持駒：なし" << "上手番";
+    return lines << frame << "下手の持駒：なし"
+                 << "上手番";
 }
 
 QStringList KifSetUp(int teai, const Kyokumen& start, const KifuText::Names& names) {

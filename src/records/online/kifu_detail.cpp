@@ -37,7 +37,8 @@ void KifuDetail::SetInfo(const OnlineRecordDto& game) {
     SetDatetime(QString(game.insert_datetime).replace('-', '/').replace('T', ' '));
     SetEnemyName(game.name_enemy);
     SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
-    SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(), won ? game.name : game.name_enemy));
+    SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
+                                        won ? game.name : game.name_enemy));
     SetPlayCount(QString::number(game.play_count) + kMoves.Now());
     SetPlayTime(DurationText(game.play_time));
     SetSenpou(LastOpenings(game.senkei_id, false));

@@ -25,7 +25,8 @@ void OnlineRecordManager::Start() {
 void OnlineRecordManager::SetUp() {
     if (userNameData.isEmpty()) return Fill({});
     if (generateIdData != SaveData::GenerateId.Get())
-        return OnlineRecord::GetOnlineRecordList(generateIdData, platformData, kDays, nowpage, Filling(), Failing());
+        return OnlineRecord::GetOnlineRecordList(generateIdData, platformData, kDays, nowpage, Filling(),
+                                                 Failing());
     const QString history = SaveData::GenerateIdHistory.Get();
     const QString ids = history.isEmpty() ? generateIdData + '_' + QString::number(platformData) : history;
     OnlineRecord::GetOnlineRecordListGenerateIDHst(ids.split(','), kDays, nowpage, Filling(), Failing());

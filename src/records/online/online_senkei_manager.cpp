@@ -16,7 +16,8 @@ void OnlineSenkeiManager::SetUp() {
         QStringList playIds;
         for (const SenkeiDto& game : reply.senkeiList) playIds << game.play_id;
         if (playIds.isEmpty()) return Fill({});
-        OnlineRecord::GetOnlineRecordPlayIdList(playIds.join(','), OpenSenkei_ID, nowpage, Filling(), Failing());
+        OnlineRecord::GetOnlineRecordPlayIdList(playIds.join(','), OpenSenkei_ID, nowpage, Filling(),
+                                                Failing());
     };
     Senkei::GetSenkeiIdList(OpenSenkei_ID, request.Only(WhileAlive(askForGames)), Failing());
 }
@@ -28,8 +29,12 @@ void OnlineSenkeiManager::LeaveFirstList() {
 
 void OnlineSenkeiManager::Test() {
     const auto sample = [](int id, int result, const char* date) {
-        return OnlineRecordDto{
-            .id = id, .name = "a", .name_enemy = "あ", .result = result, .senkei_id = "263", .insert_datetime = date};
+        return OnlineRecordDto{.id = id,
+                               .name = "a",
+                               .name_enemy = "あ",
+                               .result = result,
+                               .senkei_id = "263",
+                               .insert_datetime = date};
     };
     ClearPage();
     Fill({sample(152, 0, "2017-10-12T11:02:46"), sample(150, 1, "2017-10-11T00:00:00")});

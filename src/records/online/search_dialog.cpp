@@ -19,7 +19,9 @@ void UserNameItem::SetInfo(const OnlineRecordDto& record) {
     SetDatetime(game.insert_datetime.section('T', 0, 0).replace('-', '/'));
 }
 
-void UserNameItem::EnemyOnlineRecordScene() { RecordBrowser::OpenPlayer(game.name, game.generate_id, game.platform); }
+void UserNameItem::EnemyOnlineRecordScene() {
+    RecordBrowser::OpenPlayer(game.name, game.generate_id, game.platform);
+}
 
 void SearchDialog::Reset() {
     request.Supersede();
@@ -30,23 +32,26 @@ void SearchDialog::Reset() {
 }
 
 void SearchDialog::GetSenkeiRate() {
-    SenkeiRate::GetSenkeiRateList(0, WhileAlive([this](const SenkeiRateJson& reply) {
-        QStringList names;
-        for (const SenkeiRateDto& opening : SenkeiOrder::Suggestions(reply.senkeiRateList)) {
-            if (const SenkeiRow* row = SenkeiData::Find(opening.senkei_id)) names << row->Name(Language::NowLanguage);
-        }
-        SetSenkeiItemList(names);
-    }));
+    SenkeiRate::GetSenkeiRateList(
+        0, WhileAlive([this](const SenkeiRateJson& reply) {
+            QStringList names;
+            for (const SenkeiRateDto& opening : SenkeiOrder::Suggestions(reply.senkeiRateList)) {
+                if (const SenkeiRow* row = SenkeiData::Find(opening.senkei_id))
+                    names << row->Name(Language::NowLanguage);
+            }
+            SetSenkeiItemList(names);
+        }));
 }
 
 void SearchDialog::UserNameDialogDecision() {
     if (nameText->Text().isEmpty()) return;
     Reset();
     SetLoading(true);
-    OnlineRecord::GetOnlineRecordListMatchName(
-        nameText->Text(), 0,
-        request.Only(WhileAlive([this](const OnlineRecordJson& reply) { ShowPlayers(reply.onlineRecordList); })),
-        request.Only(WhileAlive([this] { Tell("search.failed"); })));
+    OnlineRecord::GetOnlineRecordListMatchName(nameText->Text(), 0,
+                                               request.Only(WhileAlive([this](const OnlineRecordJson& reply) {
+                                                   ShowPlayers(reply.onlineRecordList);
+                                               })),
+                                               request.Only(WhileAlive([this] { Tell("search.failed"); })));
 }
 
 void SearchDialog::ShowPlayers(const QList<OnlineRecordDto>& games) {

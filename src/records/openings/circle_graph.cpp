@@ -17,8 +17,8 @@ QColor LightTint() {
 void CircleGraph::Show() {
     QVariantList segments;
     for (qreal start = 0; const qreal rate : std::as_const(rateList)) {
-        segments.append(
-            QVariantMap{{"start", std::exchange(start, start + rate)}, {"share", rate}, {"tint", LightTint()}});
+        segments.append(QVariantMap{
+            {"start", std::exchange(start, start + rate)}, {"share", rate}, {"tint", LightTint()}});
     }
     SetElementList(segments);
     sweep.Stop();

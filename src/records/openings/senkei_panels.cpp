@@ -13,7 +13,8 @@ QList<SenkeiRateDto> DailySenkeiData::Samples() {
 }
 
 void DailySenkeiData::Start() {
-    SenkeiRate::GetSenkeiRateList(0, WhileAlive([this](const SenkeiRateJson& reply) { Show(reply.senkeiRateList); }));
+    SenkeiRate::GetSenkeiRateList(
+        0, WhileAlive([this](const SenkeiRateJson& reply) { Show(reply.senkeiRateList); }));
 }
 
 void DailySenkeiData::Show(const QList<SenkeiRateDto>& openings) {
@@ -39,8 +40,10 @@ void OpenSenkeiBest::Start() {
     const SenkeiRow* favourite = SenkeiData::Find(SaveData::SenkeiIDBest.Get());
     if (!favourite) return;
     const int tactics = SaveData::OnlineTactics.Get();
-    SetText(Format("戦型ベスト\n{0}\nSaveData.OnlineTactics : {1}\nSaveData.SenkeiCountLoad(SaveData.OnlineTactics) : {2}",
-                   favourite->Name(Language::Japanese), tactics, SaveData::SenkeiCountLoad(tactics)));
+    SetText(
+        Format("戦型ベスト\n{0}\nSaveData.OnlineTactics : "
+               "{1}\nSaveData.SenkeiCountLoad(SaveData.OnlineTactics) : {2}",
+               favourite->Name(Language::Japanese), tactics, SaveData::SenkeiCountLoad(tactics)));
 }
 
 REGISTER_QML_TYPE(DailySenkeiData)

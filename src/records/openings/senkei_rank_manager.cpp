@@ -22,8 +22,9 @@ void SenkeiRankNode::SenkeiListScene() { RecordBrowser::OpenSenkei(senkei_id); }
 
 void SenkeiRankManager::Start() {
     loadObj->SetActive(true);
-    SenkeiRate::GetSenkeiRateList(0, WhileAlive([this](const SenkeiRateJson& reply) { Take(reply.senkeiRateList); }),
-                                  WhileAlive([this] { loadObj->SetActive(false); }));
+    SenkeiRate::GetSenkeiRateList(
+        0, WhileAlive([this](const SenkeiRateJson& reply) { Take(reply.senkeiRateList); }),
+        WhileAlive([this] { loadObj->SetActive(false); }));
 }
 
 void SenkeiRankManager::Test() { Take(DailySenkeiData::Samples()); }

@@ -38,9 +38,9 @@ RankingManager {
     PushButton { objectName: "showGallery"; x: 890; y: 44; width: 130; sprite: "icons/kimono"; onClicked: gallery.Open() }
     TabRow { objectName: "tabs"; options: qsTrId("ranking.tabs").split("|"); value: root.rankingType; onChosen: index => root.RankingChange(index) }
 
-    Leader { id: second; objectName: "second"; x: Theme.margin; place: 2 }
-    Leader { id: first; objectName: "first"; x: 370; width: 340; height: 390; place: 1 }
-    Leader { id: third; objectName: "third"; x: 730; place: 3 }
+    Leader { id: second; objectName: "second"; x: Theme.margin; place: root.rowPlaces[1] ?? 0 }
+    Leader { id: first; objectName: "first"; x: 370; width: 340; height: 390; place: root.rowPlaces[0] ?? 0 }
+    Leader { id: third; objectName: "third"; x: 730; place: root.rowPlaces[2] ?? 0 }
     ScrollList { id: rows; x: Theme.margin; y: 776; width: Theme.contentWidth; height: 920; spacing: 14 }
 
     ScrollList {

@@ -37,7 +37,8 @@ void RankingManager::ClearList() {
     list->SetVerticalNormalizedPosition(1);
     SetHasRows(false);
     for (OnlineVsProfile* card : std::as_const(avatarOnlineVsProfileList)) card->SetActive(false);
-    for (SceneObject* view : {loadObj.data(), noneDataText.data(), serverErrorText.data()}) view->SetActive(false);
+    for (SceneObject* view : {loadObj.data(), noneDataText.data(), serverErrorText.data()})
+        view->SetActive(false);
     ownPanel->SetActive(false);
 }
 
@@ -52,13 +53,16 @@ void RankingManager::RankingInitialize() {
         serverErrorText->SetActive(true);
         SetUserText(RankingTexts::kUnranked, 0);
     };
-    BM::Ranking::GetRankingList(rankingTime, Type() == Daily ? BM::Ranking::kDaily : BM::Ranking::kMonthly,
-                                request.Only(WhileAlive([this](const BM::RankingJson& reply) { GenerateItem(reply); })),
-                                request.Only(WhileAlive(fail)));
+    BM::Ranking::GetRankingList(
+        rankingTime, Type() == Daily ? BM::Ranking::kDaily : BM::Ranking::kMonthly,
+        request.Only(WhileAlive([this](const BM::RankingJson& reply) { GenerateItem(reply); })),
+        request.Only(WhileAlive(fail)));
 }
 
 void RankingManager::GenerateItem(const BM::RankingJson& reply) {
-    const auto scoreOf = [this](const BM::RankingDto& row) { return Type() == Daily ? row.score_daily : row.score; };
+    const auto scoreOf = [this](const BM::RankingDto& row) {
+        return Type() == Daily ? row.score_daily : row.score;
+    };
     QList<BM::RankingDto> rows = reply.rankingList;
     for (BM::RankingDto& row : rows) row.score_month = std::exchange(row.score, scoreOf(row));
 
@@ -69,8 +73,10 @@ void RankingManager::GenerateItem(const BM::RankingJson& reply) {
         item->setObjectName("row" + QString::number(index));
         item->SetInfo(places[index], rows[index]);
         if (item->Own()) ownRank = places[index];
-        if (OnlineVsProfile* card = avatarOnlineVsProfileList.value(index)) FetchProfile(rows[index].generate_id, card, card);
+        if (OnlineVsProfile* card = avatarOnlineVsProfileList.value(index))
+            FetchProfile(rows[index].generate_id, card, card);
     }
+    SetRowPlaces(places);
     SetHasRows(!rows.isEmpty());
     noneDataText->SetActive(rows.isEmpty());
     SetUserText(ownRank, HasRows() && reply.myRanking ? scoreOf(*reply.myRanking) : 0);
@@ -91,7 +97,8 @@ void RankingManager::RankingGenerationChangeButton() {
     if (pastMonths.isEmpty()) pastMonths = RankingTexts::PastMonths(LoginTimer::NowDateTime());
     QVariantList entries;
     for (const DateTime month : std::as_const(pastMonths))
-        entries.append(QVariantMap{{"title", RankingTexts::MonthTitle(month)}, {"date", RankingTexts::MonthText(month)}});
+        entries.append(QVariantMap{{"title", RankingTexts::MonthTitle(month)},
+                                   {"date", RankingTexts::MonthText(month)}});
     SetGenerations(entries);
     noneDataText->SetActive(pastMonths.isEmpty());
 }

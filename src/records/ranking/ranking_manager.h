@@ -28,6 +28,8 @@ class RankingManager : public Behaviour {
     VIEW_PROPERTY(int, rankingType, Type, Daily)
     VIEW_PROPERTY(QString, periodText, PeriodText, QString())
     VIEW_PROPERTY(bool, hasRows, HasRows, false)
+    // The place of each row.
+    VIEW_PROPERTY(QList<int>, rowPlaces, RowPlaces, QList<int>())
     // The past months are shown in place of a list; each has a `title` and a `date`.
     VIEW_PROPERTY(bool, isGeneration, IsGeneration, false)
     VIEW_PROPERTY(QVariantList, generations, Generations, QVariantList())

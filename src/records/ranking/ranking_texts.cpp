@@ -35,10 +35,18 @@ QString RankingTexts::ScoreText(int score) {
 }
 
 QString RankingTexts::LanguageMark(const QString& name) {
-    static const QHash<QString, QString> marks{
-        {"Japanese", "あ"}, {"English", "En"}, {"ChineseSimplified", "简"}, {"ChineseTraditional", "繁"},
-        {"Chinese", "中"},  {"Korean", "한"},  {"French", "Fr"},           {"German", "De"},
-        {"Spanish", "Es"},  {"Italian", "It"}, {"Portuguese", "Pt"},       {"Russian", "Ру"}};
+    static const QHash<QString, QString> marks{{"Japanese", "あ"},
+                                               {"English", "En"},
+                                               {"ChineseSimplified", "简"},
+                                               {"ChineseTraditional", "繁"},
+                                               {"Chinese", "中"},
+                                               {"Korean", "한"},
+                                               {"French", "Fr"},
+                                               {"German", "De"},
+                                               {"Spanish", "Es"},
+                                               {"Italian", "It"},
+                                               {"Portuguese", "Pt"},
+                                               {"Russian", "Ру"}};
     return marks.value(name);
 }
 
@@ -54,4 +62,6 @@ QString RankingTexts::MonthTitle(DateTime month) {
     return InEnglish() ? "The " + Ordinal(number) : QString("第%1回").arg(number);
 }
 
-QString RankingTexts::MonthText(DateTime month) { return month.ToString(InEnglish() ? "MM/yyyy" : "yyyy年M月"); }
+QString RankingTexts::MonthText(DateTime month) {
+    return month.ToString(InEnglish() ? "MM/yyyy" : "yyyy年M月");
+}

@@ -18,8 +18,9 @@ void UserServerIconManager::Ask(Call call) {
     };
     request.Supersede();
     SetLoading(true);
-    call(AvatarData::Default(AvatarMaster::kMale).ToString(), AvatarData::Default(AvatarMaster::kFemale).ToString(),
-         request.Only(WhileAlive(fill)), request.Only(WhileAlive(fail)));
+    call(AvatarData::Default(AvatarMaster::kMale).ToString(),
+         AvatarData::Default(AvatarMaster::kFemale).ToString(), request.Only(WhileAlive(fill)),
+         request.Only(WhileAlive(fail)));
 }
 
 void UserServerIconManager::GetLatest() { Ask(BM::Ranking::GetUserIconProfileListLatest); }
@@ -28,7 +29,8 @@ void UserServerIconManager::GetRandom() { Ask(BM::Ranking::GetUserIconProfileLis
 void UserServerIconManager::Fill(const QList<BM::RankingCustomUserDto>& users) {
     QVariantList filled;
     for (const BM::RankingCustomUserDto& user : users.mid(0, kCells))
-        filled.append(QVariantMap{{"name", user.name}, {"id", user.generate_id.left(kIdShown)}, {"icon", user.icon}});
+        filled.append(
+            QVariantMap{{"name", user.name}, {"id", user.generate_id.left(kIdShown)}, {"icon", user.icon}});
     SetCells(filled + Cells().mid(filled.size()));
     SetLoading(false);
 }

@@ -4,7 +4,7 @@ import Matsukaze
 RecordManager {
     id: root
 
-    content: results.rows
+    content: results.content
     rowPrefab: results.rowLook
 
     component Page: SceneObject { width: pager.area.width; height: pager.area.height }

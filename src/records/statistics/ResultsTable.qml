@@ -1,11 +1,11 @@
 import QtQuick
 import Matsukaze
 
-// The results against each level: copies of `rowLook` go into `rows`.
+// The results against each level: copies of `rowLook` go into `content`.
 Section {
     id: root
 
-    readonly property alias rows: levels
+    readonly property alias content: levels
     readonly property int rowHeight: 48
     readonly property Component rowLook: RecordNode {
         id: node

@@ -5,10 +5,11 @@
 void ShareTexts::Show(const std::vector<RecordFigures::Share>& shares) {
     QVariantList shown;
     for (const auto& [name, part, whole] : shares) {
-        shown.append(QVariantMap{{"name", name},
-                                 {"count", RecordFigures::CountText(part)},
-                                 {"share", RecordFigures::ShareText(part, whole)},
-                                 {"fill", whole > 0 ? std::clamp(double(part) / double(whole), 0.0, 1.0) : 0}});
+        shown.append(
+            QVariantMap{{"name", name},
+                        {"count", RecordFigures::CountText(part)},
+                        {"share", RecordFigures::ShareText(part, whole)},
+                        {"fill", whole > 0 ? std::clamp(double(part) / double(whole), 0.0, 1.0) : 0}});
     }
     SetRows(shown);
 }

@@ -26,8 +26,10 @@ void TagSelectManager::SetItem(int selectType) {
     list->Clear();
     SetNoticeText("");
     MainManager::ShowLoading(true);
-    const auto fill = request.Only(WhileAlive([this](const OnlineTagJson& reply) { GenerateItem(reply.onlineTagList); }));
-    const auto tell = request.Only(WhileAlive([this] { SetNoticeText(Localization::GetText("records.serverError")); }));
+    const auto fill =
+        request.Only(WhileAlive([this](const OnlineTagJson& reply) { GenerateItem(reply.onlineTagList); }));
+    const auto tell =
+        request.Only(WhileAlive([this] { SetNoticeText(Localization::GetText("records.serverError")); }));
     // The cover outlives the screen, so it goes whatever has become of the list.
     const auto uncovering = [](auto callback) {
         return [callback](const auto&... reply) {
