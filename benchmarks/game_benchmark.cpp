@@ -2,31 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <ctime>
 #include <thread>
 
 #include "ai/engine/m_layer.h"
-#include "app/screens/start/boot.h"
+#include "benchmarks/the_game.h"
 #include "game/loop/game_move_controller.h"
 #include "game/setup/taikyoku_set_up_manager.h"
-#include "platform/application.h"
-#include "platform/http.h"
-#include "platform/profile.h"
 #include "platform/scenes.h"
-#include "wiring.h"
 
 namespace {
 
 constexpr std::chrono::duration<double> kFrame(1.0 / 60);
 constexpr int kPlies = 24;
-
-struct Silence : AudioOutput {
-    void PlayMusic(const QString&) override {}
-    void PlayOnce(const QString&) override {}
-    void SetMuted(bool) override {}
-};
 
 // The processor time of this thread, which other programs on the machine do not lengthen.
 double ThreadMilliseconds() {
@@ -62,16 +50,7 @@ public:
 };
 
 void FramesOfAGame(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application::PrepareProcess();
-    int argc = 0;
-    const QGuiApplication process(argc, nullptr);
-    const QTemporaryDir folder;
-    const Profile profile(folder.path());
-    Http::SetReachable(false);
-    const Application application(std::make_unique<Silence>());
-    WireGame();
-    Main::CreateRunLongObjects();
+    TheGame();
     TaikyokuSetUpManager::cpuLevel.Set(static_cast<int>(PlayerType::Cpu15));
     TaikyokuSetUpManager::BattleSetUp();
     SaveData::BegConf1Target.Set(1);
@@ -79,7 +58,7 @@ void FramesOfAGame(benchmark::State& state) {
     Scenes::Instance().Load("NormalGame");
 
     TimedGame timed;
-    while (!GameMoveController::Instance) timed.Frame();
+    TheGame().Wait(TestClock::kFrame);
     timed.frames.clear();
     GameMoveController& game = *GameMoveController::Instance;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/screens/developer/developer_tools.h"
@@ -8,11 +9,23 @@
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/scenes.h"
+#include "platform/views/sprites.h"
 #include "wiring.h"
+
+constexpr QSize kIconSize{128, 128};
+
+// Once the title is up there is time to read the other scenes' files.
+static Routine PreloadScenes() {
+    while (Scenes::Instance().ActiveName() != "Title") co_await NextFrame();
+    co_await Scenes::Instance().PreloadAll();
+}
 
 int main(int argc, char** argv) try {
     Application::PrepareProcess();
     const QGuiApplication process(argc, argv);
+
+    QGuiApplication::setDesktopFileName("matsukaze-shogi");
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(Sprites::Render("icon", kIconSize, kIconSize)));
 
     const QCommandLineOption profileName("profile", "Play as the profile <name>.", "name", "default");
     const QCommandLineOption dataDir("data-dir", "Keep the profile in the folder <dir>.", "dir");
@@ -38,6 +51,7 @@ int main(int argc, char** argv) try {
     } else {
         Scenes::Instance().Load(kFirstScene);
     }
+    FrameLoop::Instance().Runner().Run(PreloadScenes());
     application.Run();
     return 0;
 } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
+#include "persistence/takeover/used_takeover.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/sdk/desktop_services.h"
@@ -20,6 +21,8 @@
 #include "rules/kyokumen.h"
 #include "rules/rules_log.h"
 #include "services/device/social_manager.h"
+#include "services/prompts/market_induction.h"
+#include "services/prompts/second_rate_dialog.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ void FollowLanguage() {
 
 void FollowServerMessages() {
     const SyncEvents* server = &SyncEvents::Instance();
+    QObject::connect(server, &SyncEvents::uploadDue, ChackUidReturn::SendData);
+    QObject::connect(server, &SyncEvents::updateOfferReceived, MarketInduction::DataSet);
+    QObject::connect(server, &SyncEvents::satisfactionPromptReceived, SecondRateDialog::DataSet);
     QObject::connect(server, &SyncEvents::maintenanceReceived, [](const QStringList& message) {
         MaintenanceManager::MessageString = message.value(Language::NowLanguage);
     });

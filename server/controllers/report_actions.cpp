@@ -49,6 +49,7 @@ const Actions actions{
     Report("GameHistory/UpdateUserSetting", {"set_type", "set_value", "set_spot"}),
     Report("ErrorCode/InsertErrorCode", {"code", "int1"}),
     Report("FeedBack/Send", {"type"}, {"generate_id", "comment"}),
+    Report("TakeOverUser/InsertTakeOverUser", {}, {"generate_id", "language", "appVer", "model"}),
     Report("InstallReferrer/Register", {}, {"generate_id", "referrer", "click", "begin"}),
     Report("Ad/InsertAdvertisingId", {}, {"advertisingId"}),
     Report("Analytics/Collect", {}, {"v"}),

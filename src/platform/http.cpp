@@ -13,7 +13,17 @@ namespace {
 std::optional<bool> forcedReachability;
 
 QNetworkAccessManager& Network() {
-    static auto* const network = new QNetworkAccessManager(qApp);
+    static auto* const network = [] {
+        // Requests that are still out must end while their thread can still tidy up after them.
+        qAddPostRoutine([] {
+            for (QNetworkReply* reply : Network().findChildren<QNetworkReply*>()) {
+                QObject::disconnect(reply, &QNetworkReply::finished, reply, nullptr);
+                reply->abort();
+            }
+            delete &Network();
+        });
+        return new QNetworkAccessManager;
+    }();
     return *network;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scenes.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <stdexcept>
 
@@ -73,6 +74,13 @@ QQmlComponent* Scenes::Resource(const QString& path) {
 
 void Scenes::Preload(const QString& name) { Component(SceneFile(name), QQmlComponent::Asynchronous); }
 
+Routine Scenes::PreloadAll() {
+    for (const QStringList names = buildOrder; const QString& name : names) {
+        const QQmlComponent* scene = Component(SceneFile(name), QQmlComponent::Asynchronous);
+        while (scene && scene->isLoading()) co_await NextFrame();
+    }
+}
+
 void Scenes::Load(const QString& name) { StartLoad(name, QQmlComponent::PreferSynchronous); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const QString& name) {
@@ -97,12 +105,15 @@ void Scenes::ActivateDueScene() {
 void Scenes::Activate(const SceneLoad& load) {
     if (!load.component) throw std::runtime_error("there is no such scene");
     if (!load.component->isReady()) throw std::runtime_error(load.component->errorString().toStdString());
+    QElapsedTimer stopwatch;
+    stopwatch.start();
     FrameLoop::Instance().Dispose(sceneLayer);
     sceneLayer = NewLayer(0);
     activeName = load.name;
     activeRoot = Copy(load.component, QQuickItem::staticMetaObject, sceneLayer,
                       {{"width", canvas->width()}, {"height", canvas->height()}});
     FrameLoop::Instance().TellSceneLoaded(activeName);
+    Log::Info(QString("The scene %1 is up after %2 ms").arg(activeName).arg(stopwatch.elapsed()));
     emit sceneLoaded(activeName);
 }
 

@@ -54,6 +54,8 @@ public:
 
     // Reads a scene's files in the background, so that loading it later is quick.
     void Preload(const QString& name);
+    // The same for every scene that has an index, one after another.
+    Routine PreloadAll();
 
     const QString& ActiveName() const { return activeName; }
     QQuickItem* ActiveRoot() const { return activeRoot; }

@@ -1,6 +1,3 @@
-#include <QProcess>
-#include <csignal>
-
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/commerce_api.h"
 #include "persistence/wire/wire_codec.h"
@@ -11,6 +8,7 @@
 #include "services/shop/purchase_shop_manager.h"
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
+#include "tests/support/victim.h"
 
 using namespace BM4::Purchase;
 
@@ -167,15 +165,10 @@ INSTANTIATE_TEST_SUITE_P(At, KilledShop,
                              return test.index == 0 ? "BeforeTheFlush" : "AfterTheFlush";
                          });
 
-// The test starts itself a second time to be the process that is killed.
 TEST_P(KilledShop, TheNextRunEndsWithExactlyWhatWasBought) {
-    if (const QStringList victim = qEnvironmentVariable("SHOGI_SHOP_VICTIM").split('\n');
-        victim.size() == 2) {
-        TestProfile::UseServer(victim[1].toInt(), TestProfile::kClosedPort);
-        Player player(AtTheTitle(victim[0]));
-        const auto killer = Log::Listen([](Log::Level, const QString& line) {
-            if (line.startsWith(GetParam())) std::raise(SIGKILL);
-        });
+    if (const auto victim = Victim::Current()) {
+        Player player(AtTheTitle(victim->profileFolder));
+        const auto killer = Victim::DieAt(GetParam());
         Choose300(player);
         player.Tap("testStore/buy");
         return player.Wait(1);
@@ -183,20 +176,10 @@ TEST_P(KilledShop, TheNextRunEndsWithExactlyWhatWasBought) {
 
     ServerWithBuyer server;
     const QTemporaryDir folder;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", folder.path());
-    environment.insert("SHOGI_SHOP_VICTIM",
-                       folder.filePath("profile") + '\n' + QString::number(server.Game().Port()));
-    QProcess victim;
-    victim.setProcessEnvironment(environment);
-    victim.start(QCoreApplication::applicationFilePath(),
-                 {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return victim.state() == QProcess::NotRunning; }));
-    ASSERT_EQ(victim.exitCode(), SIGKILL);
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
 
-    Player player(AtTheTitle(folder.filePath("profile")));
-    EXPECT_EQ(SaveData::Diamond.Get(), QString(test->name()).endsWith("AfterTheFlush") ? 300 : 0);
+    Player player(AtTheTitle(Victim::ProfileIn(folder)));
+    EXPECT_EQ(SaveData::Diamond.Get(), QString(GetParam()).startsWith("Confirm") ? 300 : 0);
     EXPECT_EQ(DesktopStore::OpenTransactions().size(), 1);
     OpenShop(player);
     ExpectSettled(player, 300);

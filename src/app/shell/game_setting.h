@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "persistence/storage/save_data.h"
 #include "rules/kyokumen.h"
 
@@ -29,6 +31,9 @@ struct GameSetting {
     // Whether the squares that a selected piece can reach are marked, and in which of the styles.
     static inline const Preference<bool> movesMark = SaveData::movesMarkGS.AsSwitch();
     static constexpr const auto& goAbleMark = SaveData::goAbleMarkGS;
+    // A style that a screen imposes for as long as it is open; the stored one is left alone.
+    static inline std::optional<int> imposedGoAbleMark;
+    static int GoAbleMarkInForce() { return imposedGoAbleMark.value_or(goAbleMark.Get()); }
     // 0 is fast.
     static constexpr const auto& moveSpeed = SaveData::moveSpeedGS;
     static inline const Preference<bool> notSleep = SaveData::notSleepGS.AsSwitch();

@@ -40,7 +40,7 @@ void PanelNode::FlyAnimation(bool set) {
 void PanelNode::GoAbleImageActiveChenge(bool set, bool enemy) {
     goAble = set;
     SetGoAbleForWhite(enemy);
-    SetGoAbleStyle(set && GameSetting::movesMark.Get() ? GameSetting::goAbleMark.Get() : -1);
+    SetGoAbleStyle(set && GameSetting::movesMark.Get() ? GameSetting::GoAbleMarkInForce() : -1);
 }
 
 void PanelNode::DenshoMarkChenge(bool b, bool promotes) {

@@ -152,6 +152,7 @@ public:
     void AI_SetUp(std::span<const Te> movesMade = {});
     // Starts the first turn when it is a computer's.
     Q_INVOKABLE virtual void AI_Start();
+    bool IsComputerThinking() const { return computerTurn.IsRunning(); }
 
 private:
     Routine AI_Think(AIBase* ai);

@@ -82,7 +82,8 @@ void GameMoveController::InsertKoma(PanelNode* k, bool onlineEnemySelect) {
 void GameMoveController::SelectEffect(const MoveFilter& accepts) {
     board->ClearSelection();
     if (!selectNode || selectNode->komaInf == EMPTY) return;
-    if (GameSetting::movesMark.Get() && GameSetting::goAbleMark.Get() == kShadingStyle && MayTouch(false)) {
+    if (GameSetting::movesMark.Get() && GameSetting::GoAbleMarkInForce() == kShadingStyle &&
+        MayTouch(false)) {
         board->shadowBoard->SetAsLastSibling();
         board->shadowBoard->SetActive(true);
     }

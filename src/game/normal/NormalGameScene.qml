@@ -39,7 +39,8 @@ GameController {
         DebugBar.Button { objectName: "opponent"; text: qsTrId("gameDebug.opponent"); onClicked: controller.DebugSwitchOpponent() }
         DebugBar.Button { objectName: "speed"; width: 120; text: qsTrId("gameDebug.speed"); onClicked: controller.DebugSwitchSpeed() }
         DebugBar.Button { objectName: "send"; width: 120; text: qsTrId("gameDebug.send"); onClicked: controller.DebugSendKifu() }
-        Caption { id: debugLevel; width: 330; height: 64; fontSize: 24 }
+        DebugBar.Button { objectName: "survey"; width: 80; sprite: "icons/heart"; onClicked: rating.secondRateDialog.DialogDebugButton() }
+        Caption { id: debugLevel; width: 242; height: 64; fontSize: 24 }
     }
 
     StartEffect { onFinished: controller.AI_Start() }
@@ -69,6 +70,6 @@ GameController {
 
     HintDialogs { id: hints; sale: hint.sale; onVideoWanted: controller.HintVideoShow() }
     KifuSaveDialogs { id: saving; game: controller }
-    RateQuestion { id: rating }
+    RateQuestion { id: rating; game: controller }
     BoardSettings { id: settings }
 }

@@ -1,29 +1,30 @@
 import QtQuick
 import Matsukaze
 
+// The three prompts that may follow a game. At most one of them opens.
 RatePrompt {
     id: root
 
+    required property GameController game
+
     anchors.fill: parent
     z: 10
-    dialog: question
+    rateDialog: panel
+    secondRateDialog: satisfaction
 
-    Dialog {
-        id: question
-        objectName: "rateDialog"
-        title: qsTrId("gameRate.title")
+    RateOrLaterPanel { id: panel; prompt: root }
+    SatisfactionQuestion { id: satisfaction; rateDialog: root }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            Repeater { model: 5; ImageView { width: 84; height: 84; sprite: "icons/star"; color: Theme.gold } }
-        }
-        Paragraph { text: qsTrId("gameRate.message") }
-        PushButton { objectName: "rate"; width: parent.width; tint: Theme.main; text: qsTrId("gameRate.rate"); onClicked: root.RatePositive() }
-
-        buttons: [
-            PushButton { objectName: "never"; text: qsTrId("gameRate.never"); onClicked: root.RateNegative() },
-            PushButton { objectName: "later"; text: qsTrId("gameRate.later"); onClicked: root.RateNeutral() }
-        ]
+    RateDialog2 { id: byWins; rateDialog: winPanel }
+    RatePanel {
+        id: winPanel
+        objectName: "winRateDialog"
+        prompt: byWins
+        headline: byWins.message2Text
+        buttons: PushButton { objectName: "close"; text: qsTrId("common.close"); onClicked: byWins.RateNegative() }
+    }
+    Connections {
+        target: root.game
+        function onGameReported(level, win, ratePromptShown) { byWins.Initialize(win, !ratePromptShown) }
     }
 }

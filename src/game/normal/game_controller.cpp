@@ -177,7 +177,7 @@ void GameController::KansousenMode() {
 }
 
 void GameController::RetryButton() {
-    Kyokumen::SetTeaiStatus(true, SavedTeai());
+    Kyokumen::SetTeaiStatus(true, GameSetting::SavedTeai());
     AdInterstitial::Show([this] { Retry(); });
 }
 

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "platform/scene_object.h"
+#include "services/prompts/second_rate_dialog.h"
 
 // Asks, after a few games, for a rating in the store. RateQuestion.qml is its look.
-class RatePrompt : public SceneObject {
+class RatePrompt : public RateDialog {
     Q_OBJECT
-    SCENE_REF(SceneObject, dialog)
+    // The later prompt for those who have not rated.
+    SCENE_REF(SecondRateDialog, secondRateDialog)
 
 public:
-    // The later prompt for those who have declined this one; it is given the game's outcome and says whether
-    // it has opened.
-    std::function<bool(int outcome)> secondRateDialog;
+    RatePrompt();
 
     // Counts a finished game, and says whether a prompt has opened.
     bool RateCheck(int outcome);
-
-    Q_INVOKABLE void RatePositive();
-    Q_INVOKABLE void RateNegative();
-    // Asks again after as many games.
-    Q_INVOKABLE void RateNeutral();
-
-private:
-    void Close();
 };

@@ -11,11 +11,9 @@ void GameChoices::Refresh() {
     cpuLevelDd->SetValue(std::clamp(Saved::cpuLevel.Get() + 1, 0, ShogiSingleton::CpuLevelMax - 1));
     senteTypeButtonCover->SetValue(Saved::senteType.Get() != 0);
 
-    QStringList handicaps;
-    for (const std::string& name : Kyokumen::TeaiString) handicaps.append(QString::fromStdString(name));
-    cpuTeaiDropdown->SetOptions(handicaps);
-    cpuTeaiDropdown->SetValue(Saved::SavedTeai());
-    SetHandicapped(Saved::SavedTeai() != Kyokumen::TEAI_0_HIRATE);
+    cpuTeaiDropdown->SetOptions(Saved::TeaiNames());
+    cpuTeaiDropdown->SetValue(GameSetting::SavedTeai());
+    SetHandicapped(GameSetting::SavedTeai() != Kyokumen::TEAI_0_HIRATE);
 
     SetCpuCover(SaveData::SetUpGameMode.Get() == 1);
     SetTebanCover(CpuCover() || Saved::battleType.Get() == 1);

@@ -28,11 +28,7 @@ void SetUpManager::GameStartButton() {
     SaveData::SetUpSelection&& SaveData::SetUpGameMode.Get() != 0 ? StartOnline() : NormalGameStart();
 }
 
-void SetUpManager::NormalGameStart() {
-    Kyokumen::SetTeaiStatus(true, TaikyokuSetUpManager::SavedTeai());
-    GameSetting::shidouMode = false;
-    SceneChanger::SceneChangeStart("NormalGame", SceneChanger::kGameFade);
-}
+void SetUpManager::NormalGameStart() { TaikyokuSetUpManager::NormalGameStart(); }
 
 void SetUpManager::StartOnline() {
     if (!LobbyLink::FriendMode && !SocialManager::IsSignIn()) return socialSignInDialog->Open();

@@ -1,10 +1,12 @@
 #include "game/setup/taikyoku_set_up_manager.h"
 
 #include "app/shell/game_setting.h"
+#include "app/shell/scene_changer.h"
 
-Kyokumen::TeaiName TaikyokuSetUpManager::SavedTeai() {
-    const int teai = SaveTeaiConfig.Get();
-    return teai >= 0 && teai < Kyokumen::kTeaiCount ? Kyokumen::TeaiName(teai) : Kyokumen::TEAI_0_HIRATE;
+QStringList TaikyokuSetUpManager::TeaiNames() {
+    QStringList names;
+    for (const std::string& name : Kyokumen::TeaiString) names << QString::fromStdString(name);
+    return names;
 }
 
 void TaikyokuSetUpManager::BattleSetUp() {
@@ -14,4 +16,10 @@ void TaikyokuSetUpManager::BattleSetUp() {
     const bool opponentIsBlack = senteType.Get() != 0;
     GameSetting::firstPlayer.Set(opponentIsBlack ? opponent : kPerson);
     GameSetting::laterPlayer.Set(opponentIsBlack ? kPerson : opponent);
+}
+
+void TaikyokuSetUpManager::NormalGameStart() {
+    Kyokumen::SetTeaiStatus(true, GameSetting::SavedTeai());
+    GameSetting::shidouMode = false;
+    SceneChanger::SceneChangeStart("NormalGame", SceneChanger::kGameFade);
 }

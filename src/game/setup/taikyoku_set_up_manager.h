@@ -1,7 +1,6 @@
 #pragma once
 
 #include "persistence/storage/save_data.h"
-#include "rules/kyokumen.h"
 
 // The saved choices for the next game on this device.
 struct TaikyokuSetUpManager {
@@ -15,8 +14,9 @@ struct TaikyokuSetUpManager {
     static constexpr const auto& battleType = SaveData::battleTypeOriginal;
     static constexpr const auto& SaveTeaiConfig = SaveData::TeaiSetting;
 
-    // The even game for a stored value that is no handicap.
-    static Kyokumen::TeaiName SavedTeai();
+    static QStringList TeaiNames();
     // Writes the two players of these choices into GameSetting, where the game screen reads them.
     static void BattleSetUp();
+    // Changes to the game, with the saved handicap.
+    static void NormalGameStart();
 };

@@ -22,13 +22,7 @@ Preference<int> AnswerStage(int stage) { return OfStage("AnswerStageSave", stage
 
 }  // namespace
 
-constexpr ComputedPreference<QString> SaveData::GenerateId{
-    [] { return Preferences::GetString(GenerateIdKey, QString()); },
-    [](const QString& id) {
-        if (id.isEmpty()) return Preferences::DeleteKey(GenerateIdKey);
-        Preferences::SetString(GenerateIdKey, id);
-        Preferences::Flush();
-    }};
+constexpr ComputedPreference<QString> SaveData::GenerateId = StoredIdentity<GenerateIdKey>();
 
 constexpr ComputedPreference<QString> SaveData::UserName{
     [] { return UserNameSub = Preferences::GetString(kUserNameKey); },

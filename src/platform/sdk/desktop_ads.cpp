@@ -62,6 +62,10 @@ void DesktopMobileAds::Initialize(std::function<void(const Adapters&)> done) {
     Desktop::Later([done] { done({{"TestAds", AdapterState::Ready}}); });
 }
 
+void DesktopMobileAds::OpenMediationDebugger() {
+    SystemSheet::Open("TestAdapters", {}, [](const QString&) {});
+}
+
 void DesktopAdMediation::InitializeSdk() {
     if (!hasKey) return;
     Desktop::Later([this] {

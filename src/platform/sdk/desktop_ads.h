@@ -31,6 +31,7 @@ private:
 class DesktopMobileAds : public MobileAdsSdk {
 public:
     void Initialize(std::function<void(const Adapters&)> done) override;
+    void OpenMediationDebugger() override;
     float DeviceScale() const override { return 1; }
     std::unique_ptr<SdkAd> CreateAdaptiveBanner(int, BannerPosition position) override {
         return std::make_unique<TestAd>(AdFormat::Banner, position);

@@ -1,6 +1,7 @@
 #include "platform/sdk/desktop_services.h"
 
 #include "platform/sdk/desktop_ads.h"
+#include "platform/sdk/desktop_device_services.h"
 #include "platform/sdk/desktop_measurement.h"
 #include "platform/sdk/desktop_sign_in.h"
 #include "platform/sdk/desktop_store.h"
@@ -15,4 +16,6 @@ void InstallDesktopServices() {
     NamedAttributionSdk::Install(std::make_unique<DesktopNamedAttribution>());
     TokenAttributionSdk::Install(std::make_unique<DesktopTokenAttribution>());
     InstallationService::Install(std::make_unique<DesktopInstallation>());
+    NotificationService::Install(std::make_unique<DesktopNotifications>());
+    PermissionService::Install(std::make_unique<DesktopPermissions>());
 }

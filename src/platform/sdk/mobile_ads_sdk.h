@@ -38,6 +38,8 @@ public:
     using Adapters = QMap<QString, AdapterState>;
 
     virtual void Initialize(std::function<void(const Adapters&)> done) = 0;
+    // For developers: shows the state of each mediation adapter.
+    virtual void OpenMediationDebugger() = 0;
     // Pixels per device-independent unit.
     virtual float DeviceScale() const = 0;
 

@@ -39,7 +39,7 @@ LoginBonusManager {
             height: 150
             sprite: "rewards/stamp"
             rotation: -12
-            opacity: stamped ? 0.85 : 0
+            opacity: icon.mark === LoginBonusIcon.Passed ? 0.85 : stamped ? 0.55 : 0
             scale: stamped ? 1 : 2.5
             Behavior on opacity { NumberAnimation { duration: 160 } }
             Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }

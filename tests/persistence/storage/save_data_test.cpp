@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "persistence/storage/flags_json.h"
 #include "persistence/storage/my_page_data.h"
-#include "persistence/storage/online_icon_buy_json.h"
 #include "persistence/storage/server_save.h"
 #include "tests/support/fixtures.h"
 

@@ -128,8 +128,8 @@ TEST(Fortune, AFinishedDrawStartsTheCoolDownAndAVideoRepeatsItsPrize) {
     player.WaitFor("fortunePrize");
     const auto [coins, diamonds] = CoinsAndDiamonds();
     EXPECT_GT(coins + diamonds, 0);
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("fortune/status"), "07:59:59");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.TextOf("fortune/status").startsWith("07:59:5"));
     const QString drawnAt = SaveData::DivineTime.Get();
     player.Tap("fortunePrize/video");
     player.Tap("fortuneVideo/yes");

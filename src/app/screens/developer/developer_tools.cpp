@@ -21,6 +21,7 @@ constexpr Tool kTools[] = {
     {"mates", "MateExtraction", CheckmateAnalyzeTester::OutputFolder},
     {"learning", "Learning", LearningManager::OutputFolder},
     {"ads", "AdMainSample", nullptr},
+    {"storage", "StorageTest", nullptr},
 };
 
 }  // namespace

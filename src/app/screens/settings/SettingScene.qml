@@ -13,7 +13,7 @@ SceneObject {
         Dropdown { id: dropdown; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 380 }
     }
 
-    Screen { closesFirst: [faq]; onEscaped: manager.ReturnTitle() }
+    Screen { closesFirst: [faq, backup.topmost, contact.dialog, suggestion.dialog, feedback]; onEscaped: manager.ReturnTitle() }
 
     SceneObject {
         anchors.fill: parent
@@ -34,6 +34,10 @@ SceneObject {
                 spacing: Theme.gap
                 PushButton { objectName: "faq"; width: 470; sprite: "icons/help"; text: qsTrId("settings.faq"); onClicked: faq.active = true }
                 PushButton { objectName: "play"; width: 470; sprite: "icons/flag"; text: qsTrId("settings.toGame"); onClicked: manager.NormalTaikyoku() }
+                PushButton { objectName: "backup"; width: 470; sprite: "icons/cloud"; text: qsTrId("backup.title"); onClicked: backup.open() }
+                PushButton { objectName: "contact"; width: 470; sprite: "icons/mail"; text: qsTrId("101"); onClicked: contact.Open() }
+                PushButton { objectName: "suggest"; width: 470; sprite: "icons/bulb"; text: qsTrId("702"); onClicked: suggestion.Open() }
+                PushButton { objectName: "report"; width: 470; sprite: "icons/speech"; text: qsTrId("feedback.title"); onClicked: feedback.active = true }
             }
             Section {
                 title: qsTrId("settings.language")
@@ -104,4 +108,8 @@ SceneObject {
     }
 
     FaqPanel { id: faq; objectName: "faqPanel" }
+    BackupDialogs { id: backup }
+    ContactForm { id: contact; objectName: "contactForm" }
+    ContactForm { id: suggestion; objectName: "suggestionForm"; isContact: false }
+    FeedbackForm { id: feedback; objectName: "feedbackForm" }
 }

@@ -10,6 +10,7 @@ DontDestroyObject {
     FontManager {}
     SceneChanger {}
     LoginTimer {}
+    LocalNotificationController {}
     MainManager {
         loadingObject: loading
         debugLogConsole: logConsole

@@ -5,6 +5,7 @@ TitleManager {
     id: manager
 
     gameEscapeDialog: quit
+    tutorialDialog: tsume.tutorialDialog
     rankingButton: ranking
     updateContentsDialog: whatsNew
     tagLikeCoins: likes
@@ -16,6 +17,7 @@ TitleManager {
 
     Screen {}
     GeneralController {}
+    ChackUidReturn {}
 
     Caption { objectName: "standing"; x: Theme.margin; y: 24; width: 420; height: 110; text: manager.standing }
     Purse {
@@ -49,6 +51,7 @@ TitleManager {
             RoundButton { objectName: "event"; active: eventPanel.eventShown; sprite: "icons/star"; text: qsTrId("event.title"); onClicked: eventPanel.dialog.Open() }
             RoundButton { objectName: "presents"; news: presentBox.newIcon; sprite: "icons/gift"; text: qsTrId("presents.title"); onClicked: presentBox.open() }
             RoundButton { objectName: "fortuneButton"; news: fortune.isDraw; sprite: "icons/slip"; text: qsTrId("fortune.title"); onClicked: fortune.dialog.Open() }
+            RoundButton { objectName: "calendar"; sprite: "icons/calendar"; text: qsTrId("daily.calendar"); onClicked: tsume.CalenderOpenButton() }
             RoundButton { objectName: "aids"; sprite: "icons/bulb"; text: qsTrId("title.aids"); onClicked: manager.MoveBeginnerSettingScene() }
         }
 
@@ -62,6 +65,16 @@ TitleManager {
             text: qsTrId("title.play")
             note: qsTrId("title.playNote")
             onClicked: manager.PracticeNormalTaikyoku()
+
+            IconButton {
+                objectName: "quick"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                height: 132
+                tint: Theme.paper
+                sprite: "icons/play"
+                text: qsTrId("quick.button")
+                onClicked: quickStart.Open()
+            }
         }
 
         ModeButton {
@@ -80,9 +93,9 @@ TitleManager {
             columnSpacing: 30
             rowSpacing: menu.spacing
 
-            Mode { objectName: "stages"; sprite: "piece/金"; text: qsTrId("title.stages"); note: qsTrId("title.stagesNote") }
-            Mode { objectName: "daily"; sprite: "piece/銀"; text: qsTrId("title.daily"); note: qsTrId("title.dailyNote") }
-            Mode { objectName: "random"; sprite: "piece/桂"; text: qsTrId("title.random"); note: qsTrId("title.randomNote") }
+            Mode { objectName: "stages"; sprite: "piece/金"; text: qsTrId("title.stages"); note: qsTrId("title.stagesNote"); onClicked: tsume.StageSelectTutorial() }
+            Mode { objectName: "daily"; sprite: "piece/銀"; text: qsTrId("title.daily"); note: tsume.dailyTsumeGuard ? qsTrId("daily.doneToday") : qsTrId("title.dailyNote"); interactable: tsume.dailyOpen; onClicked: tsume.DailyTsumeButton() }
+            Mode { objectName: "random"; sprite: "piece/桂"; text: qsTrId("title.random"); note: qsTrId("title.randomNote"); onClicked: tsume.RandomModeButton() }
 
             Mode {
                 objectName: "lessons"
@@ -138,8 +151,17 @@ TitleManager {
         }
     }
 
+    TitleTsume { id: tsume; title: manager }
     CoinExchange { id: coinExchange }
     DiamondShop { id: shop }
+    QuickStartDialog { id: quickStart }
+    DebugObjSelf {
+        anchors.fill: parent
+        z: 10
+        RoundButton { objectName: "developerButton"; x: 900; y: 140; sprite: "icons/menu"; text: qsTrId("developer.title"); onClicked: developer.Open() }
+        DeveloperDialog { id: developer; onBonusWanted: loginBonus.LoginBonusDebug(); onFortuneWanted: fortune.KujiDebug() }
+    }
+
     EventPanel { id: eventPanel }
     PresentBox { id: presentBox }
     Fortune { id: fortune }
@@ -148,5 +170,7 @@ TitleManager {
     Connections { target: manager; function onLoginAnnounced() { notice.Initialize() } }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
+    TitleRateQuestion { id: rating; Connections { target: manager; function onOpened() { rating.CheckShortly() } } }
+    UpdateOffer {}
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
 }

@@ -65,7 +65,8 @@ void TitleManager::Step(float /*frameTime*/) {
 }
 
 void TitleManager::AnswerBackKey() {
-    gameEscapeDialog->IsActive() ? gameEscapeDialog->SetActive(false) : gameEscapeDialog->Open();
+    if (gameEscapeDialog->IsActive()) return gameEscapeDialog->SetActive(false);
+    if (!tutorialDialog->IsActive()) gameEscapeDialog->Open();
 }
 
 void TitleManager::ShowRankingButton() {

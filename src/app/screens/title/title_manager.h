@@ -13,6 +13,8 @@ class UpdateContentsDialog;
 class TitleManager : public Behaviour {
     Q_OBJECT
     SCENE_REF(DialogOpenClose, gameEscapeDialog)
+    // The back key does nothing while it is open.
+    SCENE_REF(SceneObject, tutorialDialog)
     SCENE_REF(SceneObject, rankingButton)
     SCENE_REF(UpdateContentsDialog, updateContentsDialog)
     SCENE_REF(TagLikeCoins, tagLikeCoins)

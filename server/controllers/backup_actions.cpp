@@ -1,0 +1,167 @@
+#include <QRandomGenerator>
+
+#include "persistence/wire/account_records.h"
+#include "server/core/actions.h"
+#include "server/core/password.h"
+
+// A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one.
+namespace Server {
+namespace {
+
+using Reply = BM::TakeoverCustomJson;
+
+constexpr int kShortestCredential = 4;
+constexpr int kUidWords = 8;
+constexpr char kWrongPassword[] = "the name and the password do not match";
+
+struct Backup {
+    int id = 0;
+    QString name, passwordHash, data;
+    int version = 0;
+    WIRE_FIELDS(id, name, passwordHash, data, version)
+};
+
+Reply UnknownUid() { return {}; }
+Reply Plain() { return {.isUid = true}; }
+
+Reply Record(const QString& uid, const QString& name, const QString& data) {
+    return {.takeover = BM::TakeoverCustomDto{uid, name, data}, .isUid = true};
+}
+
+Reply Error(const char* text) {
+    Reply reply = Plain();
+    reply.error = text;
+    return reply;
+}
+
+QString NewCredential(const Call& call, const char* field) {
+    const QString text = call.Text(field);
+    if (text.size() < kShortestCredential) throw Refusal(std::string(field) + " is too short");
+    return text;
+}
+
+QString Snapshot(const Call& call) {
+    const QString data = call.Text("data");
+    if (data.isEmpty()) throw Refusal("data is empty");
+    return data;
+}
+
+int Version(const Call& call) { return call.Int("savedata_ver", 0); }
+
+// A device that has just been reset has no user id until its next start.
+QString UserOrNobody(const Call& call, const char* field) {
+    return call.Text(field).isEmpty() ? QString() : call.UserId(field);
+}
+
+std::optional<Backup> Named(const Call& call, const QString& name) {
+    return call.db.SelectOne<Backup>(
+        "SELECT id, name, password_hash, data, savedata_ver FROM backups WHERE name = ?", {name});
+}
+
+QString IssueUid(const Call& call, const Backup& backup) {
+    std::array<quint32, kUidWords> random;
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QString uid = QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex();
+    call.db.Run("INSERT INTO backup_uids (uid, backup_id) VALUES (?, ?)", {uid, backup.id});
+    return uid;
+}
+
+// The backup of the uid sent. A uid that comes back proves that its restore has ended, and only then do the
+// uids issued before it lapse.
+std::optional<Backup> Held(const Call& call) {
+    const QString uid = call.Text("uid");
+    if (uid.isEmpty()) throw Refusal("uid is empty");
+    const auto backup = call.db.SelectOne<Backup>(
+        "SELECT backup_id, name, password_hash, data, savedata_ver "
+        "FROM backup_uids JOIN backups ON backups.id = backup_id WHERE uid = ?",
+        {uid});
+    if (backup) {
+        call.db.Run(
+            "DELETE FROM backup_uids WHERE backup_id = ? AND id < (SELECT id FROM backup_uids WHERE uid = ?)",
+            {backup->id, uid});
+    }
+    return backup;
+}
+
+bool Opens(const Call& call, const Backup& backup) {
+    return Password::Matches(call.Text("password"), backup.passwordHash);
+}
+
+// An action for the device that holds a backup.
+Action ByUid(const char* name, Reply (*action)(const Call&, const Backup&)) {
+    return {name, [action](const Call& call) {
+                const auto backup = Held(call);
+                return backup ? action(call, *backup) : UnknownUid();
+            }};
+}
+
+Reply CheckName(const Call& call) {
+    return {.exists = Named(call, call.Text("name")).has_value(), .isUid = true};
+}
+
+Reply InsertData(const Call& call) {
+    const QString name = NewCredential(call, "name");
+    if (Named(call, name)) return {.exists = true, .isUid = true};
+    call.db.Run(
+        "INSERT INTO backups (name, password_hash, generate_id, data, savedata_ver, updated_at) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {name, Password::Hash(NewCredential(call, "password")), UserOrNobody(call, "generateId"),
+         Snapshot(call), Version(call), call.now});
+    return Record(IssueUid(call, Named(call, name).value()), name, Snapshot(call));
+}
+
+Reply LoadFromNameAndPassword(const Call& call) {
+    const auto backup = Named(call, call.Text("name"));
+    if (!backup || !Opens(call, *backup)) return Error(kWrongPassword);
+    if (backup->version <= Version(call)) return Record(IssueUid(call, *backup), backup->name, backup->data);
+    Reply tooNew = Record("", backup->name, "");
+    tooNew.savedata_var = backup->version;
+    return tooNew;
+}
+
+Reply LoadFromUid(const Call& call, const Backup& backup) {
+    return Record(call.Text("uid"), backup.name, backup.data);
+}
+
+Reply CheckPassword(const Call& call, const Backup& backup) {
+    return {.isUid = true, .isPassword = Opens(call, backup)};
+}
+
+Reply UpdateData(const Call& call, const Backup& backup) {
+    call.db.Run("UPDATE backups SET data = ?, savedata_ver = ?, updated_at = ? WHERE id = ?",
+                {Snapshot(call), Version(call), call.now, backup.id});
+    return Plain();
+}
+
+Reply UpdateName(const Call& call, const Backup& backup) {
+    if (!Opens(call, backup)) return Error(kWrongPassword);
+    const QString name = NewCredential(call, "newName");
+    if (name != backup.name && Named(call, name)) return Error("the name is taken");
+    call.db.Run("UPDATE backups SET name = ? WHERE id = ?", {name, backup.id});
+    return Record(call.Text("uid"), name, backup.data);
+}
+
+Reply UpdatePassword(const Call& call, const Backup& backup) {
+    if (!Opens(call, backup)) return Error(kWrongPassword);
+    call.db.Run("UPDATE backups SET password_hash = ? WHERE id = ?",
+                {Password::Hash(NewCredential(call, "newPassword")), backup.id});
+    return LoadFromUid(call, backup);
+}
+
+void SaveBeforeTakeOver(const Call& call) {
+    call.db.Run("INSERT INTO replaced_saves (generate_id, data, savedata_ver, saved_at) VALUES (?, ?, ?, ?)",
+                {UserOrNobody(call, "generate_id"), Snapshot(call), Version(call), call.now});
+}
+
+const Actions actions{{"Takeover/CheckName", CheckName},
+                      {"Takeover/InsertData", InsertData},
+                      {"Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword},
+                      {"Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver},
+                      ByUid("Takeover/LoadFromUid", LoadFromUid),
+                      ByUid("Takeover/CheckPassword", CheckPassword),
+                      ByUid("Takeover/UpdateData", UpdateData),
+                      ByUid("Takeover/UpdateName", UpdateName),
+                      ByUid("Takeover/UpdatePassword", UpdatePassword)};
+
+}  // namespace
+}  // namespace Server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/screens/backup/backup_dialog.h"
+
+// Judges one field of the registration when its editing ends.
+class SaveDataInputChack : public Behaviour {
+    Q_OBJECT
+
+public:
+    enum InputType { Name, Pass };
+    Q_ENUM(InputType)
+
+    SCENE_VALUE(InputType, inputType, Name)
+    SCENE_REF(InputFieldView, inputField)
+    SCENE_REF(BackupMessage, message)
+    // The field's text may be sent.
+    VIEW_PROPERTY(bool, ok, OK, false)
+
+public:
+    void Clear();
+
+protected:
+    void Awake() override;
+
+private:
+    void EndChack();
+    Routine TextChack();
+    void ForgetVerdict();
+};
+
+// Registers a backup under an ID and a password.
+class SaveDataSend : public BackupDialog {
+    Q_OBJECT
+    SCENE_REF(SaveDataInputChack, idChack)
+    SCENE_REF(SaveDataInputChack, passChack)
+
+public:
+    Q_INVOKABLE void SaveDataSendButton();
+
+protected:
+    void Awake() override;
+    void Reset() override;
+
+private:
+    void InputChack() { SetOK(idChack->OK() && passChack->OK()); }
+};

@@ -1,0 +1,134 @@
+#include "app/screens/title/title_developer_controls.h"
+
+#include "ai/engine/kestrel_joseki.h"
+#include "ai/engine/m_layer.h"
+#include "app/shell/scene_changer.h"
+#include "app/shell/shogi_singleton.h"
+#include "app/shell/sound_manager.h"
+#include "game/board/cpu_vs_cpu.h"
+#include "game/normal/hint_offer.h"
+#include "game/review/kansou_game_controller.h"
+#include "persistence/storage/my_page_data.h"
+#include "persistence/sync/login_timer.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/sdk/mobile_ads_sdk.h"
+#include "records/codec/packed_kifu.h"
+#include "rewards/events/current_event.h"
+#include "tables/avatar_master.h"
+
+namespace {
+
+constexpr int kDiamondGrant = 100;
+constexpr int kCoinGrant = 3;
+
+void Grant(const Preference<int>& balance, int amount) {
+    SaveData::Credit(balance, amount);
+    SoundManager::PlaySE(SoundName::SE_Item_Get);
+}
+
+void MarkEveryPart(bool bought) {
+    for (const AvatarMaster& part : AvatarTable::AvatarMasterList()) {
+        SaveData::OnlineIconBuyRecord(static_cast<int>(part.category), part.categoryID, bought);
+    }
+    Preferences::Flush();
+}
+
+KifuData SampleGame() {
+    constexpr char kMoves[] =
+        "2726FU8384FU2625FU8485FU7776FU3334FU8877KA2277UM5958OU7799UM6978KI9989UM"
+        "2524FU8586FU2423TO8687TO7887KI8979UM2322TO3122GI5859OU0055KE5756FU5567KE";
+    return KifuData(123, PackedKifu::StringToKifu(kMoves), 7, 0, 1, 1968, 102, 0, 0, 3, "",
+                    Clock::Now().ToString(), "1_126_3,2_130_3,3_132_1", Kyokumen::TEAI_0_HIRATE);
+}
+
+void ReopenTitle() { SceneChanger::SceneChangeStart("Title"); }
+
+}  // namespace
+
+void TitleDeveloperControls::Start() {
+    JosekiSet();
+    CpuSet();
+    RateChangeButton(0);
+}
+
+void TitleDeveloperControls::JosekiSet() {
+    josekiDd->SetOptions({KestrelJoseki::JosekiStrings.begin(), KestrelJoseki::JosekiStrings.end()});
+    josekiDd->SetValue(KestrelJoseki::JosekiNumber);
+}
+
+void TitleDeveloperControls::CpuSet() {
+    SetCpuText(CpuVsCpu::CPUvsCPUMode ? "CPUvsCPU\nON" : "CPUvsCPU\nOFF");
+    for (const auto& [levels, level] :
+         {std::pair(cpuLevelDd1, CpuVsCpu::CPULevel1), std::pair(cpuLevelDd2, CpuVsCpu::CPULevel2)}) {
+        levels->SetOptions(ShogiSingleton::PlayerStrings());
+        levels->SetValue(level + 1);
+    }
+}
+
+void TitleDeveloperControls::JosekiChange() { KestrelJoseki::JosekiChange(josekiDd->Value()); }
+void TitleDeveloperControls::CPUlevelChenge1() { CpuVsCpu::CPULevel1 = cpuLevelDd1->Value() - 1; }
+void TitleDeveloperControls::CPUlevelChenge2() { CpuVsCpu::CPULevel2 = cpuLevelDd2->Value() - 1; }
+
+void TitleDeveloperControls::CpuModeChange() {
+    CpuVsCpu::CPUvsCPUMode = !CpuVsCpu::CPUvsCPUMode;
+    CpuSet();
+}
+
+void TitleDeveloperControls::RateChangeButton(int plus) {
+    if (!SaveData::DebugMode) return;
+    SaveData::OnlineRate.Set(std::clamp(SaveData::OnlineRate.Get(), 0, OnlineMaster::MaxRate) + plus);
+    const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
+    SaveData::OnlineRank.Set(rank.index);
+    SetRateChangeText(rank.rankString + '\n' + QString::number(SaveData::OnlineRate.Get()));
+}
+
+void TitleDeveloperControls::DiamonDebugButton() { Grant(SaveData::Diamond, kDiamondGrant); }
+void TitleDeveloperControls::SakinDebugButton() { Grant(SaveData::Sakin, kCoinGrant); }
+
+void TitleDeveloperControls::DebugAvatarReset() {
+    SaveData::OnlineIconMale.Set("");
+    SaveData::OnlineIconFemale.Set("");
+    MarkEveryPart(false);
+}
+
+void TitleDeveloperControls::DebugAvatarAllBuy() {
+    MarkEveryPart(true);
+    SoundManager::PlaySE(SoundName::SE_Item_Get);
+}
+
+void TitleDeveloperControls::DebugLogin() { SaveData::DivineTime.Set(DateTime().ToString()); }
+void TitleDeveloperControls::DebugHintVideo() { HintOffer::HintVideoLastUseTime.Set(""); }
+
+void TitleDeveloperControls::DebugDailySaveReset() {
+    SaveData::DailyTsumeRecord(LoginTimer::NowDateTime().ToString("yyyy_M_d"), "");
+    Preferences::Flush();
+    ReopenTitle();
+}
+
+void TitleDeveloperControls::DebugEventReset() {
+    if (!CurrentEvent::UserEventNow()) return Log::Info("開催中のイベントがない");
+    SaveData::NewEventGetRecord(CurrentEvent::NowUserEventMaster->event_id, "");
+    SaveData::NewEventSlotRecord(CurrentEvent::NowUserEventMaster->event_id, "");
+    ReopenTitle();
+}
+
+void TitleDeveloperControls::DebugShogiEngineDelete() {
+    MLayer::Instance().KR_DeleteEngine();
+    Log::Info("ShogiEngine破棄");
+}
+
+void TitleDeveloperControls::DebugMediationButton() { MobileAdsSdk::Instance().OpenMediationDebugger(); }
+void TitleDeveloperControls::Debug_Kansousen() { KansouGameController::Open(SampleGame(), {}); }
+void TitleDeveloperControls::TumeshogiSetUp() { SceneChanger::SceneChangeStart("TumeshogiSetUp"); }
+void TitleDeveloperControls::KifuPlaySetUpDevelopMode() {
+    SceneChanger::SceneChangeStart("KifuPlaySetUpDevelopMode");
+}
+
+void TitleDeveloperControls::DebugChangeDebug() {
+    SaveData::DebugMode = false;
+    ReopenTitle();
+}
+
+REGISTER_QML_TYPE(TitleDeveloperControls)
+#include "moc_title_developer_controls.cpp"

@@ -1,0 +1,55 @@
+#include "persistence/takeover/user_save_data.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "persistence/takeover/snapshot_fields.h"
+#include "platform/log.h"
+
+namespace {
+
+QString JsonText(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}
+
+}  // namespace
+
+void BM::UserSaveData::Save() {
+    for (const SnapshotField& field : SnapshotFields()) members[field.name] = field.capture();
+}
+
+void BM::UserSaveData::Load() const {
+    for (const SnapshotField& field : SnapshotFields()) {
+        if (field.apply) field.apply(members);
+    }
+}
+
+// Member by member, since QJsonObject would sort them.
+QString BM::UserSaveData::ToJSON() const {
+    QStringList texts;
+    for (const SnapshotField& field : SnapshotFields()) {
+        texts << JsonText(field.name) + ':' + JsonText(members[field.name]);
+    }
+    const QString json = '{' + texts.join(',') + '}';
+    Log::Info("ToJSON : \n" + json);
+    return json;
+}
+
+std::optional<BM::UserSaveData> BM::UserSaveData::FromJSON(const QString& json) {
+    Log::Info("FromJSON : \n" + json);
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isObject()) return std::nullopt;
+    UserSaveData snapshot;
+    snapshot.members = document.object();
+    return snapshot;
+}
+
+UsedUserSaveData& UsedUserSaveData::Instance() {
+    static UsedUserSaveData instance;
+    return instance;
+}
+
+QString UsedUserSaveData::CurrentText() {
+    userSaveData.Save();
+    return userSaveData.ToJSON();
+}

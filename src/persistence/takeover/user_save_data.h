@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonObject>
+#include <optional>
+
+namespace BM {
+
+// What a backup carries of the save data: the members of SnapshotFields.
+class UserSaveData {
+public:
+    // Captures the local save data.
+    void Save();
+    // Writes the snapshot into a preference store that has just been emptied. What does not read is skipped.
+    void Load() const;
+
+    QString ToJSON() const;
+    // None for a text that is no JSON object.
+    static std::optional<UserSaveData> FromJSON(const QString& json);
+
+private:
+    QJsonObject members;
+};
+
+}  // namespace BM
+
+// The one snapshot of the run.
+class UsedUserSaveData {
+public:
+    static UsedUserSaveData& Instance();
+
+    // Captures the local save data anew, for an upload.
+    QString CurrentText();
+
+    BM::UserSaveData userSaveData;
+
+private:
+    UsedUserSaveData() { userSaveData.Save(); }
+};

@@ -1,0 +1,76 @@
+#include "tsume/play/stage_mode.h"
+
+#include "app/shell/shogi_singleton.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/game_history_api.h"
+#include "persistence/webapi/stage_win_rate_api.h"
+#include "platform/log.h"
+#include "services/ads/ad_interstitial.h"
+#include "services/analytics/attribution.h"
+#include "tsume/catalogue/stage_manager.h"
+#include "tsume/play/tumeshogi_game_controller.h"
+#include "tsume/runs/time_text.h"
+
+namespace {
+constexpr Trilingual kStageCaption{"ステージ ", "stage ", "关卡 "};
+}
+
+QString StageMode::RateText(int failures, int attempts) {
+    if (attempts <= 0 || failures < 0 || failures > attempts) return "-";
+    const float share = static_cast<float>(attempts - failures) / static_cast<float>(attempts);
+    return QString::number(static_cast<int>(share * 100)) + " %";
+}
+
+void StageMode::Begin() {
+    SetTitle(kStageCaption.Now() + QString::number(ProblemContext::StageNumber));
+    game->AnswerdJudge();
+}
+
+void StageMode::Finish(bool solved) {
+    SetClock(TimeText::GetTimeString(game->game_time, true));
+    SetCleared(solved);
+    SetMayGoOn(solved && ProblemContext::StageNumber < ShogiSingleton::stageManager().STAGE_MAX());
+    if (solved) RecordClear();
+    ResultDataSend(!solved);
+    WinRateShow(!solved);
+}
+
+void StageMode::RecordClear() {
+    const int stage = ProblemContext::StageNumber;
+    if (SaveData::NowDifficulty == SaveData::Easy && SaveData::StageClear.Get() < stage) {
+        Attribution::TsumeStageCleared(stage);
+    }
+    SaveData::StageClear.Set(stage);
+    const int seconds = std::max(1, static_cast<int>(game->game_time)), best = SaveData::BestScoreLoad(stage);
+    if (best == 0 || best > seconds) SaveData::BestScoreRecord(stage, seconds);
+    SetBestTimeText(TimeText::GetTimeString(SaveData::BestScoreLoad(stage), true));
+    Preferences::Flush();
+}
+
+void StageMode::ResultDataSend(bool lose) const {
+    BM::GameHistory::InsertGameStage({.difficult = SaveData::NowDifficulty,
+                                      .number = ProblemContext::StageNumber,
+                                      .result = lose,
+                                      .play_count = game->gameTurn(),
+                                      .play_time = static_cast<int>(game->game_time),
+                                      .answer = game->answerUseFlg});
+}
+
+void StageMode::WinRateShow(bool lose) {
+    const QString tblName = BM::StageWinRate::kTableNames.at(SaveData::NowDifficulty);
+    BM::StageWinRate::GetStageWinRate(ProblemContext::StageNumber, tblName,
+                                      WhileAlive([this](const BM::StageWinRateJson& reply) {
+                                          if (reply.stageWinRateList.empty()) return;
+                                          const BM::StageWinRateDto& row = reply.stageWinRateList.front();
+                                          SetWinRateText(RateText(row.int01, row.int02));
+                                          Log::Info("全国の正答率は" + WinRateText());
+                                      }));
+    BM::StageWinRate::UpdateStageWinRate(SaveData::NowDifficulty, tblName, ProblemContext::StageNumber, lose);
+}
+
+void StageMode::NextStage() {
+    AdInterstitial::Show([] { ProblemContext::StageStart(ProblemContext::StageNumber + 1); });
+}
+
+REGISTER_QML_TYPE(StageMode)
+#include "moc_stage_mode.cpp"

@@ -1,0 +1,18 @@
+#pragma once
+
+// A run of random mates in one against a countdown. It outlives the scenes of its problems.
+struct RandomRun {
+    static constexpr float RandomModeTimeMax = 60;
+
+    static inline int RandomModeClearCount = 0;
+    // Solved or failed.
+    static inline int RandomModePlayCount = 0;
+    // Seconds left.
+    static inline float RandomModeTimer = RandomModeTimeMax;
+
+    static void RandomModeInitialize();
+    // Draws the next problem and opens it.
+    static void RandomStageStart();
+    // Counts a solved problem and returns the seconds that it has added to the countdown.
+    static float CountSolve();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Times as the mate problems show them: whole seconds, two digits a field. A negative time reads as zero.
+namespace TimeText {
+
+// mm:ss; whole hours are dropped.
+QString Minutes(double seconds);
+// hh:mm:ss.
+QString Hours(double seconds);
+// mm:ss, and hh:mm:ss from one hour on. A `result` is never less than a second.
+QString GetTimeString(double time, bool result);
+
+}  // namespace TimeText

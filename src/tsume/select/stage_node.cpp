@@ -1,0 +1,15 @@
+#include "tsume/select/stage_node.h"
+
+#include "persistence/storage/save_data.h"
+#include "tsume/runs/time_text.h"
+
+void StageNode::SetInfo(int stageNum) {
+    const int cleared = SaveData::StageClear.Get(), best = SaveData::BestScoreLoad(stageNum);
+    SetStageNum(stageNum);
+    SetStar(stageNum <= cleared);
+    SetInteractable(stageNum - 1 <= cleared || SaveData::DebugMode);
+    SetBestTimeText(best != 0 || Star() ? TimeText::GetTimeString(best, true) : QString());
+}
+
+REGISTER_QML_TYPE(StageNode)
+#include "moc_stage_node.cpp"

@@ -1,0 +1,292 @@
+#include <QDirIterator>
+
+#include "app/l10n/language.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/takeover/used_takeover.h"
+#include "tests/support/backups.h"
+#include "tests/support/player.h"
+#include "tests/support/victim.h"
+
+using BM::TakeoverCustom;
+using SaveData::Diamond;
+using SaveData::GenerateId;
+
+namespace {
+
+// Aoi has a backup on the server; Ren's is the device that restores it.
+constexpr char kAoisData[] = R"({"GenerateId":"aoi","Diamond":300,"LanguageKey":1})";
+
+struct BackupTestServer : TestServer {
+    BackupTestServer() {
+        AddUser("aoi");
+        AddUser("ren");
+    }
+    QString Data() { return Sql().Value("SELECT data FROM backups WHERE name = 'aoi1'").toString(); }
+};
+
+Player::Options Ren(const QString& locale = "ja_JP", const QString& folder = {}) {
+    return {.locale = locale, .scene = "Setting", .profileFolder = folder, .prepare = [] {
+                GenerateId.Set("ren");
+                Diamond.Set(5);
+            }};
+}
+
+void HoldBackup(const QString& name) {
+    TakeoverCustom::Uid.Set(InsertBackup(name, kAoisData));
+    TakeoverCustom::Name.Set(name);
+}
+
+void Enter(Player& player, const QString& field, const QString& text) {
+    player.Type(field, text);
+    player.Wait(0.2);
+}
+
+void Restore(Player& player, const QString& name, const QString& password = "secret12") {
+    if (!player.Sees("backupMenu")) player.Tap("backup");
+    player.Tap("backupMenu/restore");
+    player.Type("restoreForm/id", name);
+    player.Type("restoreForm/password", password);
+    player.Tap("restoreForm/send");
+}
+
+bool AnyFileHolds(const QString& folder, const QByteArray& secret) {
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QFile::ReadOnly) && file.readAll().contains(secret)) return true;
+    }
+    return false;
+}
+
+using BackupLook = LanguageTest;
+IN_EVERY_LANGUAGE(BackupLook);
+
+TEST_P(BackupLook, RegistersAndChangesTheIdAndThePassword) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    InsertBackup("aoi1", kAoisData);
+    player.Tap("backup");
+    player.Screenshot("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", "ren");
+    EXPECT_TRUE(server.Forms("Takeover/CheckName").isEmpty());
+    Enter(player, "register/id", "aoi1");
+    Enter(player, "register/password", "first123");
+    player.Screenshot("register");
+    EXPECT_TRUE(player.Sees("register/cover"));
+    Enter(player, "register/id", "ren1");
+    player.Tap("register/send");
+    player.Tap("backupDone/ok");
+
+    player.Tap("backupMenu/save");
+    player.Screenshot("change");
+    player.Tap("changeMenu/id");
+    Enter(player, "changeId/id", "ren2");
+    Enter(player, "changeId/password", "wrong123");
+    player.Screenshot("changeId");
+    EXPECT_TRUE(player.Sees("changeId/cover"));
+    Enter(player, "changeId/password", "first123");
+    player.Tap("changeId/send");
+    player.WaitFor("backupDone");
+    player.Screenshot("backupDone");
+    player.Tap("backupDone/ok");
+    EXPECT_EQ(TakeoverCustom::Name.Get(), "ren2");
+
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/password");
+    Enter(player, "changePassword/password", "first123");
+    Enter(player, "changePassword/newPassword", "abc");
+    EXPECT_TRUE(player.Sees("changePassword/cover"));
+    Enter(player, "changePassword/newPassword", "second12");
+    player.Screenshot("changePassword");
+    player.Tap("changePassword/send");
+    player.Tap("backupDone/ok");
+    EXPECT_FALSE(TransferBackup("ren2", "first123"));
+    EXPECT_TRUE(TransferBackup("ren2", "second12")->takeover->data.contains(R"("Diamond":5,)"));
+
+    Preferences::Flush();
+    const QString serverFolder = QFileInfo(server.Sql().Rows("PRAGMA database_list")[0][2].toString()).path();
+    for (const char* password : {"first123", "second12"}) {
+        EXPECT_FALSE(player.log.Holds(password) || AnyFileHolds(Profile::Folder(), password) ||
+                     AnyFileHolds(serverFolder, password));
+    }
+    EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
+}
+
+TEST_P(BackupLook, ARestoreReplacesTheStoreAndTheOldDeviceLosesTheBackup) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    const QString aoisUid = InsertBackup("aoi1", kAoisData);
+    QFile exported(Profile::DataFolder() + "/game.kif");
+    ASSERT_TRUE(exported.open(QFile::WriteOnly));
+    SaveData::UserKifuRecord(1, "a saved game");
+    Restore(player, "nobody");
+    player.Screenshot("restore");
+    player.PressBack();
+
+    server.Refuse("TakeOverUser/InsertTakeOverUser");
+    Restore(player, "aoi1");
+    player.WaitFor("restored");
+    player.Screenshot("restored");
+    EXPECT_EQ(GenerateId.Get(), "aoi");
+    EXPECT_EQ(Diamond.Get(), 300);
+    EXPECT_EQ(Language::NowLanguage, Language::English);
+    EXPECT_EQ(SaveData::GenerateIdHistory.Get(), "ren_0,");
+    EXPECT_EQ(SaveData::UserKifuLoad(1), "");
+    EXPECT_TRUE(exported.exists());
+    EXPECT_EQ(server.Sql().Value("SELECT data ->> 'Diamond' FROM replaced_saves WHERE generate_id = 'ren'"),
+              5);
+    EXPECT_TRUE(ServerKnowsUid(aoisUid));
+
+    player.Tap("restored/ok");
+    player.WaitForScene("Title");
+    EXPECT_FALSE(ServerKnowsUid(aoisUid));
+    EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
+}
+
+TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
+    BackupTestServer server;
+    Player player(Ren());
+    HoldBackup("ren1");
+    const QString rensUid = TakeoverCustom::Uid.Get(), aoisUid = InsertBackup("aoi1", kAoisData);
+    InsertBackup("newer", kAoisData, 2);
+    InsertBackup("damaged", "{");
+    const auto expectFailure = [&](const char* name, const char* password, const char* text) {
+        SCOPED_TRACE(name);
+        Restore(player, name, password);
+        player.WaitFor("restoreFailed");
+        EXPECT_TRUE(player.Reads(text));
+        player.Screenshot(QString("restoreFailed-") + name);
+        player.Tap("restoreFailed/ok");
+        EXPECT_EQ(QStringList({GenerateId.Get(), TakeoverCustom::Uid.Get(), TakeoverCustom::Name.Get()}),
+                  QStringList({"ren", rensUid, "ren1"}));
+        EXPECT_EQ(Diamond.Get(), 5);
+    };
+    expectFailure("aoi1", "wrong123", "そのまま");
+    expectFailure("newer", "secret12", "Ver 2");
+    expectFailure("damaged", "secret12", "そのまま");
+    server.Refuse("Takeover/SaveBeforeTakeOver");
+    expectFailure("aoi1", "secret12", "そのまま");
+    server.AnswerWith("Takeover/LoadFromNameAndPassword", Wire::Pack(BM::TakeoverCustomJson()));
+    expectFailure("aoi1", "secret12", "そのまま");
+    EXPECT_TRUE(ServerKnowsUid(aoisUid));
+    EXPECT_EQ(server.Data(), kAoisData);
+}
+
+TEST(Backup, AFailedCheckKeepsTheButtonCovered) {
+    BackupTestServer server;
+    Player player(Ren());
+    HoldBackup("ren1");
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/id");
+    Enter(player, "changeId/id", "ren2");
+    Enter(player, "changeId/password", "secret12");
+    EXPECT_FALSE(player.Sees("changeId/cover"));
+    server.Refuse("Takeover/CheckPassword");
+    Enter(player, "changeId/password", "other123");
+    EXPECT_TRUE(player.Sees("changeId/cover"));
+}
+
+TEST(Backup, UploadsOnPauseAndResetsOnlyOnATrueMismatch) {
+    BackupTestServer server;
+    Player player(Ren());
+    const QTemporaryDir outside;
+    const QString inside = Profile::DataFolder() + "/KIF/.game.kif", kept = outside.filePath("kept");
+    QDir().mkpath(QFileInfo(inside).path());
+    ASSERT_TRUE(QFile(inside).open(QFile::WriteOnly) && QFile(kept).open(QFile::WriteOnly));
+    ASSERT_TRUE(QFile::link(outside.path(), Profile::DataFolder() + "/link"));
+    const auto pause = [&] {
+        player.Game().SetPaused(true);
+        player.Game().SetPaused(false);
+        player.Wait(0.2);
+    };
+    pause();
+    EXPECT_TRUE(server.Forms("Takeover/UpdateData").isEmpty());
+    HoldBackup("aoi1");
+    pause();
+    EXPECT_TRUE(server.Data().contains(R"("Diamond":5,)"));
+
+    ASSERT_TRUE(ServerKnowsUid(TransferBackup("aoi1")->takeover->uid));
+    server.Refuse("Takeover/UpdateData");
+    pause();
+    server.AnswerWith("Takeover/UpdateData", "<html>");
+    pause();
+    server.Stop();
+    pause();
+    server.Start();
+    EXPECT_EQ(Diamond.Get(), 5);
+
+    player.PressBack();
+    player.WaitUntil([] { return UsedTakeover::State == UsedTakeover::UidState::None; });
+    player.WaitForScene("Title");
+    EXPECT_EQ(Diamond.Get(), 0);
+    EXPECT_TRUE(GenerateId.Get().isNull() && TakeoverCustom::Uid.Get().isNull());
+    EXPECT_FALSE(QFile::exists(inside));
+    EXPECT_TRUE(QFile::exists(kept));
+}
+
+TEST(Backup, ALateReplyAboutAFormerUidDoesNothing) {
+    BackupTestServer server;
+    Player player(Ren());
+    for (const QString& former : {QString("unknown"), InsertBackup("aoi1", kAoisData)}) {
+        TakeoverCustom::Uid.Set(former);
+        const TakeoverCustom client({}, {}, [](const auto&) { ADD_FAILURE() << "a mismatch"; });
+        TakeoverCustom::Uid.Set("restored");
+        player.Wait(0.2);
+        EXPECT_EQ(TakeoverCustom::Uid.Get(), "restored");
+    }
+}
+
+// The restoring process is killed at the first log line that holds the text.
+struct KillPoint {
+    const char *name, *line;
+    bool restored;
+};
+void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
+
+class KilledRestore : public testing::TestWithParam<KillPoint> {};
+INSTANTIATE_TEST_SUITE_P(At, KilledRestore,
+                         testing::Values(KillPoint{"Transfer", "FromJSON", false},
+                                         KillPoint{"PuttingAside", "/SaveBeforeTakeOver", false},
+                                         KillPoint{"Load", "Storing the restored data", false},
+                                         KillPoint{"Report", "/InsertTakeOverUser", true}),
+                         testing::PrintToStringParamName());
+
+TEST_P(KilledRestore, LeavesTheBackupWholeAndTheDeviceOldOrNew) {
+    if (const auto victim = Victim::Current()) {
+        Player player(Ren("ja_JP", victim->profileFolder));
+        Preferences::Flush();
+        const auto killer = Victim::DieAt(GetParam().line);
+        Restore(player, "aoi1");
+        return player.Wait(1);
+    }
+
+    BackupTestServer server;
+    const QTemporaryDir folder;
+    {
+        const TestProfile aoi;
+        InsertBackup("aoi1", kAoisData);
+    }
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+
+    Player player({.scene = "Title", .profileFolder = Victim::ProfileIn(folder)});
+    player.Wait(0.5);
+    const bool restored = GetParam().restored;
+    EXPECT_EQ(GenerateId.Get(), restored ? "aoi" : "ren");
+    EXPECT_EQ(Diamond.Get(), restored ? 300 : 5);
+    EXPECT_EQ(TakeoverCustom::Uid.Get().isEmpty(), !restored);
+    EXPECT_TRUE(server.Data().contains(R"("Diamond":300,)"));
+}
+
+TEST(StorageTool, RunsItsTasksAndFillsTheStore) {
+    Player player({.scene = "StorageTest"});
+    player.Tap("save");
+    player.Tap("load");
+    player.Tap("taskA");
+    player.WaitUntil([&] { return player.Reads("A End"); });
+    EXPECT_TRUE(player.Reads("aa378000\nA1\nA2\nA3\nA4\nA End"));
+    EXPECT_TRUE(TakeoverCustom::Uid.Get().isNull());
+    player.Screenshot();
+}
+
+}  // namespace

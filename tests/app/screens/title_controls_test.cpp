@@ -1,0 +1,53 @@
+#include "app/shell/scene_changer.h"
+#include "game/loop/game_move_controller.h"
+#include "persistence/storage/save_data.h"
+#include "tests/support/board_player.h"
+#include "tests/support/test_server.h"
+
+namespace {
+
+using TitleControls = LanguageTest;
+
+TEST_P(TitleControls, TheQuickStartTakesItsHandicap) {
+    BoardPlayer player({.locale = GetParam(), .scene = "Title"});
+    EXPECT_FALSE(player.Sees("developerButton"));
+    player.Tap("quick");
+    player.Choose("quickStart/handicap", Kyokumen::TEAI_2_KAKU);
+    player.Screenshot("quick");
+    player.Tap("quickStart/start");
+    player.WaitForScene("NormalGame");
+    EXPECT_EQ(player.Square("88").komaInf, EMPTY);
+    player.Play("7776FU");
+}
+
+TEST_P(TitleControls, AUserWhomTheServerMarksGetsTheDeveloperControls) {
+    TestServer server;
+    server.AddUser("developer");
+    server.Sql().Run("UPDATE users SET debug = 1");
+    BoardPlayer player({.locale = GetParam(), .prepare = [] { SaveData::GenerateId.Set("developer"); }});
+    player.WaitForScene("Title");
+    for (const char* button :
+         {"developerButton", "developer/diamonds", "developer/raiseRate", "developer/selfPlay"})
+        player.Tap(button);
+    EXPECT_EQ(SaveData::Diamond.Get(), 100);
+    EXPECT_EQ(player.TextOf("developer/rate"), "24級\n300");
+    player.Choose("developer/black", 2);
+    player.Screenshot("developer");
+    for (const char* button :
+         {"developer/mediation", "testAdapters/close", "developer/close", "quick", "quickStart/start"})
+        player.Tap(button);
+    player.WaitForScene("NormalGame");
+    player.WaitUntil([&] { return player.Board().log.size() >= 4; });
+
+    for (const auto& [button, scene] : {std::pair("developer/review", "KansouGame")}) {
+        SceneChanger::SceneChangeStart("Title");
+        player.WaitForScene("Title");
+        player.Tap("developerButton");
+        player.Tap(button);
+        player.WaitForScene(scene);
+    }
+}
+
+IN_EVERY_LANGUAGE(TitleControls);
+
+}  // namespace
