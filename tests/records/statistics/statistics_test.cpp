@@ -42,6 +42,7 @@ QStringList Cells(Player& player, int level) {
 }
 
 void TurnPage(Player& player) {
+    player.Wait(0.4);  // the pages settle after any touch
     player.Tap("nextPage");
     player.Wait(0.4);
 }
