@@ -23,9 +23,9 @@ OnlineRecordItem {
         RankBadge { id: badge; x: side.onRight ? 100 : -8; y: 116; width: 78 }
         Tag {
             objectName: "result"
-            x: side.onRight ? 110 : -8
+            x: side.onRight ? 94 : -8
             y: -8
-            width: 68
+            width: 84
             height: 50
             text: side.won ? qsTrId("records.won") : qsTrId("records.lost")
             tint: side.won ? Theme.main : Theme.plain

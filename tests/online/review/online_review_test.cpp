@@ -1,5 +1,6 @@
 #include "online/review/online_kansou_game_controller.h"
 #include "records/store/saved_games.h"
+#include "tests/support/online_match.h"
 #include "tests/support/record_fixtures.h"
 
 namespace {
@@ -62,6 +63,26 @@ TEST(OnlineReview, WhiteSeesItTurnedPlaysOnAsWhiteAndSavesBoth) {
     EXPECT_EQ(std::tuple(playedOn.count, playedOn.order, playedOn.level), std::tuple(5, 1, 0));
     TapInto(player, "result/toReplay", kReview);
     EXPECT_EQ(player.TextOf("counter"), "3 / 11");
+}
+
+TEST(OnlineReview, OpensFromTheResultOfARatedWinWhichIsListedAndRanked) {
+    OnlineMatch match;
+    BoardPlayer& player = match.player;
+    match.Start();
+    match.Play(kBishopExchange);
+    match.enemy.Act("1,1,");
+    player.WaitUntil([&] { return match.Game().gameEnd; });
+    match.SkipToResult();
+    TapInto(player, "tags", kReview);
+    EXPECT_EQ(player.TextOf("counter"), "0 / 11");
+    TapInto(player, "leave", "Title");
+
+    OpenRecordsTab(player, 1);
+    player.WaitFor("game1");
+    EXPECT_EQ(player.TextOf("game1/player/result"), "勝");
+    TapInto(player, "back", "Title");
+    TapInto(player, "ranking", "OnlineRanking");
+    EXPECT_EQ(player.TextOf("row0/name") + player.TextOf("row0/score"), "aoi1勝");
 }
 
 TEST(Tags, OneWritesAnotherLikesAndHidesAndTheFirstCollects) {
