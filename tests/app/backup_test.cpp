@@ -172,6 +172,29 @@ TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
     EXPECT_EQ(server.Data(), kAoisData);
 }
 
+TEST(Backup, LeavingAHangingRestoreAbandonsIt) {
+    BackupTestServer server;
+    Player player(Ren());
+    HoldBackup("ren1");
+    InsertBackup("aoi1", kAoisData);
+    server.Hang("Takeover/SaveBeforeTakeOver");
+    Restore(player, "aoi1");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] {
+        TestClock::RunFrames();
+        return server.HeldReplies() == 1;
+    }));
+    player.Screenshot("restoring");
+    player.PressBack();
+    server.Release();
+    player.Wait(0.5);
+    EXPECT_EQ(GenerateId.Get(), "ren");
+
+    player.Game().Quit();
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return !server.Forms("Takeover/UpdateData").isEmpty(); }));
+    EXPECT_EQ(server.LastField("Takeover/UpdateData", "name"), "ren1");
+    EXPECT_EQ(server.Data(), kAoisData);
+}
+
 TEST(Backup, AFailedCheckKeepsTheButtonCovered) {
     BackupTestServer server;
     Player player(Ren());

@@ -58,7 +58,9 @@ TakeoverCustom::TakeoverCustom(const std::function<void()>& noUid, Handler match
 void TakeoverCustom::InsertData(const QString& generateId, const QString& name, const QString& password,
                                 const QString& data, Handler success, OnFailure failure,
                                 Handler exists) const {
-    const auto conclude = [=](const TakeoverCustomJson& reply) {
+    const auto conclude = [=, held = Uid.Get()](const TakeoverCustomJson& reply) {
+        // A restore has overtaken the registration, and its data must not go to the new backup.
+        if (Uid.Get() != held) return Call(failure);
         if (!reply.exists) return WithRecord(KeepUidAndName, success, failure)(reply);
         Log::Error("InsertData : 同じ名前のデータが既に存在します");
         Log::Guarded("the handler of a taken name", [&] { Call(exists, reply); });
