@@ -8,6 +8,7 @@
 #include "app/shell/maintenance_manager.h"
 #include "app/shell/update_contents_dialog.h"
 #include "game/loop/game_move_controller.h"
+#include "online/controller/online_manager.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
 #include "persistence/takeover/used_takeover.h"
@@ -75,5 +76,6 @@ void WireGame() {
     QObject::connect(&Localization::Instance(), &Localization::languageChanged, &Application::Instance(),
                      FollowLanguage);
     FollowServerMessages();
+    OnlineManager::Wire();
     FollowServerRewards();
 }

@@ -14,10 +14,12 @@ PromotionView {
     component Choice: ButtonView {
         id: choice
         property alias tint: face.face
+        property bool suggested: false
         width: 290
         height: 310
         silent: true
 
+        Rectangle { objectName: "suggested"; anchors { fill: parent; margins: -14 } visible: choice.suggested; radius: 32; color: "#3fb8ff" }
         ButtonFace {
             id: face
             button: choice
@@ -45,6 +47,7 @@ PromotionView {
             x: 45
             y: 126
             sprite: root.plainSprite
+            suggested: root.suggestion === PromotionView.No
             text: qsTrId("promotion.no")
             onClicked: root.Choose(PromotionView.No)
         }
@@ -54,6 +57,7 @@ PromotionView {
             y: 126
             tint: Theme.main
             sprite: root.promotedSprite
+            suggested: root.suggestion === PromotionView.Yes
             text: qsTrId("promotion.yes")
             onClicked: root.Choose(PromotionView.Yes)
         }

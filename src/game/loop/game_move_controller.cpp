@@ -52,7 +52,7 @@ void GameMoveController::ShowTurnCount(int moves) {
 
 bool GameMoveController::IsViewerSente() const {
     if (IsOnlineGame()) return online->IsSente();
-    return AreBothPersons() || SaveData::senteTypeOriginal.Get() == 0;
+    return netWaiting || AreBothPersons() || SaveData::senteTypeOriginal.Get() == 0;
 }
 
 void GameMoveController::Move(Te te) {

@@ -219,11 +219,11 @@ public:
     Q_INVOKABLE void Resignation();
     Q_INVOKABLE virtual void UserKifuCheckButton();
     Q_INVOKABLE void UserKifuConfirmButton();
+    // Whole seconds since the start; 0 when the clock has been changed meanwhile.
+    int PlayTime() const;
 
 protected:
     virtual void UserKifuSaveSuccess() { result->UnderButtonReposi(); }
-    // Whole seconds since the start; 0 when the clock has been changed meanwhile.
-    int PlayTime() const;
     // A record of `moves` with what all saved games of this screen have in common.
     KifuLocalUserData NewSavedGame(std::span<const Te> moves, int level, int outcome, int time,
                                    int unique) const;

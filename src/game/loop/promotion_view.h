@@ -13,6 +13,9 @@ public:
     enum Answer { Yes, No, Cancel };
     Q_ENUM(Answer)
 
+    // The choice that stands out; Cancel for neither.
+    VIEW_PROPERTY(Answer, suggestion, Suggestion, Cancel)
+
     // Replaces a question that is still open.
     void Ask(KOMAINF koma, std::function<void(Answer)> onAnswer);
     Q_INVOKABLE void Choose(PromotionView::Answer answer);

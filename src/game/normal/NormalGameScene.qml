@@ -20,6 +20,7 @@ GameController {
     rematchChoices: choices
     resultWinRateText: record
     kansouButton: review
+    onGameReported: (level, win) => invitation.Initialize(level, win)
 
     Screen { music: 1 }
     RewardedVideo { spot: AdReward.Game }
@@ -70,6 +71,7 @@ GameController {
 
     HintDialogs { id: hints; sale: hint.sale; onVideoWanted: controller.HintVideoShow() }
     KifuSaveDialogs { id: saving; game: controller }
+    OnlineInvitation { id: invitation }
     RateQuestion { id: rating; game: controller }
     BoardSettings { id: settings }
 }

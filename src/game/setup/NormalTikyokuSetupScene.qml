@@ -67,8 +67,7 @@ OnlineTaikyokuSetUpManager {
         width: Theme.contentWidth
         active: lobby.onlineTab
 
-        // The player's online standing.
-        SceneObject { objectName: "statusArea"; width: parent.width; height: 740 }
+        OnlineStatusPanel { width: parent.width; height: 740 }
         PushButton { objectName: "myPage"; y: 764; width: parent.width; sprite: "icons/person"; text: qsTrId("lobby.myPage"); onClicked: gate.MyPageButton() }
         Section {
             y: 930
@@ -115,4 +114,5 @@ OnlineTaikyokuSetUpManager {
     }
     MessageDialog { id: joinFailure; objectName: "joinFailure"; text: qsTrId("lobby.joinFailed") }
     OnlineGate { id: gate }
+    ResumeResult {}
 }

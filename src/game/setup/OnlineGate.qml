@@ -5,8 +5,6 @@ import Matsukaze
 SetUpManager {
     id: root
 
-    property alias penaltyDialog: penalty
-
     anchors.fill: parent
     z: 10
     registerNameDialog: naming
@@ -20,7 +18,7 @@ SetUpManager {
     ngUserDateTimeText: barredDate
 
     NameDialog { id: naming; onSubmitted: root.NameRegistration() }
-    MessageDialog { id: penalty; objectName: "penaltyDialog"; title: qsTrId("lobby.locked"); text: qsTrId("lobby.lockedText") }
+    MessageDialog { id: penalty; objectName: "penaltyDialog"; title: qsTrId("lobby.locked"); text: qsTrId("lobby.lockedText"); LockCountdown {} }
     MaintenanceDialog { id: maintenance }
     UpdateDialog { id: update }
     Dialog {

@@ -31,21 +31,29 @@ void SetUpManager::GameStartButton() {
 void SetUpManager::NormalGameStart() { TaikyokuSetUpManager::NormalGameStart(); }
 
 void SetUpManager::StartOnline() {
+    if (direct) return FindInternetMatch(false);
     if (!LobbyLink::FriendMode && !SocialManager::IsSignIn()) return socialSignInDialog->Open();
     FindInternetMatch(!LobbyLink::FriendMode);
 }
 
+bool SetUpManager::IsOnlineClosed() {
+    return SaveData::OnlineMaintenance.Get() == 1 || SaveData::GenerateId.Get().isEmpty();
+}
+
+bool SetUpManager::IsVersionTooOld() {
+    return SaveData::OnlineLocalVersion < SaveData::OnlineServerVersion.Get();
+}
+
 SceneObject* SetUpManager::Refusal() const {
     if (LobbyLink::disconnectLockJudge && LobbyLink::disconnectLockJudge()) return onlinePenaltyDialog;
-    if (SaveData::OnlineMaintenance.Get() == 1 || SaveData::GenerateId.Get().isEmpty())
-        return maintenanceDialog;
-    if (SaveData::OnlineLocalVersion < SaveData::OnlineServerVersion.Get()) return updateDialog;
+    if (IsOnlineClosed()) return maintenanceDialog;
+    if (IsVersionTooOld()) return updateDialog;
     if (SaveData::UserName.Get().isEmpty()) return registerNameDialog;
     return nullptr;
 }
 
 void SetUpManager::FindInternetMatch(bool signIn) {
-    if (!Http::IsReachable()) return ErrorCodeManager::OpenDialog(E14, SaveData::GenerateId.Get());
+    if (!direct && !Http::IsReachable()) return ErrorCodeManager::OpenDialog(E14, SaveData::GenerateId.Get());
     if (SceneObject* dialog = Refusal()) return dialog->SetActive(true);
     if (!signIn || !SocialManager::IsActive()) return StartMatching();
     BindSocialAccount(WhileAlive([this](const UserSocialDto& account) {

@@ -20,12 +20,18 @@ class SetUpManager : public Behaviour {
     SCENE_REF(SceneObject, ngUserDialog)
     SCENE_REF(TextView, ngUserMessageText)
     SCENE_REF(TextView, ngUserDateTimeText)
+    // The title's way in, which tests no network and asks for no sign-in.
+    SCENE_VALUE(bool, direct, false)
 
 public:
     // That of the screen in front; online play shows its own refusals in its dialogs.
     static inline QPointer<SetUpManager> Instance;
 
+    static bool IsOnlineClosed();
+    static bool IsVersionTooOld();
+
     Q_INVOKABLE void GameStartButton();
+    void StartOnline();
     // The checks, each with its refusal; with `signIn` the sign-in follows them when the server asks for it.
     void FindInternetMatch(bool signIn);
     Q_INVOKABLE void NameRegistration();
@@ -42,7 +48,6 @@ protected:
     void Awake() override;
 
 private:
-    void StartOnline();
     SceneObject* Refusal() const;
     // Tells a barred player so.
     bool Admits(const UserSocialDto& account);

@@ -19,6 +19,7 @@ DontDestroyObject {
     }
     ServiceStartUp { id: services; banner: BannerSpot { parent: services } }
 
+    OnlineMatching {}
     LoadingTimer {
         id: loading
         objectName: "loading"

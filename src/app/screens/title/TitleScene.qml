@@ -46,11 +46,12 @@ TitleManager {
         Row {
             id: extras
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 24
+            spacing: eventPanel.eventShown ? 0 : 24
 
             RoundButton { objectName: "event"; active: eventPanel.eventShown; sprite: "icons/star"; text: qsTrId("event.title"); onClicked: eventPanel.dialog.Open() }
             RoundButton { objectName: "presents"; news: presentBox.newIcon; sprite: "icons/gift"; text: qsTrId("presents.title"); onClicked: presentBox.open() }
             RoundButton { objectName: "fortuneButton"; news: fortune.isDraw; sprite: "icons/slip"; text: qsTrId("fortune.title"); onClicked: fortune.dialog.Open() }
+            RoundButton { objectName: "densho"; sprite: "icons/bolt"; text: qsTrId("densho.name"); onClicked: denshoStore.active = true }
             RoundButton { objectName: "calendar"; sprite: "icons/calendar"; text: qsTrId("daily.calendar"); onClicked: tsume.CalenderOpenButton() }
             RoundButton { objectName: "aids"; sprite: "icons/bulb"; text: qsTrId("title.aids"); onClicked: manager.MoveBeginnerSettingScene() }
         }
@@ -86,6 +87,7 @@ TitleManager {
             sprite: "piece/竜/promoted"
             text: qsTrId("title.online")
             note: qsTrId("title.onlineNote")
+            onClicked: onlineEntry.OnlineGameStartButton()
         }
 
         Grid {
@@ -168,9 +170,18 @@ TitleManager {
     LoginBonus { id: loginBonus }
     Notice { id: notice }
     Connections { target: manager; function onLoginAnnounced() { notice.Initialize() } }
+    TitleOnlineEntry {
+        id: onlineEntry
+        gate: onlineGate
+        onMayPrompt: rating.CheckShortly()
+        Connections { target: manager; function onOpened() { onlineEntry.OnTitleOpened() } }
+    }
+    OnlineGate { id: onlineGate; direct: true }
+    ResumeResult { onRatingChanged: manager.ShowStanding() }
+    DenshoStore { id: denshoStore; purchaseShopManager: shop }
     WhatsNew { id: whatsNew }
     FirstRunPages { id: firstRun }
-    TitleRateQuestion { id: rating; Connections { target: manager; function onOpened() { rating.CheckShortly() } } }
+    TitleRateQuestion { id: rating }
     UpdateOffer {}
     QuitQuestion { id: quit; z: 50; onAccepted: manager.GameEscalpe() }
 }

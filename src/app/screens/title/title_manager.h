@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void AvatarShopButton();
     Q_INVOKABLE void OnlineRankingButton();
     Q_INVOKABLE void GameEscalpe();
+    Q_INVOKABLE void ShowStanding();
 
 signals:
     // The title has done its own part of opening.
@@ -53,5 +54,4 @@ protected:
 private:
     void AnswerBackKey();
     void ShowRankingButton();
-    void ShowStanding();
 };

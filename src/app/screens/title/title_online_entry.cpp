@@ -1,0 +1,24 @@
+#include "app/screens/title/title_online_entry.h"
+
+#include "app/shell/scene_changer.h"
+#include "game/setup/online_taikyoku_set_up_manager.h"
+#include "online/controller/online_manager.h"
+#include "online/lobby/online_induction_dialog.h"
+#include "online/results/resume_sequence.h"
+#include "persistence/storage/server_save.h"
+
+void TitleOnlineEntry::OnTitleOpened() {
+    LobbyLink::FriendReset();
+    OnlineManager::Instance->Initialize();
+    if (std::exchange(OnlineInductionDialog::OnlineForceStart, false)) gate->StartOnline();
+    if (!ResumeSequence::SequenceActive) emit mayPrompt();
+}
+
+void TitleOnlineEntry::OnlineGameStartButton() {
+    if (ServerSave::TitleGameButtonType.Get() != 1) return gate->StartOnline();
+    OnlineTaikyokuSetUpManager::TitleGameModeType = OnlineTaikyokuSetUpManager::OnlineTab;
+    SceneChanger::SceneChangeStart("NormalTikyokuSetup");
+}
+
+REGISTER_QML_TYPE(TitleOnlineEntry)
+#include "moc_title_online_entry.cpp"

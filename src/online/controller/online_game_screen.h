@@ -1,0 +1,28 @@
+#pragma once
+
+#include "online/hub/reproduction_action.h"
+
+// What OnlineManager asks of the online game's screen and tells it.
+class OnlineGameScreen {
+public:
+    // It shows the practice game of a player who waits.
+    virtual bool IsWaitingGame() const = 0;
+    virtual bool HasGameEnded() const = 0;
+    // The game has started and no piece is sliding. Until then the commands keep.
+    virtual bool TakesCommands() const = 0;
+    virtual bool IsDenshoThinking() const = 0;
+
+    virtual void OnOpponentFound() = 0;
+    // False when the opponent's move does not fit the game. One that has been made already is passed over.
+    virtual bool ReceiveMove(const ReproductionAction& move) = 0;
+    virtual void NetResign(int loser) = 0;
+    virtual void GetGreeting(int number) = 0;
+    virtual void OnReconnecting() = 0;
+    // The game was over when the player came back to it.
+    virtual void NetworkDisconnect() = 0;
+    // The hub has ended the room.
+    virtual void ResultEnemyDisconnect() = 0;
+
+protected:
+    ~OnlineGameScreen() = default;
+};

@@ -1,0 +1,297 @@
+#include "online/controller/online_manager.h"
+
+#include "app/l10n/language.h"
+#include "app/l10n/localization.h"
+#include "app/shell/error_code_manager.h"
+#include "app/shell/game_setting.h"
+#include "app/shell/maintenance_manager.h"
+#include "app/shell/scene_changer.h"
+#include "game/setup/set_up_manager.h"
+#include "online/results/disconnect_warning.h"
+#include "online/results/resume_sequence.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/online_api.h"
+#include "platform/log.h"
+#include "records/codec/packed_kifu.h"
+
+using ServiceDefinition::KyokuInit;
+using ServiceDefinition::MemberList;
+using ServiceDefinition::RoomMember;
+namespace Define = ServiceDefinition::Define;
+
+namespace {
+
+constexpr double kMatchFoundSeconds = 2;
+constexpr double kReadyAgainSeconds = 2;
+constexpr double kLostWhileWaitingSeconds = 3;
+enum ShutdownSpot { kLeavingTheGame, kMatchingReset, kDisconnect };
+enum ComebackErrorType { kHubKnowsNoGame = 1, kServerKnowsNoGame };
+
+QString MessageOf(const Shogi::OnlineInfoDto& row) {
+    return QStringList{row.message_jp, row.message_en, row.message_cn}.value(Language::NowLanguage);
+}
+
+bool IsFriendKey(const QString& key) { return !key.isEmpty() && key != Define::kRandomKey && key != "1"; }
+
+}  // namespace
+
+void OnlineManager::Wire() {
+    GameSetting::isWaiting = IsWaiting;
+    GameSetting::isMatching = IsMatching;
+    LobbyLink::disconnectLockJudge = DisconnectWarning::DisconnectLockJudge;
+    LobbyLink::initialize = [] { Instance->Initialize(); };
+    LobbyLink::findInternetMatch = [] { Instance->FindInternetMatch(false); };
+}
+
+void OnlineManager::Awake() {
+    Instance = this;
+    room->isGameEnd = [this] { return IsGameEnd(); };
+    connect(room, &Room::joined, this, &OnlineManager::OnJoined);
+    connect(room, &Room::cameBack, this, &OnlineManager::OnCameBack);
+    connect(room, &Room::readied, this, &OnlineManager::ReceiveReady);
+    connect(room, &Room::membersReceived, this, &OnlineManager::JoinAndComebackReadyReceive);
+    connect(room, &Room::actReceived, this, &OnlineManager::ReceiveAction);
+    connect(room, &Room::reconnectStarted, this, &OnlineManager::OnReconnectStarted);
+    connect(room, &Room::lost, this, &OnlineManager::OnLost);
+    connect(room, &Room::gaveUp, this, &OnlineManager::ForceTitle);
+    connect(room, &Room::resultReceived, this, [this](const ServiceDefinition::ResultResponse& response) {
+        Log::Info("最終結果: " + response.Result);
+        IsRoomEnd = true;
+        if (screen) screen->ResultEnemyDisconnect();
+    });
+}
+
+// No other scene has a use for the room, and closing the stream tells the opponent that the player has gone.
+void OnlineManager::OnSceneLoaded(const QString& name) {
+    if (std::exchange(inGameScene, name == kGameScene) && !inGameScene) Close(kLeavingTheGame);
+}
+
+QString OnlineManager::PlayId() const {
+    return FinalRoomName + Define::SplitId + QString::number(PlayIdCount.Get());
+}
+
+QString OnlineManager::MatchingType() {
+    return FriendMode && !FriendPassword.isEmpty() ? FriendPassword : Define::kRandomKey;
+}
+
+void OnlineManager::ResetConnection() {
+    StopAllRoutines();
+    connectType = ConnectType::None;
+    isHost = GetReady = IsRestoreKifu = IsComebacking = IsReconnectOverlap = IsRoomEnd = false;
+    room->autoReconnecting = false;
+    restoredMoves.clear();
+    unsent.clear();
+    receiveAction.clear();
+    RetryFlg = {};
+    lastSendAction.reset();
+    DenshoKeepCount = 0;
+}
+
+void OnlineManager::Close(int spot) {
+    ++matchingNumber;
+    room->Shutdown(spot);
+    ResetConnection();
+    loadingObject->SetActive(false);
+}
+
+void OnlineManager::Initialize() {
+    Close(kMatchingReset);
+    if (SaveData::RoomIdSave.isEmpty()) return;
+    Log::Info("RoomIdあったので復元");
+    FindInternetMatch(true);
+}
+
+void OnlineManager::FindInternetMatch(bool restore) {
+    loadingObject->SetActive(true);
+    const int number = ++matchingNumber;
+    Online::CheckServerInformation(WhileAlive([=, this](const Shogi::OnlineInfoJson& info) {
+                                       if (number == matchingNumber) OnServerInformation(info, restore);
+                                   }),
+                                   WhileAlive([=, this] {
+                                       if (number == matchingNumber) ServerErrorDialog(NoReply, restore);
+                                   }));
+}
+
+void OnlineManager::OnServerInformation(Shogi::OnlineInfoJson info, bool restore) {
+    if (ignoreFlg) info.server_no = info.server_no_result = 0;
+    const bool roomIsSaved = !SaveData::RoomIdSave.isEmpty();
+    const bool hasUnfinishedGame = info.server_no > 0 || (info.server_no_result > 0 && roomIsSaved);
+    room->hostUrl = Room::GetHost(info, hasUnfinishedGame, FriendMode);
+    if (room->hostUrl.isEmpty()) return ServerErrorDialog(NoHub, restore);
+    if (info.onlineInfoList.isEmpty()) return ServerErrorDialog(NoInformation, restore);
+    const Shogi::OnlineInfoDto& row = info.onlineInfoList.first();
+    if (row.online_ver > SaveData::OnlineLocalVersion) return ServerErrorDialog(OldVersion, restore);
+    if (row.maintenance != 0 && !SaveData::DebugMode)
+        return ServerErrorDialog(Maintenance, restore, MessageOf(row));
+
+    if (hasUnfinishedGame) return room->RunComeback();
+    if (roomIsSaved) return ComebackError(kServerKnowsNoGame);
+    Log::Info("チェック成功");
+    ignoreFlg = false;
+    PlayIdCount.Set(0);
+    ResetConnection();
+    room->RunJoin(MatchingType());
+}
+
+void OnlineManager::ServerErrorDialog(ServerError errorType, bool restore, const QString& message) {
+    static const QHash<int, QString> kCauses{{NoReply, "接続に失敗"},
+                                             {NoInformation, "mst取得に失敗"},
+                                             {OldVersion, "オンラインのバージョンが古い"},
+                                             {Maintenance, "メンテナンス中"},
+                                             {NoHub, "Room.ChannelState != Ready"}};
+    loadingObject->SetActive(false);
+    if (restore) return Log::Error("復元チェック失敗");
+    Log::Error("チェック失敗: " + kCauses[errorType]);
+    const SetUpManager* gate = SetUpManager::Instance;
+    if (!gate) return;
+    if (errorType == OldVersion) return gate->updateDialog->SetActive(true);
+    MaintenanceManager::MessageString = errorType == Maintenance ? message : Localization::GetText(675);
+    gate->maintenanceDialog->SetActive(true);
+}
+
+void OnlineManager::OnJoined(const RoomMember& member) {
+    if (member.RoomId.isEmpty()) return Log::Info("部屋がおかしい");
+    if (member.PlayerId != 0) return;
+    Log::Info("プレイヤー情報がおかしい");
+    SaveData::RoomIdSave = member.RoomId;
+    loadingObject->SetActive(false);
+    room->RunComeback();
+}
+
+void OnlineManager::JoinAndComebackReadyReceive(const MemberList& members) {
+    ResetTimeOut();
+    if (members.size() == Define::MemberMax) return void(Run(EnterMatch(members)));
+    isHost = true;
+    connectType = ConnectType::WaitMatching;
+    loadingObject->SetActive(false);
+    SceneChanger::SceneChangeStart(kGameScene);
+}
+
+Routine OnlineManager::EnterMatch(MemberList members) {
+    while (room->roomMember.GetPlayerIndex() < 0) co_await NextFrame();
+    if (std::exchange(isHost, false)) {
+        while (!screen || !screen->IsWaitingGame()) co_await NextFrame();
+        screen->OnOpponentFound();
+        co_await Seconds(kMatchFoundSeconds);
+    }
+    // A change that is under way would swallow the one below.
+    while (SceneChanger::IsChanging()) co_await NextFrame();
+
+    const RoomMember& own = room->roomMember;
+    const auto enemy = std::ranges::find_if(
+        members, [&](const RoomMember& member) { return member.PlayerId != own.PlayerId; });
+    FinalRoomName = SaveData::RoomIdSave = own.RoomId.isEmpty() ? members.first().RoomId : own.RoomId;
+    OnlineEnemyData = (enemy == members.end() ? RoomMember() : *enemy).Profile();
+    isSente = own.GetPlayerIndex() == 0;
+    Log::Info(QString("手番: ") + (isSente ? "先手" : "後手"));
+    room->autoReconnecting = true;
+    loadingObject->SetActive(false);
+    if (std::exchange(connectType, ConnectType::Matching) == ConnectType::Matching) {
+        Log::Info("シーン再読み込み!!!");
+        Scenes::Instance().Load(kGameScene);
+    } else {
+        SceneChanger::SceneChangeStart(kGameScene);
+    }
+}
+
+void OnlineManager::ReceiveReady(const std::optional<KyokuInit>& init) {
+    if (!init) return OnSeatUnknown();
+    BugReceiveRoomIdResetCount = 0;
+    if (init->State == ServiceDefinition::KyokuState::NextKyokuWait)
+        return void(Invoke(kReadyAgainSeconds, [this] { room->Ready(true); }));
+    if (init->Members.size() == Define::MemberMax &&
+        init->Members[0].Is(ServiceDefinition::ConnectType::NoResponse))
+        return Log::Info("NoResponseCheck");
+
+    DefaultHaveTime = init->DefaultUserHaveTime;
+    RestHaveTimeResume = init->OnePlayUseHaveTime;
+    FriendPassword = init->Friend;
+    if (IsFriendKey(FriendPassword)) FriendMode = true;
+    if (std::exchange(IsRestoreKifu, false)) RestoreGame(*init);
+}
+
+void OnlineManager::OnSeatUnknown() {
+    Log::Error("Ready: requestInitがtrueでreがnullはおかしい");
+    if (++BugReceiveRoomIdResetCount == BugReceiveRoomIdResetCountLimit) {
+        Log::Error("何度やっても部屋に入れない場合はRoomIdをリセット");
+        BugReceiveRoomIdResetCount = 0;
+        ErrorCodeManager::InsertErrorCode(E11, SaveData::GenerateId.Get(), std::nullopt,
+                                          SaveData::RoomIdSave);
+        Disconnect();
+    }
+    ForceTitle();
+}
+
+void OnlineManager::RestoreGame(const KyokuInit& init) {
+    const PackedKifu::Replay game = PackedKifu::Validate(init.ReproductionKyokuData.toStdString());
+    if (!game) Log::Error("棋譜復元エラー: " + QString::fromStdString(game.error));
+    restoredMoves = game ? game.moves : std::vector<Te>();
+    // What was played without a connection is taken back.
+    unsent.clear();
+    lastSendAction.reset();
+    GetReady = true;
+    room->Ready(false);
+    JoinAndComebackReadyReceive(init.Members);
+}
+
+void OnlineManager::OnCameBack(const RoomMember& member) {
+    ResetTimeOut();
+    if (!member.RoomId.isEmpty()) {
+        // The player has mated or resigned meanwhile; the hub only needs to be told.
+        if (IsMatching() && IsGameEnd()) return;
+        IsRestoreKifu = IsComebacking = true;
+        room->Ready(true);
+    } else if (connectType == ConnectType::None) {
+        Log::Info("受信: SetUp 復帰できなかった");
+        ComebackError(kHubKnowsNoGame);
+        Initialize();
+    } else if (!IsRoomEnd) {
+        Log::Error("切断負け");
+        loadingObject->SetActive(false);
+        if (screen) screen->NetworkDisconnect();
+    }
+}
+
+void OnlineManager::ComebackError(int type) {
+    Log::Error(QString("ComebackError: %1").arg(type));
+    SaveData::RoomIdSave = "";
+    SaveData::RecordRoomdIdSave();
+    ignoreFlg = true;
+    loadingObject->SetActive(false);
+    Log::Error(QString("ペナルティ: ") + (SaveData::GamePauseOnline.Get().isEmpty() ? "なし" : "あり"));
+    if (ResumeSequence::Instance) ResumeSequence::Instance->Resume();
+}
+
+void OnlineManager::OnLost() {
+    if (IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
+    if (!IsWaiting() && !loadingObject->IsActive()) return;
+    Log::Error("Reconnect: 待機中に切断した");
+    Invoke(kLostWhileWaitingSeconds, [this] { ForceTitle(); });
+}
+
+void OnlineManager::Shukyoku() {
+    SaveData::RoomIdSave = "";
+    SaveData::RecordRoomdIdSave();
+    room->autoReconnecting = false;
+}
+
+void OnlineManager::RunLeave() {
+    // A match that has just been announced is not entered.
+    StopAllRoutines();
+    loadingObject->SetActive(true);
+    room->RunLeave([this] { loadingObject->SetActive(false); });
+}
+
+void OnlineManager::Disconnect() {
+    Log::Info("切断: 部屋番号削除");
+    Shukyoku();
+    Close(kDisconnect);
+}
+
+void OnlineManager::ForceTitle() {
+    Log::Info("強制タイトル");
+    SceneChanger::SceneChangeStart("Title");
+}
+
+REGISTER_QML_TYPE(OnlineManager)
+#include "moc_online_manager.cpp"

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <deque>
+
+#include "game/setup/lobby_link.h"
+#include "online/controller/online_game_screen.h"
+#include "online/controller/room.h"
+#include "platform/preferences.h"
+
+// Takes the player from the wish for an opponent to a running game, and carries that game's commands. There
+// is one for the whole run, since a match outlives its scenes; OnlineMatching.qml holds it.
+class OnlineManager : public Behaviour {
+    Q_OBJECT
+    SCENE_REF(Room, room)
+    // Covers the screen while an opponent is looked for.
+    SCENE_REF(SceneObject, loadingObject)
+
+    // ---- online_manager.cpp: matching and the life of a room
+public:
+    enum class ConnectType { None, WaitMatching, Matching };
+    static constexpr char kGameScene[] = "OnlineGame";
+    static constexpr int BugReceiveRoomIdResetCountLimit = 5;
+
+    static inline QPointer<OnlineManager> Instance;
+    static inline bool& FriendMode = LobbyLink::FriendMode;
+    static inline QString& FriendPassword = LobbyLink::FriendPassword;
+    // The games that have ended in this room.
+    static inline const Preference<int> PlayIdCount{"TemporaryPlayIdCountSave"};
+
+    // The online game's screen enters itself here for as long as it lives.
+    OnlineGameScreen* screen = nullptr;
+
+    QString FinalRoomName;
+    OnlineDto OnlineEnemyData;
+    bool isSente = false;
+    // The game may start: both players are ready, or an interrupted game has been restored.
+    bool GetReady = false;
+    // Seconds for each move, and those left for the move in hand of a restored game.
+    float DefaultHaveTime = 100;
+    float RestHaveTimeResume = 100;
+    // From the hub's yes to a comeback until the screen has replayed `restoredMoves`, which are legal.
+    bool IsComebacking = false;
+    std::vector<Te> restoredMoves;
+    // The connection was lost again meanwhile.
+    bool IsReconnectOverlap = false;
+    // The densho's turns left, which must survive a comeback.
+    int DenshoKeepCount = 0;
+
+    static bool IsWaiting() { return Instance && Instance->connectType == ConnectType::WaitMatching; }
+    static bool IsMatching() { return Instance && Instance->connectType == ConnectType::Matching; }
+    bool IsGameEnd() const { return screen && screen->HasGameEnded(); }
+    // Names the game that ended last.
+    QString PlayId() const;
+
+    // Lets the lobby and the game settings ask online play.
+    static void Wire();
+
+    // Drops whatever connection there is, and comes back to an interrupted game or settles it.
+    void Initialize();
+    void FindInternetMatch(bool restore);
+    // The game ended normally: there is nothing to come back to.
+    void Shukyoku();
+    // Gives up the seat of a waiting player.
+    void RunLeave();
+    // Ends the room for good.
+    void Disconnect();
+    Q_INVOKABLE void ForceDisconnect() { Disconnect(); }
+    void ForceTitle();
+
+protected:
+    void Awake() override;
+    void OnSceneLoaded(const QString& name) override;
+
+private:
+    enum ServerError { NoReply = 1, NoInformation, OldVersion, Maintenance, NoHub };
+
+    void OnServerInformation(Shogi::OnlineInfoJson info, bool restore);
+    void ServerErrorDialog(ServerError errorType, bool restore, const QString& message = {});
+    static QString MatchingType();
+    void ResetConnection();
+    void Close(int spot);
+
+    void OnJoined(const ServiceDefinition::RoomMember& member);
+    void JoinAndComebackReadyReceive(const ServiceDefinition::MemberList& members);
+    Routine EnterMatch(ServiceDefinition::MemberList members);
+    void ReceiveReady(const std::optional<ServiceDefinition::KyokuInit>& init);
+    void OnSeatUnknown();
+    void RestoreGame(const ServiceDefinition::KyokuInit& init);
+    void OnCameBack(const ServiceDefinition::RoomMember& member);
+    void ComebackError(int type);
+    void OnLost();
+
+    ConnectType connectType = ConnectType::None;
+    // The player entered the room first, and waits at a practice game.
+    bool isHost = false;
+    bool IsRestoreKifu = false;
+    bool IsRoomEnd = false;
+    // A game that could not be resumed is not tried again.
+    bool ignoreFlg = false;
+    bool inGameScene = false;
+    int BugReceiveRoomIdResetCount = 0;
+    // Only the latest request for the server's information counts.
+    int matchingNumber = 0;
+
+    // ---- online_commands.cpp: the commands of a game, and the watchdog
+public:
+    void SetMove(const Te& te, int turn);
+    void SetResign() { ActionButton({.commandType = CommandType::Resign}); }
+    void SetRetry() { ActionButton({.commandType = CommandType::Retry, .isRetry = true}); }
+    void SetGreeting(int n) { ActionButton({.commandType = CommandType::Message, .messageId = n}); }
+    void SetDensho() { ActionButton({.commandType = CommandType::Densho}); }
+    void SetReady(bool isReady) { room->Ready(isReady); }
+
+    bool GetEnemyRetry() const { return RetryFlg[1 - OwnIndex()]; }
+    bool GetRetry() const { return RetryFlg[0] && RetryFlg[1]; }
+    // Both wishes have been taken up.
+    void RetryConfirm();
+
+protected:
+    void Step(float frameTime) override;
+
+private:
+    int OwnIndex() const { return isSente ? 0 : 1; }
+    void ActionButton(ReproductionAction action);
+    void ReceiveAction(const ServiceDefinition::ActResponse& response);
+    void Handle(const ReproductionAction& action);
+    void HandleMove(const ReproductionAction& move);
+    void OnReconnectStarted();
+    void Watchdog();
+    void ResetTimeOut();
+
+    std::vector<ReproductionAction> unsent;
+    std::deque<ReproductionAction> receiveAction;
+    // By player index.
+    std::array<bool, 2> RetryFlg{};
+    // The own move whose echo is still out.
+    std::optional<ReproductionAction> lastSendAction;
+    double lastSendTime = 0;
+    float sinceWatchdog = 0;
+};

@@ -1,0 +1,158 @@
+#include "online/controller/room.h"
+
+#include "app/shell/error_code_manager.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/server_url.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/log.h"
+
+using namespace ServiceDefinition;
+
+namespace {
+
+constexpr int kPlatform = 0;
+constexpr int kNoEvent = 999999;
+constexpr double kNetworkWatchSeconds = 0.5;
+enum ShutdownSpot { kGivingUp = 3, kDestruction, kQuit };
+
+}  // namespace
+
+QString Room::GetHost(const Shogi::OnlineInfoJson& info, bool restore, std::optional<bool> isFriend) {
+    int server = !restore ? 0 : info.server_no > 0 ? info.server_no : info.server_no_result;
+    if (server <= 0 && isFriend) server = *isFriend ? info.friend_server_no : info.mst_server_no;
+    return server > 0 ? BM::Url::RealtimeHub(server) : QString();
+}
+
+void Room::StartAttempt(const RoomKey& key, int tryCount) {
+    Log::Info(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
+    Close();
+    connecting = Run(Connect(key, tryCount));
+}
+
+Routine Room::Connect(RoomKey key, int tryCount) {
+    channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
+    for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
+        if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp();
+        co_await NextFrame();
+    }
+    client = std::make_unique<RoomHubClient>(*channel, static_cast<IRoomHubReceiver&>(*this));
+    networkWatch = Run(WatchNetwork());
+    TakeSeat(key, tryCount);
+}
+
+void Room::TakeSeat(const RoomKey& key, int tryCount) {
+    const auto seated = [=, this](const JoinResult& reply) {
+        roomMember = reply.RoomMember;
+        reconnecting = false;
+        Log::Info((key ? "JoinSuccess " : "ComebackSuccess ") + roomMember.RoomId);
+        key ? emit joined(reply.RoomMember) : emit cameBack(reply.RoomMember);
+    };
+    const auto failed = [=, this](const QString& error) {
+        Log::Error("RunJoin Error: " + error);
+        Log::Error(QString("RunJoin tryCount = %1").arg(tryCount));
+        tryCount < RunJoinRetryMax ? StartAttempt(key, tryCount + 1) : GiveUp();
+    };
+    generateId = SaveData::GenerateId.Get();
+    const QString ver = Device::AppVersion();
+    if (key) {
+        client->Call(IRoomHub::Join{generateId, kPlatform, ver, kNoEvent, SaveData::UserName.Get(), *key},
+                     seated, failed);
+    } else {
+        client->Call(IRoomHub::Comeback{generateId, kPlatform, ver}, seated, failed);
+    }
+}
+
+void Room::GiveUp() {
+    Shutdown(kGivingUp);
+    emit gaveUp();
+}
+
+void Room::Ready(bool requestInit) {
+    if (!client) return;
+    client->Call(IRoomHub::Ready{roomMember.RoomId, generateId, kPlatform, requestInit},
+                 [=, this](const std::optional<KyokuInit>& init) {
+                     if (requestInit) emit readied(init);
+                 });
+}
+
+void Room::Act(const QString& sendData) {
+    if (client) client->Call(IRoomHub::Act{roomMember.RoomId, generateId, kPlatform, sendData});
+}
+
+void Room::RunLeave(std::function<void()> finish) {
+    const auto answered = [=, this](bool left) {
+        if (left) {
+            roomMember = {};
+            SaveData::RoomIdSave = "";
+        }
+        Close();
+        if (finish) finish();
+    };
+    if (!client) return answered(false);
+    client->Call(IRoomHub::Leave{roomMember.RoomId, generateId, kPlatform}, answered,
+                 [answered](const QString&) { answered(false); });
+}
+
+void Room::OnJoin(const JoinResponse& jr) {
+    if (!jr.Members.IsNil()) emit membersReceived(jr.Members);
+}
+
+void Room::OnAct(const ActResponse& ar) {
+    if (!ar.Members.IsNil()) emit actReceived(ar);
+}
+
+void Room::OnCheckAlive() {
+    client->Call(IRoomHub::CheckAlive{generateId, kPlatform}, [this](bool hasSeat) {
+        if (hasSeat) lastCheckAliveDate = Clock::UnscaledTime();
+    });
+}
+
+// A stream notices the loss of its network only after minutes.
+Routine Room::WatchNetwork() {
+    if (!Http::IsReachable()) co_return;
+    while (Http::IsReachable()) co_await UnscaledSeconds(kNetworkWatchSeconds);
+    Reconnect();
+}
+
+void Room::Reconnect() {
+    if (reconnecting) return Log::Error("Reconnect: reconnecting");
+    if (!autoReconnecting || isGameEnd()) {
+        Close();
+        return emit lost();
+    }
+    Log::Info("Reconnect: Start");
+    reconnecting = true;
+    emit reconnectStarted();
+    RunComeback();
+}
+
+void Room::ForceReconnect(int spot, float forceReconnectInterval, const QString& info) {
+    const double now = Clock::UnscaledTime();
+    const bool tooSoon = lastForceReconnectTime && now - *lastForceReconnectTime <= forceReconnectInterval;
+    if (!autoReconnecting || tooSoon || reconnecting || !client) return;
+    Log::Info("ForceReconnect info " + info);
+    lastForceReconnectTime = now;
+    Reconnect();
+    if (spot != 0) ErrorCodeManager::InsertErrorCode(E13, generateId, spot, SaveData::RoomIdSave);
+}
+
+void Room::Close() {
+    connecting.Stop();
+    networkWatch.Stop();
+    client.reset();
+    channel.reset();
+}
+
+void Room::Shutdown(int spot) {
+    if (channel) Log::Info(QString("Shutdown %1").arg(spot));
+    reconnecting = autoReconnecting = false;
+    Close();
+}
+
+void Room::OnApplicationQuit() { Shutdown(kQuit); }
+void Room::OnDestroy() { Shutdown(kDestruction); }
+
+REGISTER_QML_TYPE(Room)
+#include "moc_room.cpp"

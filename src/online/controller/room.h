@@ -1,0 +1,86 @@
+#pragma once
+
+#include "online/hub/room_hub_client.h"
+#include "platform/behaviour.h"
+
+// The game's one connection to the hub, and the local player's seat there. It knows no screen: what it
+// hears goes out through its signals.
+class Room : public Behaviour, ServiceDefinition::IRoomHubReceiver {
+    Q_OBJECT
+
+public:
+    static constexpr int RunJoinRetryMax = 2;
+    // How long a hub that cannot be reached is tried.
+    static constexpr float kConnectSeconds = 180;
+    static constexpr float kForceReconnectInterval = 20;
+
+    // The host of the player's unfinished game when restoring, else that of the kind of match; empty for
+    // none.
+    static QString GetHost(const Shogi::OnlineInfoJson& info, bool restore, std::optional<bool> isFriend);
+
+    QString hostUrl;
+    // A lost connection is rebuilt; set while a matched game is on.
+    bool autoReconnecting = false;
+    // Asked before that: the result screen needs no connection.
+    std::function<bool()> isGameEnd;
+    // In Clock::UnscaledTime.
+    double lastCheckAliveDate = 0;
+    ServiceDefinition::RoomMember roomMember;
+
+    bool Reconnecting() const { return reconnecting; }
+
+    // Both connect anew.
+    void RunJoin(const QString& roomKey) { StartAttempt(roomKey, 0); }
+    void RunComeback() { StartAttempt(std::nullopt, 0); }
+    // Without a connection these three do nothing; `finish` runs either way.
+    void Ready(bool requestInit);
+    void Act(const QString& sendData);
+    void RunLeave(std::function<void()> finish = {});
+
+    // At most once in `forceReconnectInterval` seconds. A `spot` other than 0 is reported to the server.
+    void ForceReconnect(int spot, float forceReconnectInterval, const QString& info);
+    void Shutdown(int spot);
+
+signals:
+    void joined(const ServiceDefinition::RoomMember& member);
+    void cameBack(const ServiceDefinition::RoomMember& member);
+    // The reply to a ready call that asked for the game; none when the hub knows of no such seat.
+    void readied(const std::optional<ServiceDefinition::KyokuInit>& init);
+    void membersReceived(const ServiceDefinition::MemberList& members);
+    void actReceived(const ServiceDefinition::ActResponse& response);
+    void resultReceived(const ServiceDefinition::ResultResponse& response);
+    // The connection is gone, and is being rebuilt or not.
+    void reconnectStarted();
+    void lost();
+    // Joining or coming back has failed for good.
+    void gaveUp();
+
+protected:
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    // None comes back to the running game.
+    using RoomKey = std::optional<QString>;
+
+    void StartAttempt(const RoomKey& key, int tryCount);
+    Routine Connect(RoomKey key, int tryCount);
+    void TakeSeat(const RoomKey& key, int tryCount);
+    void GiveUp();
+    void Reconnect();
+    Routine WatchNetwork();
+    void Close();
+
+    void OnJoin(const ServiceDefinition::JoinResponse& jr) override;
+    void OnAct(const ServiceDefinition::ActResponse& ar) override;
+    void OnResult(const ServiceDefinition::ResultResponse& rr) override { emit resultReceived(rr); }
+    void OnCheckAlive() override;
+    void OnDisconnect() override { Reconnect(); }
+
+    std::shared_ptr<HubChannel> channel;
+    std::unique_ptr<ServiceDefinition::RoomHubClient> client;
+    QString generateId;
+    RoutineHandle connecting, networkWatch;
+    bool reconnecting = false;
+    std::optional<double> lastForceReconnectTime;
+};

@@ -1,0 +1,48 @@
+import QtQuick
+import Matsukaze
+
+// The developer's controls. The engine's free help stands here, out of a player's reach.
+DebugBar {
+    id: root
+
+    required property OnlineGameController game
+    readonly property bool playMode: game.playMode
+
+    DebugBar.Button { objectName: "win"; width: 90; text: qsTrId("gameDebug.win"); onClicked: root.game.DebugWinButton() }
+    DebugBar.Button { objectName: "lose"; width: 90; text: qsTrId("gameDebug.lose"); onClicked: root.game.DebugLoseButton() }
+    DebugBar.Button { objectName: "opponent"; active: !root.playMode; text: qsTrId("gameDebug.opponent"); onClicked: root.game.DebugAILevelChangeButton() }
+    DebugBar.Button { objectName: "speed"; active: !root.playMode; text: qsTrId("gameDebug.speed"); onClicked: root.game.DebugSpeedChangeButton() }
+    DebugBar.Button { objectName: "hint"; active: root.playMode; width: 110; text: qsTrId("game.hint"); onClicked: root.game.OnShowHint() }
+    DebugBar.Button {
+        objectName: "auto"
+        active: root.playMode
+        width: 230
+        text: qsTrId("onlineDebug.auto") + (root.game.autoOnlineHint ? " ON" : " OFF")
+        onClicked: root.game.autoOnlineHint = !root.game.autoOnlineHint
+    }
+    DebugBar.Button { objectName: "time"; active: root.playMode; width: 120; text: qsTrId("onlineDebug.time"); onClicked: root.game.clock.IncreaseTimeButton() }
+    DebugBar.Button {
+        objectName: "more"
+        text: qsTrId("onlineDebug.more")
+        onClicked: {
+            statistics.ShowData()
+            more.Open()
+        }
+
+        OnlinePlayData { id: statistics }
+        Dialog {
+            id: more
+            parent: root.game
+
+            Paragraph { text: statistics.text; align: Text.AlignLeft; fontSize: 24 }
+            Row {
+                spacing: 8
+                DebugBar.Button { width: 200; text: qsTrId("onlineDebug.denshoOff"); onClicked: root.game.densho.DebugDenshouOff() }
+                DebugBar.Button { width: 200; text: qsTrId("onlineDebug.unlock"); onClicked: root.game.disconnectWarning.DebugPenaltyUnlock() }
+                DebugBar.Button { width: 200; text: qsTrId("onlineDebug.comeback"); onClicked: root.game.DebugComebackButton() }
+            }
+
+            buttons: PushButton { text: qsTrId("common.close"); onClicked: more.Close() }
+        }
+    }
+}

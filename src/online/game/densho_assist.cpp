@@ -1,0 +1,145 @@
+#include "online/game/densho_assist.h"
+
+#include "ai/engine/kestrel_ai.h"
+#include "app/l10n/localization.h"
+#include "app/shell/sound_manager.h"
+#include "online/controller/online_manager.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "persistence/webapi/game_history_api.h"
+#include "platform/log.h"
+#include "platform/string_extensions.h"
+
+namespace {
+
+enum UseType { kUsed = 1, kReturned };
+constexpr double kSecondSoundSeconds = 1;
+constexpr Trilingual kTooEarly{"電将は{0}手目から使用可能です", "Densho can be used from the {0} th move.",
+                               "電将可以从第{0}步起使用。"};
+constexpr Trilingual kMoves{"手", "moves", "手"};
+
+// The manager keeps the count, since a comeback replaces the scene.
+int& TurnsLeft() { return OnlineManager::Instance->DenshoKeepCount; }
+
+}  // namespace
+
+void DenshoAssist::Step(float /*frameTime*/) {
+    SetCountText(DenshoUsing() ? QString::number(TurnsLeft()) + kMoves.Now()
+                               : "x" + QString::number(SaveData::Densho.Get()));
+    SetUsable(!DenshoUsing() && game->IsNetworkMyTurn());
+    SetTooLate(clock->MyTurn() && clock->GetRestTime() < DenshoTimeLimit);
+}
+
+void DenshoAssist::DenshoDialogOpenButton() {
+    if (game->situationUsing) return Log::Info("形勢評価中");
+    const int firstMove = ServerSave::DenshoEnableTurn.Get() + 1;
+    const int standing = game->online->IsSente() ? game->nowSituation : -game->nowSituation;
+    if (game->gameTurn() + 1 < firstMove)
+        return emit message(StringExtensions::Format(kTooEarly.Now(), firstMove));
+    if (standing < -DenshoSituationLimit) return emit message(Localization::GetText(509));
+    if (clock->GetRestTime() < DenshoTimeLimit) return emit message(Localization::GetText(510));
+    if (game->IsNetworkMyTurn()) useDialog->SetActive(true);
+}
+
+void DenshoAssist::DenshoUseButton() {
+    if (SaveData::Densho.Get() <= 0) return shop->SetActive(true);
+    SaveData::Densho.Set(SaveData::Densho.Get() - 1);
+    Preferences::Flush();
+    TurnsLeft() = kTurns;
+    useDialog->SetActive(false);
+    Begin();
+    Run(Arrive());
+    Report(kUsed);
+    OnlineManager::Instance->SetDensho();
+    SoundManager::PlaySE(SoundName::SE_Densho_1);
+    Invoke(kSecondSoundSeconds, [] { SoundManager::PlaySE(SoundName::SE_Densho_2); });
+}
+
+void DenshoAssist::Begin() {
+    SetDenshoUsing(true);
+    emblem->On();
+}
+
+void DenshoAssist::End() {
+    TurnsLeft() = 0;
+    SetDenshoUsing(false);
+    SetLit(false);
+    emblem->Off();
+}
+
+Routine DenshoAssist::Arrive() {
+    useEffect->SetActive(true);
+    while (useEffect->IsActive()) co_await NextFrame();
+    SetLit(DenshoUsing());
+    DenshoTurnStartCheck();
+}
+
+void DenshoAssist::DenshoTurnStartCheck() {
+    if (!DenshoUsing() || !game->IsNetworkMyTurn()) return;
+    search.Stop();
+    search = Run(ShowDensho());
+}
+
+Routine DenshoAssist::ShowDensho() {
+    const int turn = game->gameTurn();
+    const Kyokumen position = game->gameProgram.kyokumen;
+    KestrelAI& adviser = *game->hintAI[game->gameProgram.gameSengo];
+    adviser.InitializeBestTe();
+    adviser.Think(position);
+    do {
+        co_await NextFrame();
+        adviser.Step();
+    } while (adviser.GetProgressRate() < 100);
+
+    const Te te = adviser.GetBestMove();
+    if (game->gameTurn() != turn || !DenshoUsing()) co_return Log::Info("ヒント思考中にターンをまたいだ");
+    if (!te.IsWellFormed()) co_return Log::Info("受け無");
+    nowDenshoTe = game->DenshoCapureTeResearch(te);
+    game->DenshoMarkReset();
+    game->DenshoMarkSet(*nowDenshoTe);
+}
+
+std::optional<bool> DenshoAssist::PromotesFrom(Pos square) const {
+    return nowDenshoTe && nowDenshoTe->_from == square ? std::optional(nowDenshoTe->promote) : std::nullopt;
+}
+
+void DenshoAssist::DenshoTurnEndCheck() {
+    game->DenshoMarkReset();
+    nowDenshoTe.reset();
+    if (DenshoUsing() && --TurnsLeft() <= 0) End();
+}
+
+void DenshoAssist::ComebackRestoreDensho() {
+    if (TurnsLeft() <= 0) return;
+    Begin();
+    SetLit(true);
+    DenshoTurnStartCheck();
+}
+
+void DenshoAssist::GameEndDenshoFalse(bool lost) {
+    if (TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) {
+        SaveData::Densho.Set(SaveData::Densho.Get() + 1);
+        Report(kReturned);
+        emit message(Localization::GetText(511));
+    }
+    End();
+    game->DenshoMarkReset();
+    shop->SetActive(false);
+    useDialog->SetActive(false);
+}
+
+void DenshoAssist::Report(int useType) const {
+    BM::GameHistory::InsertDenshoUseHistory({.room_id = OnlineManager::Instance->FinalRoomName,
+                                             .play_id = game->online->PlayId(),
+                                             .generate_id = SaveData::GenerateId.Get(),
+                                             .generate_id_enemy = game->online->EnemyId(),
+                                             .use_type = useType,
+                                             .use_num = 1,
+                                             .rank = SaveData::OnlineRank.Get(),
+                                             .rate = SaveData::OnlineRate.Get(),
+                                             .play_count = game->gameTurn(),
+                                             .play_time = game->PlayTime()});
+}
+
+REGISTER_QML_TYPE(DenshoAssist)
+#include "moc_densho_assist.cpp"

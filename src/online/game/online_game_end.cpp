@@ -1,0 +1,114 @@
+// OnlineGameController: the end of a game, and what it does to the player's record.
+
+#include "app/shell/shogi_singleton.h"
+#include "game/review/kansou_game_controller.h"
+#include "online/game/online_game_controller.h"
+#include "online/results/game_reports.h"
+#include "online/results/online_rating.h"
+#include "online/results/resume_sequence.h"
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "persistence/webapi/online_api.h"
+#include "platform/clock.h"
+
+namespace {
+
+// Shorter games are not worth a tag.
+constexpr int kShortestTaggedGame = 6;
+constexpr double kEventJudgeSeconds = 1;
+constexpr int kOnlineGameEvent = 9;
+
+}  // namespace
+
+int OnlineGameController::GameEnd(int loser, bool resignation, bool sennchite) {
+    if (resultEnd) return GameResult::AlreadyOver;
+    const auto outcome = GameResult::Outcome(GameMoveController::GameEnd(loser, resignation, sennchite));
+    if (outcome == GameResult::AlreadyOver) return outcome;
+
+    kansouKifuData = KifuData(0, log, static_cast<int>(playerTypes[1]), outcome, -1, PlayTime(), gameTurn(),
+                              0, -1, -1, "", Clock::Now().ToString(), "", Kyokumen::TEAI_0_HIRATE);
+    kansouButton->SetActive(!log.empty() && gameTurn() <= KansouGameController::kansouMaxTurn);
+    tagButton->SetActive(netPlay && ServerSave::IsOnlineTagUse() && gameTurn() >= kShortestTaggedGame);
+    result->UnderButtonReposi();
+    result->Guard();
+    HideHint();
+    if (netPlay) {
+        resultSteps->Begin();
+        Run(NetworkResult(outcome));
+    } else {
+        AdaptWaitingLevel(outcome == GameResult::Won);
+    }
+    return outcome;
+}
+
+void OnlineGameController::AdaptWaitingLevel(bool won) {
+    const int level = SaveData::OnlineWaintingLevel.Get() + (won ? 1 : -1);
+    SaveData::OnlineWaintingLevel.Set(std::clamp(level, 1, ShogiSingleton::CpuLevelMax - 2));
+    ResumeSequence::ClearMarks();
+}
+
+Routine OnlineGameController::NetworkResult(GameResult::Outcome netResult) {
+    resultEnd = true;
+    SaveData::OnlinePlayIdCount.Set(SaveData::OnlinePlayIdCount.Get() + 1);
+    OnlineManager::PlayIdCount.Set(OnlineManager::PlayIdCount.Get() + 1);
+    densho->GameEndDenshoFalse(netResult == GameResult::Lost);
+    ClearPlayViews();
+    BookGame(netResult);
+    if (OnlineManager::FriendMode) co_return;
+
+    if (myDisconnect) {
+        DisconnectWarning::PenaltySet();
+        disconnectWarning->DialogSet();
+    }
+    co_await Seconds(kEventJudgeSeconds);
+    eventJudge->EventJudge(netResult == GameResult::Won, kOnlineGameEvent);
+}
+
+void OnlineGameController::ClearPlayViews() {
+    for (SceneObject* view : std::initializer_list<SceneObject*>{
+             promateDialog, touryouDialog, versusPanel, senteEffect, enemyCardDialog, connectionNote})
+        view->SetActive(false);
+    settingDialog->Close();
+    clock->SetRunning(false);
+    SetMayGreet(false);
+    greetings->SetAfterGame(true);
+    greetings->SetOffered(!ResultDisconnect());
+}
+
+void OnlineGameController::BookGame(GameResult::Outcome netResult) {
+    OnlineDto& enemy = manager.OnlineEnemyData;
+    const int enemyRank = enemy.rank;
+    const OnlineGameReport report{PlayId(),           enemy,     OwnSide(), netResult, gameTurn(),
+                                  maxOuteCountRecode, statistics};
+    if (!OnlineManager::FriendMode) {
+        RankingScorePlusCheck(netResult == GameResult::Won);
+        OnlineRating::Settle(myDisconnect ? OnlineRating::Disconnected : OnlineRating::Result(netResult),
+                             enemy);
+        report.CountLocally();
+    }
+    // This also stores the result, so that a game is either booked or still marked, never both.
+    ResumeSequence::ClearMarks();
+    ShowCards(enemyRank);
+    Online::UpdateAll();
+    report.SendOpenings();
+}
+
+void OnlineGameController::NetworkDisconnect() {
+    connectionNote->SetActive(false);
+    if (resultEnd) return ResultEnemyDisconnect();
+    // A game that never began cannot have been lost.
+    if (networkGameStarted) {
+        myDisconnect = true;
+        resultSteps->Run(resultSteps->DisconnectForceUpGradeEffect());
+        Run(NetworkResult(GameResult::Lost));
+    }
+    disconnectDialog->SetActive(true);
+    manager.Disconnect();
+}
+
+void OnlineGameController::ResultEnemyDisconnect() {
+    SetResultDisconnect(true);
+    SetEnemyWantsRetry(false);
+    greetings->SetOffered(false);
+    retryDialog->SetActive(false);
+}

@@ -1,0 +1,371 @@
+#include "persistence/storage/server_save.h"
+#include "tests/support/online_match.h"
+
+namespace {
+
+struct OnlineGame : testing::Test, OnlineMatch {
+    void Resign() {
+        player.Tap("resign");
+        player.Tap("resignDialog/yes");
+    }
+    void AwaitEnd() {
+        player.WaitUntil([&] { return Game().gameEnd; }, 40);
+    }
+    void AwaitCommand(const QString& command) {
+        player.WaitUntil([&] { return enemy.commands.contains(command); });
+    }
+    // Runs `cause`, and waits until the scene has been opened anew with the game restored.
+    void ComeBackAfter(const std::function<void()>& cause) {
+        const QPointer before = &Game();
+        cause();
+        player.WaitUntil([&] { return !before && IsOnlineGameRunning(); });
+    }
+    // Hands the game a command as though the hub had sent it.
+    void Inject(const QString& command) {
+        emit OnlineManager::Instance->room->actReceived({enemy.members, {command}});
+        player.Wait(0.2);
+    }
+    static QString LastResults() {
+        return SaveData::OnlineBattleLog.Get().split(',', Qt::SkipEmptyParts).join(' ');
+    }
+};
+
+TEST_F(OnlineGame, AWaitingPlayerPractisesUntilMatched) {
+    player.Tap("online");
+    player.WaitForScene("OnlineGame");
+    player.Tap("searching/ok");
+    EXPECT_EQ(Game().playerTypes[1], PlayerType::Cpu8);
+    player.Play("7776FU");
+    player.WaitUntil([&] { return Game().gameTurn() == 2; });
+
+    enemy.Join();
+    player.WaitFor("matchFound");
+    AwaitStart();
+    EXPECT_EQ(player.Moves(), "");
+    EXPECT_EQ(player.TextOf("farSeat/name"), "ren");
+    Play("2726FU8384FU");
+}
+
+TEST_F(OnlineGame, AWaitingPlayerWhoLeavesIsMatchedWithNobody) {
+    player.Tap("online");
+    player.Tap("searching/ok");
+    player.Tap("stopWaiting");
+    player.WaitForScene("Title");
+    EXPECT_FALSE(OnlineManager::IsWaiting());
+    enemy.Join();
+    enemy.Sync();
+    EXPECT_EQ(enemy.members.size(), 1);
+}
+
+TEST_F(OnlineGame, GreetsResignsAndPlaysARematch) {
+    Start(1);
+    player.Tap("talk/greeting0");
+    AwaitCommand("1,3,0");
+    enemy.Act("0,3,77");
+    player.WaitFor("enemyBubble");
+    EXPECT_EQ(player.TextOf("enemyBubble"), "よろしくお願いします");
+    Play("7776FU3334FU");
+    Resign();
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+    SkipToResult();
+
+    enemy.Act("0,2,1");
+    player.WaitFor("enemyPopUp");
+    player.Tap("rematch");
+    AwaitStart();
+    Play("2726FU");
+    enemy.Act("0,1,");
+    AwaitEnd();
+    EXPECT_EQ(player.TextOf("endText"), "先手が投了しました");
+    EXPECT_EQ(LastResults(), "0_1 0_0");
+    EXPECT_EQ(server.Sql().Value("SELECT play_id FROM online_games WHERE kifu = '2726FU'"),
+              enemy.member.RoomId + "_2");
+    EXPECT_EQ(OnlineManager::Instance->PlayId(), enemy.member.RoomId + "_2");
+
+    SkipToResult();
+    player.Tap("review");
+    player.WaitForScene("KansouGame");
+    EXPECT_FALSE(OnlineManager::IsMatching());
+    EXPECT_EQ(SaveData::RoomIdSave, "");
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.results == 1; }));
+}
+
+TEST_F(OnlineGame, TheHubEndsItOnTimeAndAnotherOpponentCanFollow) {
+    Start();
+    Play("7776FU");
+    enemy.Disconnect();
+    player.Wait(29);
+    EXPECT_FALSE(Game().gameEnd);
+    EXPECT_EQ(player.TextOf("clock/count"), "2");
+    AwaitEnd();
+    EXPECT_EQ(player.TextOf("endText"), "後手の時間切れです");
+    player.Wait(10);
+    EXPECT_TRUE(player.Reads("相手は退室しました"));
+    EXPECT_FALSE(player.Sees("rematch"));
+
+    player.Tap("another");
+    player.WaitFor("searching");
+    enemy.Join();
+    AwaitStart();
+    EXPECT_EQ(server.Forms("ErrorCode/InsertErrorCode").size(), 0);
+}
+
+TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
+    enemy.Join("matsu");
+    player.Tap("play");
+    player.Tap("onlineTab");
+    player.Tap("join");
+    player.Type("joinDialog/key", "matsu");
+    player.Tap("joinDialog/enter");
+    AwaitStart();
+    Play(kQuickMate);
+    EXPECT_TRUE(Game().gameEnd);
+    player.Tap("skip");
+    EXPECT_FALSE(player.Sees("ratingPage"));
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 250);
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0);
+}
+
+TEST_F(OnlineGame, ACutStreamComesBackToThePositionAndTheTimeLeft) {
+    Start();
+    Play("7776FU3334FU8822UM");
+    ComeBackAfter([&] {
+        server.Hub().Cut("aoi");
+        enemy.Play("7776FU3334FU8822UM3122GI");
+        server.Hub().Advance(10);
+        ASSERT_TRUE(TestClock::AwaitInRealTime([] { return OnlineManager::Instance->room->Reconnecting(); }));
+    });
+    EXPECT_EQ(player.Moves(), "7776FU3334FU8822UM3122GI");
+    EXPECT_NEAR(Game().clock->GetRestTime(), enemy.Ready()->OnePlayUseHaveTime, 0.3);
+    EXPECT_LT(Game().clock->GetRestTime(), 20);
+    EXPECT_TRUE(player.Reads("あなたの手番です"));
+    Play("0045KA");
+    AwaitCommand("0,0,00560#6#5#0");
+}
+
+TEST_F(OnlineGame, ComingBackAfterTheEndBooksOneLoss) {
+    Start();
+    server.Hub().Cut("aoi");
+    server.Hub().Advance(60);
+    player.WaitFor("warningDialog");
+    player.WaitFor("ratingPage");
+    player.Game().SetPaused(true);
+    EXPECT_EQ(SaveData::GamePauseOnline.Get(), "");
+    player.Game().SetPaused(false);
+    player.Wait(4);
+    player.Tap("warningDialog/ok");
+    player.Tap("disconnectDialog/ok");
+    player.WaitForScene("Title");
+    player.Wait(1);
+    EXPECT_EQ(LastResults(), "0_3");
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+}
+
+TEST_F(OnlineGame, TheWatchdogReconnectsWhenTheHubFallsSilent) {
+    Start();
+    Play("7776FU");
+    ComeBackAfter([&] { server.hubClockRuns = false; });
+    EXPECT_EQ(player.Moves(), "7776FU");
+    EXPECT_EQ(server.LastField("ErrorCode/InsertErrorCode", "int1"), "1");
+}
+
+TEST_F(OnlineGame, CommandsThatDoNotFitChangeNoBoard) {
+    Start();
+    Play("7776FU3334FU");
+    const QPointer game = &Game();
+    for (const char* passedOver :
+         {"1,0,77670#17#2#0", "7,1,", "-1,2,1", "1,0,x", "", "1,9,", "0,0,38480#1#3#0"})
+        Inject(passedOver);
+    EXPECT_TRUE(game && !game->gameEnd && game->gameTurn() == 2);
+
+    ComeBackAfter([&] { Inject("1,0,72620#17#3#0"); });  // out of turn
+    Play("2726FU");
+    for (const char* wrong :
+         {"1", "1,0,72520#17#4#0", "1,0,72620#17#5#0", "1,0,00990#99#4#0", "1,0,72620#17#4#1"}) {
+        ComeBackAfter([&] { Inject(wrong); });
+        EXPECT_EQ(player.Moves(), "7776FU3334FU2726FU") << wrong;
+    }
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0);
+}
+
+TEST_F(OnlineGame, AMoveIsNotReplacedByTheNextCommandOfItsFrame) {
+    Start();
+    OnlineManager& manager = *OnlineManager::Instance;
+    manager.SetMove(Te("7776FU", 0), 1);
+    manager.SetGreeting(1);
+    manager.SetGreeting(2);
+    AwaitCommand("0,3,2");
+    EXPECT_EQ(enemy.commands.join(' '), "0,0,33430#1#1#0 0,3,2");
+}
+
+TEST_F(OnlineGame, AnOpponentWhoNeverGetsReadyCostsNothing) {
+    enemy.Join();
+    player.Tap("online");
+    player.WaitFor("readyFilter");
+    player.WaitForScene("Title", 13);
+    player.Wait(1);
+    EXPECT_EQ(SaveData::RoomIdSave, "");
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0);
+}
+
+TEST_F(OnlineGame, TheServersRefusalsAreExplained) {
+    server.Sql().Run("UPDATE general_settings SET int2 = 1, string1 = 'closed until noon' WHERE id = 8");
+    player.Tap("online");
+    player.WaitFor("maintenanceDialog");
+    EXPECT_TRUE(player.Reads("closed until noon"));
+    player.Tap("maintenanceDialog/ok");
+
+    server.Sql().Run("UPDATE general_settings SET int1 = 17 WHERE id = 8");
+    player.Tap("online");
+    player.Tap("updateDialog/no");
+
+    server.Stop();
+    player.Tap("online");
+    player.WaitFor("maintenanceDialog");
+    EXPECT_TRUE(player.Reads("サーバーに接続できませんでした"));
+}
+
+TEST_F(OnlineGame, MatchingAgainstADeadHubCanBeCancelled) {
+    TestProfile::UseServer(server.Game().Port(), TestProfile::kClosedPort);
+    ServerSave::OnlineMatchingForceEscapeTime.Set(5);
+    player.Tap("online");
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("matching/cancel"));
+    player.Tap("matching/cancel");
+    EXPECT_FALSE(player.Sees("matching"));
+}
+
+struct Densho : OnlineGame {
+    Densho() {
+        ServerSave::DenshoEnableTurn.Set(2);
+        Start();
+    }
+    void Use() {
+        player.Tap("densho");
+        player.Tap("denshoDialog/use");
+    }
+    QStringList Marks() {
+        return player.SquaresWhere(
+            [](const PanelNode& square) { return square.DenshoMarkShown() != PanelNode::NoDensho; });
+    }
+    void AwaitMarks() {
+        player.WaitUntil([&] { return !Marks().isEmpty(); });
+    }
+};
+
+TEST_F(Densho, MarksFiveOwnTurnsAlsoAcrossAComeback) {
+    player.Tap("densho");
+    EXPECT_TRUE(player.Reads("電将は3手目から使用可能です"));
+    Play("1716FU1314FU");
+    Use();
+    for (const char* moves :
+         {"9796FU9394FU", "2726FU8384FU", "2625FU8485FU", "6978KI4132KI", "3938GI7172GI"}) {
+        AwaitMarks();
+        if (Game().gameTurn() == 6) ComeBackAfter([&] { server.Hub().Cut("aoi"); });
+        AwaitMarks();
+        Play(moves);
+    }
+    player.Wait(1);
+    EXPECT_EQ(Marks(), QStringList());
+    EXPECT_EQ(player.TextOf("denshoCount"), "電将 x0");
+    Resign();
+    EXPECT_EQ(SaveData::Densho.Get(), 0);
+}
+
+TEST_F(Densho, IsGivenBackUnlessItHelpedToWin) {
+    struct Case {
+        const char* moves;
+        int loser, heldAfter;
+    };
+    for (const Case& game : {Case{"", 1, 1}, Case{"2726FU", 0, 1}, Case{"2726FU", 1, 0}}) {
+        Play("1716FU1314FU");
+        Use();
+        EXPECT_EQ(SaveData::Densho.Get(), 0);
+        player.Wait(0.5);
+        Play(game.moves);
+        game.loser == 0 ? Resign() : void(enemy.Act("1,1,"));
+        AwaitEnd();
+        EXPECT_EQ(SaveData::Densho.Get(), game.heldAfter) << game.moves << game.loser;
+        SkipToResult();
+        enemy.Act("1,2,1");
+        player.Tap("rematch");
+        AwaitStart();
+    }
+
+    Play("1716FU1314FU");
+    SaveData::Diamond.Set(44);
+    Use();
+    player.Tap("denshoShop/package2");
+    player.Tap("confirmation/yes");
+    player.Tap("tooFew/ok");
+    player.Tap("denshoShop/package1");
+    player.Tap("confirmation/yes");
+    EXPECT_EQ(std::pair(SaveData::Densho.Get(), SaveData::Diamond.Get()), std::pair(9, 4));
+}
+
+TEST(OnlineInvitation, LeadsFromAWinToMatchingOnce) {
+    TestServer server;
+    server.AddUser("aoi");
+    BoardPlayer player(GameAgainst(3, false, [] { SaveData::GenerateId.Set("aoi"); }));
+    player.Board<GameMoveController>().GameEnd(1, false, false);
+    player.Tap("invitation/yes");
+    player.WaitFor("nameDialog");
+    player.Type("nameDialog/name", "aoi");
+    player.Tap("nameDialog/ok");
+    player.WaitFor("searching");
+    EXPECT_EQ(SaveData::OnlineInductionUsedFlg.Get(), 1);
+}
+
+using OnlineLook = LanguageTest;
+
+TEST_P(OnlineLook, FromTheLobbyToTheResult) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    player.Tap("densho");
+    player.Screenshot("densho");
+    player.Tap("denshoShop/close");
+    for (int game = 0; game < 8; ++game) SaveData::OnlineBattleLog.Set("2_3");
+    DisconnectWarning::PenaltySet();
+    player.Tap("online");
+    player.Screenshot("locked");
+    EXPECT_TRUE(player.TextOf("lockLeft").startsWith("02:01:59:"));
+    player.Tap("penaltyDialog/ok");
+    SaveData::OnlineDisconnectLock.Set(0);
+
+    match.server.Sql().Run("UPDATE profiles SET matching_at = '2027-01-01'");
+    player.Tap("play");
+    player.Tap("onlineTab");
+    player.Screenshot("status");
+    ServerSave::DenshoEnableTurn.Set(0);
+    OnlineManager::Instance->FindInternetMatch(false);
+    player.Tap("searching/ok");
+    player.Screenshot("waiting");
+    match.enemy.Join();
+    player.WaitFor("readyFilter");
+    match.enemy.Ready();
+    match.enemy.Act("1,3,0");
+    player.WaitFor("versus");
+    player.Screenshot("versus");
+    player.WaitFor("enemyBubble");
+    player.Screenshot("start");
+    match.Play(kQuickMate.left(12));
+    player.Tap("densho");
+    player.Screenshot("offer");
+    player.Tap("denshoDialog/use");
+    player.Wait(2);
+    player.Screenshot("densho");
+    match.Play(kQuickMate.mid(12));
+    player.Wait(6.5);
+    EXPECT_EQ(player.TextOf("ratingPage/change"), "+16");
+    EXPECT_TRUE(player.TextOf("ratingPage/bonus").endsWith("+200"));
+    EXPECT_TRUE(player.TextOf("ratingPage/rate").endsWith("466"));
+    player.Screenshot("rating");
+    match.enemy.Act("1,3,1");
+    match.enemy.Act("1,2,1");
+    player.Wait(3);
+    player.Screenshot("result");
+}
+
+IN_EVERY_LANGUAGE(OnlineLook);
+
+}  // namespace

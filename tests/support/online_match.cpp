@@ -1,0 +1,59 @@
+#include "tests/support/online_match.h"
+
+#include "app/shell/scene_changer.h"
+#include "platform/string_extensions.h"
+
+Player::Options AtTheTitleAs(const QString& name, const QString& locale, std::function<void()> prepare) {
+    return {.locale = locale, .scene = "Title", .prepare = [=] {
+                SaveData::GenerateId.Set(name);
+                SaveData::UserName.Set(name);
+                if (prepare) prepare();
+            }};
+}
+
+void OpenOnlinePlay(TestServer& server, const QString& user) {
+    server.AddUser(user);
+    server.Sql().Run("UPDATE general_settings SET int1 = 0 WHERE id = 23");
+}
+
+bool IsOnlineGameRunning() {
+    const auto* game = qobject_cast<OnlineGameController*>(Scenes::Instance().ActiveRoot());
+    return game && game->clock->Running() && !SceneChanger::IsChanging();
+}
+
+OnlineMatch::OnlineMatch(const Player::Options& options) : player((OpenOnlinePlay(server, "aoi"), options)) {
+    player.Wait(1);
+}
+
+void OnlineMatch::Start(int side) {
+    server.hostSeat = 1 - side;
+    enemy.Join();
+    player.Tap("online");
+    AwaitStart();
+}
+
+void OnlineMatch::AwaitStart() {
+    player.WaitFor("readyFilter");
+    enemy.Ready();
+    player.WaitUntil(IsOnlineGameRunning);
+}
+
+void OnlineMatch::Play(const QString& moves) {
+    for (const QString& move : StringExtensions::SubstringAtCount(moves, Te::kTextLength)) {
+        const int turn = Game().gameTurn();
+        if (turn % 2 == enemy.Seat()) {
+            ASSERT_TRUE(enemy.Play(player.Moves() + move));
+            player.WaitUntil([&] { return Game().gameTurn() > turn && !Game().animating; });
+        } else {
+            player.Play(move);
+        }
+        // The move goes out in the next frame, and the one after it waits for the hub's reply.
+        TestClock::RunFrames(2);
+    }
+}
+
+void OnlineMatch::SkipToResult() {
+    player.Tap("skip");
+    if (player.Sees("ratingPage")) player.Tap("ratingPage/next");
+    player.Wait(2.5);
+}
