@@ -70,6 +70,7 @@ TEST(Help, MarksEachPiecesSquaresAndTurnsItsPagesRound) {
 
 TEST(RecordTools, TheBatchWritesItsFile) {
     Player player({.scene = "JosekiLearnSetUp", .prepare = [] { SaveData::DebugMode = true; }});
+    player.Screenshot("tools");
     player.Tap("batch");
     player.Wait(0.5);
     QFile file(Profile::DataFolder() + "/_DebugObject/LogData.csv");
@@ -88,10 +89,18 @@ TEST(RecordTools, ALoadedGameIsCutIntoAProblem) {
     player.Tap("load");
     EXPECT_FALSE(player.Sees("go")) << "the server has no such action";
     player.Find<TumeshogiSetUpManager>("setUp")->LoadTumeshogiSuccess(*JosekiLessons::KifuLoad(0));
+    player.Screenshot();
     player.Tap("go");
     player.WaitForProblem();
     EXPECT_EQ(player.Problem().gameTurn(), 30);
     EXPECT_EQ(player.TextOf("length"), "1手詰め");
+
+    player.Problem().debugParent->SetActive(true);
+    player.Tap("debug/backTurn");
+    EXPECT_EQ(player.Square("23").komaInf, NG);
+    player.Tap("debug/nextTurn");
+    EXPECT_EQ(player.Square("23").komaInf, EKI);
+    player.Screenshot("debug");
 }
 
 }  // namespace

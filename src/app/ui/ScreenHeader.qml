@@ -6,6 +6,8 @@ Item {
     id: root
 
     property alias title: heading.text
+    // For a title that holds somebody's name.
+    property alias elides: heading.elide
     property alias backButton: back
     signal back()
 

@@ -10,6 +10,11 @@ ScrollListView {
     property alias columns: grid.columns
     readonly property alias contentHeight: flickable.contentHeight
 
+    // Whether `row` is in view or about to be; costly pictures are drawn only then.
+    function isNear(row: Item): bool {
+        return row.y + 2 * row.height > flickable.contentY && row.y - row.height < flickable.contentY + height
+    }
+
     content: grid
     viewport: flickable
 

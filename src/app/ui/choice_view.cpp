@@ -1,7 +1,7 @@
 #include "app/ui/choice_view.h"
 
 void ChoiceView::Choose(int index) {
-    SetValue(index);
+    if (takesChoice) SetValue(index);
     emit chosen(index);
 }
 

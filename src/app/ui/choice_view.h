@@ -8,6 +8,8 @@ class ChoiceView : public SceneObject {
     VIEW_PROPERTY(QStringList, options, Options, QStringList())
     // The index of the chosen option; none is chosen while it is out of range.
     VIEW_PROPERTY(int, value, Value, -1)
+    // Off where a choice may come to nothing: the value then changes only when its owner sets it.
+    SCENE_VALUE(bool, takesChoice, true)
 
 public:
     Q_INVOKABLE void Choose(int index);

@@ -144,6 +144,7 @@ protected:
 
     bool IsBlackNear() const { return IsOnlineGame() ? online->IsSente() : IsPerson(0); }
     void ShowSideLabels(bool blackIsNear);
+    void ShowOpponent(PlayerType opponent);
     void SwitchSide() { gameProgram.gameSengo = 1 - gameProgram.gameSengo; }
 
     AIFactory aiFactory{[this] { return GetFullGameTurn(); }};
@@ -152,7 +153,6 @@ protected:
 
 private:
     bool Slides(const Te& te) const { return moveAnimation && !te.IsDrop(); }
-    void ShowOpponent(PlayerType opponent);
     bool LogAnswerDepth() const;
     Routine AnswerShow(int restTeTume);
 

@@ -78,7 +78,7 @@ protected:
     // For screens that show "Turn:12".
     void ShowTurnCount(int moves);
     // Whose pieces count as the viewer's own.
-    bool IsViewerSente() const;
+    virtual bool IsViewerSente() const;
     // A slide, an undo or a hint demonstration is running.
     bool IsBoardBusy() const { return animating || mattaCyecling || hintDemonStrationing; }
     bool IsEngineBusy() const;

@@ -46,19 +46,10 @@ KansouGameController {
     SituationGraphCard { id: graph }
     StartEffect { id: start; active: false }
     PromotionDialog { id: promotion }
-    ResultSheet {
+    ResumedResultSheet {
         id: sheet
-        openHeight: 640
-        kifuResultButton: save
-
-        PushButton { objectName: "toReplay"; width: parent.width; height: 140; tint: Theme.main; sprite: "icons/rewind"; text: qsTrId("review.backToMove"); onClicked: controller.ReturnKifuPlayMode() }
-        PushButton { objectName: "fromStart"; width: parent.width; sprite: "icons/first"; text: qsTrId("review.fromStart"); onClicked: controller.Retry() }
-
-        buttons: [
-            IconButton { objectName: "title"; sprite: "icons/home"; text: qsTrId("result.title"); onClicked: controller.Title() },
-            IconButton { objectName: "setup"; sprite: "icons/gear"; text: qsTrId("result.setUp"); onClicked: controller.NormalTikyokuSetup() },
-            IconButton { id: save; objectName: "save"; sprite: "icons/save"; text: qsTrId("save.button"); onClicked: controller.UserKifuCheckButton() }
-        ]
+        game: controller
+        firstButton { objectName: "title"; sprite: "icons/home"; text: qsTrId("result.title"); onClicked: controller.Title() }
     }
 
     ResumeDialog { id: resume; game: controller }

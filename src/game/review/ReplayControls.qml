@@ -6,7 +6,8 @@ StepButtons {
     id: root
 
     required property ReviewController game
-    property alias field: target
+    property alias jumpDialog: jump
+    property alias field: jump.field
 
     x: Theme.margin
     y: 1604
@@ -18,18 +19,11 @@ StepButtons {
     onCounterTapped: jump.Open()
 
     Tag { objectName: "recordEnd"; anchors.right: parent.right; anchors.rightMargin: 20; y: -110; active: root.game.atRecordEnd; text: qsTrId("review.end") }
-    ConfirmDialog {
+    JumpDialog {
         id: jump
-        objectName: "jumpDialog"
         parent: root.game
-        title: qsTrId("review.jump")
-        text: qsTrId("review.jumpQuestion")
-        noText: qsTrId("common.close")
-        yesText: qsTrId("review.go")
-        onActiveChanged: if (active) target.takeFocus()
+        field.placeholder: root.counter.text
         onAccepted: root.game.SkipToTurn()
-
-        InputField { id: target; objectName: "turn"; characterLimit: 4; inputMethodHints: Qt.ImhDigitsOnly; placeholder: root.counter.text }
-        SwitchRow { objectName: "animation"; text: qsTrId("review.animation"); isOn: true; onToggled: on => root.game.AnimationActiveChenge(on) }
+        onSlideToggled: on => root.game.AnimationActiveChenge(on)
     }
 }

@@ -5,7 +5,6 @@
 #include "online/game/greetings.h"
 #include "online/game/result_steps.h"
 #include "online/results/disconnect_warning.h"
-#include "persistence/wire/game_records.h"
 #include "records/codec/kifu_data.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/user_event_game_judge.h"
@@ -132,10 +131,6 @@ public:
     Q_INVOKABLE void SettingButton();
     Q_INVOKABLE void KansousenMode();
     Q_INVOKABLE void OnlineTagButton();
-
-signals:
-    // The server's record of this game has come, for the review with tags.
-    void recordFetched(const OnlineRecordDto& record);
 
 protected:
     void OnApplicationPause(bool paused) override;

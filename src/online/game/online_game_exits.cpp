@@ -1,11 +1,10 @@
 // OnlineGameController: rematches, the ways out of the room, and interruptions.
 
-#include "app/shell/main_manager.h"
 #include "app/shell/scene_changer.h"
 #include "game/review/kansou_game_controller.h"
 #include "online/game/online_game_controller.h"
 #include "online/results/resume_sequence.h"
-#include "persistence/webapi/online_record_api.h"
+#include "online/review/online_review_entry.h"
 #include "services/ads/ad_interstitial.h"
 
 namespace {
@@ -54,15 +53,7 @@ void OnlineGameController::KansousenMode() {
 
 void OnlineGameController::OnlineTagButton() {
     ResultDisconnectButton();
-    MainManager::ShowLoading(true);
-    const auto open = WhileAlive([this](const OnlineRecordDto& record) { emit recordFetched(record); });
-    OnlineRecord::GetOnlineRecordPlayIDOnlyList(
-        PlayId(), kPlatform, OwnSide(),
-        [open](const OnlineRecordJson& reply) {
-            MainManager::ShowLoading(false);
-            if (!reply.onlineRecordList.isEmpty()) open(reply.onlineRecordList.first());
-        },
-        [] { MainManager::ShowLoading(false); });
+    OnlineReviewEntry::OpenFinishedGame(PlayId(), kPlatform, OwnSide());
 }
 
 void OnlineGameController::MarkInterruption() const {

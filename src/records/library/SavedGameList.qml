@@ -7,6 +7,8 @@ KifuLocalUserDataManager {
     id: root
 
     property real listTop: Theme.contentTop
+    property alias renameDialog: renaming
+    property alias deleteDialog: deleting
 
     objectName: "savedGames"
     anchors.fill: parent
@@ -38,7 +40,15 @@ KifuLocalUserDataManager {
         interactable: root.extensible
         onClicked: root.KifuExtentionButton()
     }
-    ScrollList { id: list; x: Theme.margin; y: root.listTop + 136; width: Theme.contentWidth; height: root.height - y - (developer.active ? 160 : 30) }
+    ScrollList {
+        id: list
+        x: Theme.margin
+        y: root.listTop + 136
+        width: Theme.contentWidth
+        height: root.height - y - (developer.active ? 160 : 30)
+
+        Paragraph { objectName: "unreadable"; active: root.unreadable > 0; text: qsTrId("library.unreadable").arg(root.unreadable); color: Theme.gold; fontSize: Theme.smallText }
+    }
     Paragraph { id: none; objectName: "none"; x: Theme.margin; y: list.y + 300; width: Theme.contentWidth; text: qsTrId("library.none"); color: Theme.softPaper }
     SceneObject {
         id: developer

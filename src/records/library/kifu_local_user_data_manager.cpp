@@ -33,9 +33,12 @@ void KifuLocalUserDataManager::AddRow(int slot, const KifuData& game) {
 
 void KifuLocalUserDataManager::GenerateKifuSlot() {
     ClearRows();
+    int used = 0;
     for (int slot = 1; slot <= SaveData::UserKifuMax(); ++slot) {
+        used += !SaveData::UserKifuLoad(slot).isEmpty();
         if (const auto game = KifuLoad(slot)) AddRow(slot, *game);
     }
+    SetUnreadable(used - static_cast<int>(kifuItemList.size()));
     KifuTextRefresh();
 }
 

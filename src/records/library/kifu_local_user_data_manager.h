@@ -20,6 +20,8 @@ class KifuLocalUserDataManager : public Behaviour, public SavedGames {
     SCENE_REF(InputFieldView, debugLodeIDText)
     // More slots can still be bought.
     VIEW_PROPERTY(bool, extensible, Extensible, true)
+    // The slots that hold something other than a legal game, and so have no row.
+    VIEW_PROPERTY(int, unreadable, Unreadable, 0)
 
 public:
     // The selected slot and its game.

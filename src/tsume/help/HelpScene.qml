@@ -86,6 +86,7 @@ HelpGameController {
             bestFit: true
             verticalAlign: Text.AlignTop
             text: manager.body
+            fontSize: Theme.buttonText
             color: Theme.ink
         }
     }

@@ -99,11 +99,11 @@ Item {
     RuleDiagram {
         id: unreachable
         RuleDiagram.Piece { kind: root.silver; column: 3; row: 3 }
-        RuleDiagram.Arrow { column: 3; row: 3; toColumn: 3.8; toRow: 3 }
+        RuleDiagram.Arrow { column: 3; row: 3; toColumn: 3.9; toRow: 3; tint: Theme.vermilion }
         RuleDiagram.Foul { column: 4; row: 3 }
         RuleDiagram.Piece { kind: root.bishop; column: 0; row: 4 }
         RuleDiagram.Piece { kind: root.pawn; column: 1; row: 3 }
-        RuleDiagram.Arrow { column: 0; row: 4; toColumn: 2.8; toRow: 1.2 }
+        RuleDiagram.Arrow { column: 0; row: 4; toColumn: 2.8; toRow: 1.2; tint: Theme.vermilion }
         RuleDiagram.Foul { column: 3; row: 1 }
     }
     RuleDiagram {

@@ -74,7 +74,7 @@ TumeshogiGameController {
     }
     DebugBar {
         id: debug
-        x: 260
+        y: 1626
         DebugBar.Button { objectName: "backTurn"; text: qsTrId("tsumeDebug.backTurn"); onClicked: controller.DebugBackTurn() }
         DebugBar.Button { objectName: "nextTurn"; text: qsTrId("tsumeDebug.nextTurn"); onClicked: controller.DebugNextTurn() }
         DebugBar.Button { objectName: "backStage"; text: qsTrId("tsumeDebug.backStage"); onClicked: controller.DebugBackStageButton() }

@@ -16,6 +16,7 @@ std::optional<GameControllerBase::MateProblem> TumeshogiGameController::CurrentP
 }
 
 void TumeshogiGameController::StartStep() {
+    TumeshogiMode = true;
     SetMode(Tutorial        ? tutorialMode.data()
             : RandomModeFlg ? randomMode
             : DailyModeFlg  ? dailyMode

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ai/mate/checkmate_explorer.h"
 #include "records/codec/kifu_data.h"
 #include "tsume/catalogue/tumeshogi_data.h"
 
@@ -17,6 +18,8 @@ struct ProblemContext {
     static inline bool Tutorial = false;
     static inline bool RandomModeFlg = false;
     static inline bool DailyModeFlg = false;
+    // From the first problem until the title opens again.
+    static inline bool& TumeshogiMode = CheckmateExplorer::tumeshogiMode;
 
     // Makes a stage of the current table the problem; false when the table has no such stage.
     static bool LoadStage(int stageNum);

@@ -19,7 +19,8 @@ void StageSelect() { SceneChanger::SceneChangeStart("StageSelect"); }
 }  // namespace
 
 void TsumeEntries::LeaveModes() {
-    ProblemContext::RandomModeFlg = ProblemContext::DailyModeFlg = ProblemContext::Tutorial = false;
+    ProblemContext::TumeshogiMode = ProblemContext::Tutorial = false;
+    ProblemContext::RandomModeFlg = ProblemContext::DailyModeFlg = false;
     DailyRun::ResetDailyTsume();
 }
 

@@ -14,6 +14,7 @@
 #include "app/shell/update_contents_dialog.h"
 #include "app/ui/dialog_open_close.h"
 #include "game/setup/online_taikyoku_set_up_manager.h"
+#include "online/review/online_review_entry.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -21,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/string_extensions.h"
+#include "records/browser/record_browser.h"
 #include "rules/kyokumen.h"
 
 namespace {
@@ -51,6 +53,7 @@ void TitleManager::Start() {
     ShowRankingButton();
     tagLikeCoins->Check();
     Kyokumen::SetTeaiStatus(false, Kyokumen::TEAI_0_HIRATE);
+    OnlineReviewEntry::TagReturnTitle = false;
     emit opened();
 }
 
@@ -93,6 +96,7 @@ void TitleManager::Record() { SceneChanger::SceneChangeStart("Record"); }
 
 void TitleManager::KifuPlay() {
     if (tagLikeCoins->AreWaiting()) return tagLikeCoins->OnlineTagLikeGet();
+    RecordBrowser::StartAtOwnRecords();
     SceneChanger::SceneChangeStart("KifuplaySetUp");
 }
 

@@ -1,0 +1,35 @@
+#include "records/browser/tag_logs.h"
+
+#include <QStringList>
+
+#include "persistence/storage/save_data.h"
+
+namespace {
+
+constexpr char kSeparator = '_';
+
+bool IsListed(const Preference<QString>& log, int id) {
+    return std::ranges::any_of(log.Get().split(kSeparator, Qt::SkipEmptyParts),
+                               [id](const QString& piece) { return piece.toInt() == id; });
+}
+
+void Append(const Preference<QString>& log, int id) { log.Set(log.Get() + QString::number(id) + kSeparator); }
+
+}  // namespace
+
+bool TagLogs::IsOwn(const QString& ownerId) { return ownerId == SaveData::GenerateId.Get(); }
+
+bool TagLogs::IsNew(int id, const QString& ownerId) {
+    return !IsOwn(ownerId) && !IsListed(SaveData::OnlineTagNewLog, id);
+}
+
+bool TagLogs::IsLike(int id, const QString& ownerId) {
+    return !IsOwn(ownerId) && !IsListed(SaveData::OnlineTagLikeLog, id);
+}
+
+bool TagLogs::IsNG(int id, const QString& ownerId) { return !IsOwn(ownerId) && !IsNGTarget(id); }
+bool TagLogs::IsNGTarget(int id) { return IsListed(SaveData::OnlineTagNGLog, id); }
+
+void TagLogs::SetNew(int id) { Append(SaveData::OnlineTagNewLog, id); }
+void TagLogs::SetLike(int id) { Append(SaveData::OnlineTagLikeLog, id); }
+void TagLogs::SetNG(int id) { Append(SaveData::OnlineTagNGLog, id); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What this player has done with other players' tags. An own tag is never new, and cannot be liked or hidden.
+struct TagLogs {
+    static bool IsOwn(const QString& ownerId);
+    static bool IsNew(int id, const QString& ownerId);
+    // Whether it may still be liked, and hidden.
+    static bool IsLike(int id, const QString& ownerId);
+    static bool IsNG(int id, const QString& ownerId);
+    // It has been hidden.
+    static bool IsNGTarget(int id);
+
+    static void SetNew(int id);
+    static void SetLike(int id);
+    static void SetNG(int id);
+};

@@ -1,0 +1,64 @@
+#include "records/export/kifu_export.h"
+
+#include "app/l10n/language.h"
+#include "app/l10n/localization.h"
+#include "persistence/storage/save_data.h"
+#include "platform/device.h"
+#include "platform/profile.h"
+#include "platform/string_extensions.h"
+#include "records/export/kifu_csa_converter.h"
+#include "records/store/saved_games.h"
+
+namespace {
+
+constexpr Trilingual kSavedIn{"保存したファイルは\n{0}\nにあります", "The saved file is in\n{0}",
+                              "保存的文件位于場所\n{0}\n"};
+
+KifuText::Names Seated(const QString& user, const QString& opponent, int order) {
+    KifuText::Names names{user.isEmpty() ? "Player1" : user, opponent};
+    if (order != 0) std::swap(names[0], names[1]);
+    return names;
+}
+
+}  // namespace
+
+KifuText::Names KifuExport::GetSengoName(int level, int order) {
+    return Seated(SaveData::UserName.Get(), level < 0 ? "Guest" : "CPU Level" + QString::number(level),
+                  order);
+}
+
+KifuText::Names KifuExport::GetSengoName(const KifuData& row) {
+    return Seated(row.player1Name, row.title, row.order);
+}
+
+void KifuExport::Open(int number) {
+    slotNum = number;
+    exportDialog->SetActive(true);
+}
+
+void KifuExport::ExportSavedGame(Way way) {
+    if (const auto game = SavedGames::KifuLoad(slotNum))
+        Export(*game, GetSengoName(game->level, game->order), way);
+}
+
+void KifuExport::Export(const KifuData& record, const KifuText::Names& names, Way way) {
+    const bool kif = way == KifFile || way == KifClipboard;
+    const QString text =
+        (kif ? KifuText::GetKifTextToKifuData : KifuText::GetCsaTextToKifuData)(record, names);
+    if (way == KifClipboard || way == CsaClipboard) {
+        Device::SetClipboard(text);
+        SetDestinationText(Localization::GetText("export.copied"));
+        return Finish(true);
+    }
+    const QString folder = Profile::DataFolder() + (kif ? "/KIF" : "/CSA");
+    SetDestinationText(StringExtensions::Format(kSavedIn.Now(), folder));
+    Finish(KifuCSAConverter::WriteGroup(folder, "Kifu", text, kif ? ".kif" : ".csa"));
+}
+
+void KifuExport::Finish(bool succeeded) {
+    exportDialog->SetActive(false);
+    (succeeded ? exportSuccessDialog : exportFailureDialog)->SetActive(true);
+}
+
+REGISTER_QML_TYPE(KifuExport)
+#include "moc_kifu_export.cpp"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/behaviour.h"
+#include "records/export/kifu_text.h"
+
+// Takes a record out of the game, as a file or through the clipboard. ExportDialogs.qml is its look.
+class KifuExport : public Behaviour {
+    Q_OBJECT
+    SCENE_REF(SceneObject, exportDialog)
+    SCENE_REF(SceneObject, exportSuccessDialog)
+    SCENE_REF(SceneObject, exportFailureDialog)
+    // Where the last export went.
+    VIEW_PROPERTY(QString, destinationText, DestinationText, QString())
+
+public:
+    enum Way { KifFile, CsaFile, KifClipboard, CsaClipboard };
+    Q_ENUM(Way)
+
+    // The saved game's slot or the online list's row that is to be exported, from 1.
+    static inline int slotNum = 0;
+
+    // The players of a saved game, and those of an online row, whose title is the opponent's name.
+    static KifuText::Names GetSengoName(int level, int order);
+    static KifuText::Names GetSengoName(const KifuData& row);
+
+    // Asks in which way; the answer is the signal `chosen`.
+    Q_INVOKABLE void Open(int number);
+    Q_INVOKABLE void ExportSavedGame(KifuExport::Way way);
+    void ExportOnlineRow(const KifuData& row, Way way) { Export(row, GetSengoName(row), way); }
+
+signals:
+    void chosen(KifuExport::Way way);
+
+private:
+    void Export(const KifuData& record, const KifuText::Names& names, Way way);
+    void Finish(bool succeeded);
+};

@@ -1,0 +1,52 @@
+#include "records/online/kifu_detail.h"
+
+#include "app/l10n/language.h"
+#include "app/shell/player_profile.h"
+#include "platform/string_extensions.h"
+#include "records/browser/record_browser.h"
+#include "tables/senkei_data.h"
+
+namespace {
+
+constexpr Trilingual kBlackWins{"{0}(先手)の勝ち", "{0}(Black) Win", "{0}(Black) Win"};
+constexpr Trilingual kWhiteWins{"{0}(後手)の勝ち", "{0}(White) Win", "{0}(White) Win"};
+constexpr Trilingual kMoves{"手", "Move", "Move"};
+constexpr int kOpeningsShown = 3;
+
+QString DurationText(int seconds) {
+    const auto part = [](int units) { return QString("%1").arg(units % 60, 2, 10, QChar('0')); };
+    seconds = std::max(seconds, 0);
+    return part(seconds / 3600) + ':' + part(seconds / 60) + ':' + part(seconds);
+}
+
+QVariantList LastOpenings(const QString& ids, bool castles) {
+    QVariantList openings;
+    for (const QString& piece : ids.split(',')) {
+        const int id = piece.toInt();
+        if (id == 0 || (id >= SenkeiData::kFirstCastleId) != castles) continue;
+        openings.prepend(QVariantMap{{"id", id}, {"name", SenkeiData::Name(id, Language::NowLanguage)}});
+    }
+    return openings.mid(0, kOpeningsShown);
+}
+
+}  // namespace
+
+void KifuDetail::SetInfo(const OnlineRecordDto& game) {
+    const bool won = game.result == 0;
+    const bool blackWon = won == (game.play_order == 0);
+    SetDatetime(QString(game.insert_datetime).replace('-', '/').replace('T', ' '));
+    SetEnemyName(game.name_enemy);
+    SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
+    SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
+                                        won ? game.name : game.name_enemy));
+    SetPlayCount(QString::number(game.play_count) + kMoves.Now());
+    SetPlayTime(DurationText(game.play_time));
+    SetSenpou(LastOpenings(game.senkei_id, false));
+    SetKakoi(LastOpenings(game.senkei_id, true));
+    dialog->SetActive(true);
+}
+
+void KifuDetail::SenkeiKifuOpen(int senkeiId) { RecordBrowser::OpenSenkei(senkeiId); }
+
+REGISTER_QML_TYPE(KifuDetail)
+#include "moc_kifu_detail.cpp"

@@ -1,0 +1,37 @@
+#include "records/openings/circle_graph.h"
+
+#include <QColor>
+
+#include "platform/random.h"
+
+namespace {
+
+QColor LightTint() {
+    const auto channel = [] { return Random::Range(0.6f, 1.0f); };
+    const std::array rgb{channel(), channel(), channel()};
+    return QColor::fromRgbF(rgb[0], rgb[1], rgb[2]);
+}
+
+}  // namespace
+
+void CircleGraph::Show() {
+    QVariantList segments;
+    for (qreal start = 0; const qreal rate : std::as_const(rateList)) {
+        segments.append(QVariantMap{
+            {"start", std::exchange(start, start + rate)}, {"share", rate}, {"tint", LightTint()}});
+    }
+    SetElementList(segments);
+    sweep.Stop();
+    sweep = Run(ShowAnim());
+}
+
+Routine CircleGraph::ShowAnim() {
+    SetRevealed(0);
+    while (Revealed() < 1) {
+        co_await NextFrame();
+        SetRevealed(std::min(Revealed() + speed, 1.0f));
+    }
+}
+
+REGISTER_QML_TYPE(CircleGraph)
+#include "moc_circle_graph.cpp"

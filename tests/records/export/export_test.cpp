@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "records/export/kifu_csa_converter.h"
+#include "records/export/kifu_export.h"
+#include "records/store/kifu_local_user_data.h"
+#include "tests/support/record_fixtures.h"
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+KifuData Game(const QString& moves, int teai = 0, int result = 0) {
+    return KifuLocalUserData{.kifu = moves,
+                             .level = 3,
+                             .result = result,
+                             .time = 245,
+                             .count = int(moves.size() / Te::kTextLength),
+                             .string01 = "練習",
+                             .insertDatetime = "2017-09-26T16:40:54",
+                             .teai = teai}
+        .ToKifuData();
+}
+
+}  // namespace
+
+// With SHOGI_WRITE_GOLDEN set the files are written anew; read them before committing them.
+TEST(Export, MatchesTheGoldenFiles) {
+    const std::pair<QString, KifuData> games[] = {
+        {"even", Game(kBishopExchange)},
+        {"lance", Game("7776FU3334FU8822UM3122GI0055KA", Kyokumen::TEAI_1_KYOU)},
+        {"three_pawns", Game("0054FU5354FU5958OU", Kyokumen::TEAI_11_FUSANBYOU)},
+        {"repetition", Game(QString("2838HI8272HI3828HI7282HI").repeated(3) + "2838HI", 0, 2)},
+        {"move_limit", Game("7776FU", 0, 2)},
+        {"perpetual_check",
+         Game("7776FU5142OU8833UM4252OU3343UM" + QString("5251OU4333UM5152OU3343UM").repeated(3), 0, 1)}};
+    const KifuText::Names names{"葵", "CPU Level3"};
+    for (const auto& [name, game] : games) {
+        for (const auto& [extension, text] :
+             {std::pair(".kif", KifuText::GetKifTextToKifuData(game, names)),
+              std::pair(".csa", KifuText::GetCsaTextToKifuData(game, names))}) {
+            const QTemporaryDir folder;
+            ASSERT_TRUE(KifuCSAConverter::WriteGroup(folder.path(), "Kifu", text, extension));
+            const QString written = folder.filePath(QString("Kifu0") + extension);
+            const QString golden = SourcePath("tests/records/golden/" + name + extension);
+            if (qEnvironmentVariableIsSet("SHOGI_WRITE_GOLDEN"))
+                QFile::remove(golden), QFile::copy(written, golden);
+            EXPECT_EQ(Contents(written), Contents(golden)) << golden.toStdString();
+        }
+    }
+}
+
+TEST(Export, NamesAndTitlesCannotAddStatements) {
+    KifuData game = Game("");
+    game.title = "a\r\n%TORYO,+7776FU";
+    const KifuText::Names names{"x\ny,z", "後\r手"};
+    EXPECT_THAT(KifuText::GetCsaTextToKifuData(game, names).split("\r\n"),
+                testing::IsSupersetOf<QString>({"N+x y z", "N-後 手", "$TITLE:a %TORYO +7776FU"}));
+    EXPECT_THAT(KifuText::GetKifTextToKifuData(game, names).split("\r\n"),
+                testing::IsSupersetOf<QString>({"先手：x y,z", "後手：後 手", "   1 投了 (00:00/00:00:00)"}));
+    EXPECT_EQ(KifuCSAConverter::ToShiftJis("歩🙂简a"), "\x95\xe0??a");
+}
+
+TEST(Export, NamesThePlayersFromTheRecord) {
+    const TestProfile profile;
+    EXPECT_EQ(KifuExport::GetSengoName(3, 1), (KifuText::Names{"CPU Level3", "Player1"}));
+    SaveData::UserName.Set("葵");
+    EXPECT_EQ(KifuExport::GetSengoName(-1, 0), (KifuText::Names{"葵", "Guest"}));
+}

@@ -1,0 +1,143 @@
+#include "persistence/storage/server_save.h"
+#include "persistence/webapi/senkei_api.h"
+#include "platform/device.h"
+#include "records/browser/record_browser.h"
+#include "tests/support/record_fixtures.h"
+
+namespace {
+
+void ReportOpenings(TestServer& server) {
+    server.Sql().Run(
+        "UPDATE online_games SET senkei_id = '1,201,5,202', play_time = 3725 WHERE play_order = 0");
+    ASSERT_TRUE(Await<SenkeiJson>(Senkei::SendSenkei,
+                                  Senkei::Report{.generate_id = "aoi", .play_id = "room", .senkei_id_1 = 5}));
+    ASSERT_TRUE(Await<SenkeiRateJson>(SenkeiRate::SendSenkeiRate, QString("5,201"), 1));
+}
+
+}  // namespace
+
+TEST(OnlineLists, LeadFromOneToAnotherAndBackToTheTabs) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
+    Player player(AsAoi(server));
+    ReportOpenings(server);
+    OpenRecordsTab(player, 1);
+    player.Tap("game1/detail");
+    EXPECT_EQ(player.TextOf("winner"), "葵(先手)の勝ち");
+    EXPECT_EQ(player.TextOf("detailDialog/time"), "01:02:05");
+    EXPECT_EQ(player.TextOf("castles/opening0"), "舟囲い");
+
+    TapInto(player, "strategies/opening0", "OnlineSenkeiKifu");
+    EXPECT_EQ(player.TextOf("opening"), "右四間飛車");
+    TapInto(player, "game1/enemy/games", "KifuplaySetUp");
+    EXPECT_TRUE(player.Reads("Ren Matsuoの棋譜"));
+    EXPECT_FALSE(player.Sees("tabs/choice0"));
+    player.Tap("game1/export");
+    player.Tap("kifClipboard");
+    player.Tap("exported/ok");
+    EXPECT_TRUE(Device::Clipboard().contains("先手：葵\r\n後手：Ren Matsuo\r\n"));
+
+    TapInto(player, "game1/review", "OnlineKansouGame");
+    TapInto(player, "leave", "KifuplaySetUp");
+    EXPECT_EQ(player.TextOf("game1/player/name"), "Ren Matsuo");
+    TapInto(player, "back", "OnlineSenkeiKifu");
+    TapInto(player, "back", "KifuplaySetUp");
+    EXPECT_TRUE(player.Sees("tabs/choice3"));
+    EXPECT_EQ(player.TextOf("game1/player/name"), "葵");
+    TapInto(player, "back", "Title");
+    EXPECT_TRUE(RecordBrowser::opendRireki.isEmpty());
+}
+
+TEST(OnlineLists, ComeInPagesAndExportTheRowThatWasAskedFor) {
+    TestServer server;
+    for (int game = 1; game <= 31; ++game)
+        server.AddOnlineGame(QString::number(game), kAoi,
+                             {.generate_id = "ren", .name = QString("No%1").arg(game)}, "7776FU");
+    Player player(AsAoi(server, "Record"));
+    TapInto(player, "toOnline", "OnlineRecord");
+    EXPECT_EQ(server.LastField("OnlineRecord/GetOnlineRecordListGenerateIDHst", "page"), "0");
+    EXPECT_FALSE(player.Sees("previousPage"));
+
+    server.Hang("OnlineRecord/GetOnlineRecordKifuListAddPlatform");
+    player.Tap("game1/export");
+    player.Tap("csaClipboard");
+    player.Tap("exportDialog/cancel");
+    player.Tap("nextPage");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() == 1; }));
+    server.Release();
+    player.Tap("exported/ok");
+    EXPECT_TRUE(Device::Clipboard().contains("N-No31\r\n"));
+    EXPECT_EQ(player.TextOf("game1/enemy/name"), "No1");
+    EXPECT_TRUE(player.Sees("previousPage") && !player.Sees("nextPage"));
+}
+
+TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, "7776FU");
+    server.Sql().Run(
+        "UPDATE online_games SET kifu = '7776FU0099KA', rank = 999, rank_enemy = -5, avatar = 'x'");
+    Player player(AsAoi(server));
+    OpenRecordsTab(player, 1);
+    player.Tap("game1/review");
+    player.Tap("refused/ok");
+    player.Tap("tabs/choice2");
+    player.WaitFor("tags/notice");
+    EXPECT_TRUE(player.Reads("付箋はまだありません"));
+
+    server.Stop();
+    player.Tap("tabs/choice3");
+    player.WaitUntil([&] { return player.Reads("接続できませんでした"); });
+    TapInto(player, "back", "Title");
+    ServerSave::OnlineTagUse.Set(0);
+    OpenRecordsTab(player, 1);
+    EXPECT_FALSE(player.Sees("tabs/choice2"));
+    player.WaitFor("onlineGames/notice");
+    EXPECT_FALSE(player.Sees("busy"));
+}
+
+TEST(OnlineLists, TheSearchFindsEachPlayerOnceAndOpeningsByName) {
+    TestServer server;
+    for (const char* room : {"room", "again"}) server.AddOnlineGame(room, kAoi, kRen, "7776FU");
+    Player player(AsAoi(server));
+    ReportOpenings(server);
+    OpenRecordsTab(player, 1);
+    player.Tap("search");
+    player.Type("byPlayer/input", "ren");
+    player.Tap("byPlayer/go");
+    player.WaitFor("found0");
+    EXPECT_FALSE(player.TryFind("found1"));
+    TapInto(player, "found0/open", "KifuplaySetUp");
+    EXPECT_EQ(player.TextOf("game2/player/name"), "Ren Matsuo");
+
+    player.Tap("search");
+    player.Type("byOpening/input", "Boat Castle");
+    TapInto(player, "byOpening/go", "OnlineSenkeiKifu");
+    EXPECT_EQ(player.TextOf("notice"), "オンライン対局の棋譜はありません。");
+}
+
+using OnlineListLook = LanguageTest;
+
+TEST_P(OnlineListLook, TheListItsDialogsAndAnOpeningsGames) {
+    TestServer server;
+    server.AddOnlineGame("first", kRen, kAoi, kBishopExchange);
+    server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
+    Player player(AsAoi(server, "Title", GetParam()));
+    ReportOpenings(server);
+    OpenRecordsTab(player, 1);
+    player.Screenshot("online");
+    player.Tap("game1/detail");
+    player.Screenshot("detail");
+    player.PressBack();
+    player.Tap("search");
+    player.Type("byPlayer/input", "Ren");
+    player.Tap("byPlayer/go");
+    player.Screenshot("found");
+    player.PressBack();
+    player.Tap("search");
+    player.Tap("suggestion0");
+    player.Screenshot("search");
+    TapInto(player, "byOpening/go", "OnlineSenkeiKifu");
+    player.Screenshot();
+}
+
+IN_EVERY_LANGUAGE(OnlineListLook);

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "persistence/webapi/senkei_api.h"
+#include "records/openings/circle_graph.h"
+#include "records/openings/senkei_order.h"
+#include "records/statistics/record_manager.h"
+#include "records/store/record_data_json.h"
+#include "records/store/taikyoku_log.h"
+#include "tables/senkei_data.h"
+#include "tests/support/record_fixtures.h"
+
+namespace {
+
+void PlayALot() {
+    for (const int result : {0, 0, 1, -1, -1, -1, 7})
+        TaikyokuLog::SetKyokumenLogData({{2026, 4, 1}, 5, 0, result});
+    TaikyokuLog::SetKyokumenLogData({{2026, 4, 2}, 0, 1, 0});
+    SaveData::TakeoverRecordGameRecord(0, RecordDataJson{.win = 3}.ToJSON());
+    SaveData::OnlineCountAll.Set(9);
+    SaveData::OnlineCountWin.Set(7);
+    SaveData::OnlineTotleTe.Set(900);
+    SaveData::OnlineTotleOute.Set(22);
+    SaveData::OnlineTotleThinkTime.Set(300);
+    SaveData::OnlineHishaSuziRecord(SaveData::Migisokenbisha, 5);
+    SaveData::OnlineHishaSuziRecord(SaveData::Other, 3);
+    for (const KOMAINF koma : {FU, GI, HI, RY}) SaveData::OnlineKomaUseCountRecord(koma, 100 / koma);
+    for (const int id : {1, 5, 6, 201, 202}) {
+        SaveData::SenkeiCountSaveRecord(id, id % 7 + 1);
+        SaveData::SenkeiWinCountSaveRecord(id, id % 2);
+    }
+}
+
+void AddOpeningCounts(TestServer& server) {
+    server.Sql().Run(
+        "INSERT INTO opening_counts VALUES (0, '2026-04-10', 80, 40), (1, '2026-04-10', 10, 9), "
+        "(201, '2026-04-10', 40, 10), (5, '2026-04-10', 20, 12)");
+    server.Sql().Run("INSERT INTO game_openings VALUES (1, 'room', 'aoi', 0, '[]', 1, 1)");
+}
+
+QStringList Cells(Player& player, int level) {
+    return player.Find<RecordNode>("level" + QString::number(level))->Cells();
+}
+
+void TurnPage(Player& player) {
+    player.Wait(0.4);  // the pages settle after any touch
+    player.Tap("nextPage");
+    player.Wait(0.4);
+}
+
+}  // namespace
+
+TEST(Records, CountTheLogAndTheBackupUntilTheyAreErased) {
+    Player player({.scene = "Record", .prepare = PlayALot});
+    player.WaitFor("level5");
+    EXPECT_EQ(Cells(player, 5), QStringList({"5", "2", "1", "4", "0.667"}));
+    EXPECT_EQ(Cells(player, 0), QStringList({"入門", "4", "0", "0", "1.000"}));
+    player.Tap("delete");
+    TapInto(player, "deleteDialog/yes", "Record");
+    EXPECT_EQ(Cells(player, 0), QStringList({"入門", "0", "0", "0", "0.000"}));
+
+    TurnPage(player);
+    EXPECT_EQ(player.TextOf("pageLabel"), "オンラインデータ");
+    EXPECT_FALSE(player.Sees("delete"));
+    const QStringList figures = RecordFigures::OnlineOverview();
+    EXPECT_EQ(figures[2], "77.8％");
+    EXPECT_EQ(figures.mid(7), QStringList({"100手", "2回", "0回", "33秒"}));
+}
+
+TEST(Records, EverybodysFiguresReplaceTheOwnOnlyWhenTheyCome) {
+    TestServer server;
+    Player::Options options = AsAoi(server, "Record");
+    options.prepare = PlayALot;
+    AddOpeningCounts(server);
+    Player player(options);
+    TurnPage(player);
+    TurnPage(player);
+    EXPECT_EQ(player.TextOf("static"), "62.50％");
+    player.Tap("rookGauge/choice1");
+    EXPECT_EQ(player.TextOf("ranging"), "100.00％");
+
+    for (int page = 0; page < 3; ++page) TurnPage(player);
+    player.Tap("best/choice1");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("best/row0/share"), "50.0％") << "nothing was played today";
+    EXPECT_EQ(player.Find("best/period")->property("value"), 0);
+    player.Tap("best/choice2");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("best/row1/share"), "25.0％");
+    EXPECT_EQ(player.TextOf("best/row1/count"), "10回");
+    EXPECT_FALSE(player.TryFind("best/row2")) << "nine wins are too few";
+}
+
+TEST(OpeningOrders, DecideHowEqualsStand) {
+    const auto ids = [](const QList<SenkeiRateDto>& rows) {
+        QList<int> list;
+        for (const SenkeiRateDto& row : rows) list << row.senkei_id;
+        return list;
+    };
+    EXPECT_EQ(ids(SenkeiOrder::Suggestions({{0, 17}, {1, 5}, {2, 5}, {3, 7}})), QList({3, 2, 1}));
+
+    const auto& table = SenkeiData::Rows();
+    const auto top =
+        RecordFigures::MostUsedOpenings({{table[0].id, 2}, {table[1].id, 6}, {table[2].id, 2}}, 2);
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[1].name, table[0].Name(0)) << "a later equal does not displace it";
+    EXPECT_EQ(RecordFigures::ShareText(top[0].part, top[0].whole), "60.0％");
+}
+
+TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
+    TestServer server;
+    Player player(AsAoi(server, "Record"));
+    AddOpeningCounts(server);
+    TapInto(player, "toOpenings", "SenkeiRanking");
+    EXPECT_EQ(player.TextOf("place1/name") + player.TextOf("place1/rate"), "金矢倉50.0%");
+    player.Tap("showGraph");
+    const QVariantMap second = player.Find<CircleGraph>("pie")->ElementList().value(1).toMap();
+    EXPECT_EQ(second["start"].toDouble(), 0.5);
+    EXPECT_EQ(second["share"].toDouble(), 0.25);
+    player.Tap("graphDialog/close");
+    player.Tap("order/choice1");
+    EXPECT_EQ(player.TextOf("place1/rank") + player.TextOf("place1/rate"), "1st90.0%");
+
+    TapInto(player, "back", "Record");
+    server.Stop();
+    TapInto(player, "toOpenings", "SenkeiRanking");
+    player.WaitFor("none");
+    EXPECT_FALSE(player.Sees("busy"));
+}
+
+using RecordsLook = LanguageTest;
+
+TEST_P(RecordsLook, EveryPageAndTheOpeningRanking) {
+    TestServer server;
+    Player::Options options = AsAoi(server, "Record", GetParam());
+    options.prepare = PlayALot;
+    AddOpeningCounts(server);
+    Player player(options);
+    for (int page = 0; page < 6; ++page) {
+        player.Screenshot(QString::number(page));
+        TurnPage(player);
+    }
+    TapInto(player, "toOpenings", "SenkeiRanking");
+    player.Screenshot();
+    player.Tap("showGraph");
+    player.Screenshot("pie");
+}
+
+IN_EVERY_LANGUAGE(RecordsLook);
