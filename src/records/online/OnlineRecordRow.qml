@@ -56,7 +56,15 @@ OnlineRecordItem {
         objectName: "enemy"
         onRight: true
 
-        ImageView { x: 8; y: 140; width: 40; height: 40; sprite: "icons/search"; color: Theme.plain }
+        Rectangle {
+            x: -4
+            y: 134
+            width: 56
+            height: 56
+            radius: 28
+            color: Theme.plain
+            ImageView { anchors { fill: parent; margins: 11 } sprite: "icons/scroll" }
+        }
         ButtonView { objectName: "games"; anchors.fill: parent; onClicked: root.owner.EnemyOnlineRecordScene(root.num) }
     }
     Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 36; width: 3; height: 40; rotation: 20; color: Theme.gold }

@@ -69,18 +69,24 @@ TEST(OnlineReview, OpensFromTheResultOfARatedWinWhichIsListedAndRanked) {
     OnlineMatch match;
     BoardPlayer& player = match.player;
     match.Start();
-    match.Play(kBishopExchange);
+    // Black builds the Boat Castle, in a game that is just long enough for its openings to be reported.
+    match.Play(
+        "7776FU1314FU5756FU2324FU3948GI9394FU4958KI8384FU5968OU7374FU6878OU6364FU1716FU5354FU1615FU4344FU"
+        "2726FU3334FU2625FU1112KY3736FU1213KY3635FU9192KY4746FU9293KY4645FU2133KE5655FU8173KE6766FU3132GI"
+        "6665FU3223GI7675FU7172GI8786FU7283GI8685FU4142KI9796FU4243KI9695FU6162KI1918KY6263KI1817KY5152OU"
+        "1716KY5251OU2827HI");
     match.enemy.Act("1,1,");
     player.WaitUntil([&] { return match.Game().gameEnd; });
     match.SkipToResult();
     TapInto(player, "tags", kReview);
-    EXPECT_EQ(player.TextOf("counter"), "0 / 11");
+    EXPECT_EQ(player.TextOf("counter"), "0 / 51");
     TapInto(player, "leave", "Title");
 
     OpenRecordsTab(player, 1);
-    player.WaitFor("game1");
-    EXPECT_EQ(player.TextOf("game1/player/result"), "勝");
-    TapInto(player, "back", "Title");
+    player.Tap("game1/detail");
+    TapInto(player, "castles/opening0", "OnlineSenkeiKifu");
+    EXPECT_EQ(player.TextOf("opening") + player.TextOf("game1/player/result"), "舟囲い勝");
+    TapInto(player, "toTitle", "Title");
     TapInto(player, "ranking", "OnlineRanking");
     EXPECT_EQ(player.TextOf("row0/name") + player.TextOf("row0/score"), "aoi1勝");
 }

@@ -115,6 +115,32 @@ TEST(OnlineLists, TheSearchFindsEachPlayerOnceAndOpeningsByName) {
     EXPECT_EQ(player.TextOf("notice"), "オンライン対局の棋譜はありません。");
 }
 
+TEST(OnlineLists, DevelopersHaveSamplesAndLookGamesUp) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, "7776FU");
+    Player player(AsAoi(server, "Record"));
+    player.Wait(1);
+    SaveData::DebugMode = true;
+    TapInto(player, "toOpenings", "SenkeiRanking");
+    player.Tap("developer");
+    player.Tap("panels/samples");
+    EXPECT_TRUE(player.Reads("右四間飛車　2　1"));
+    player.Tap("panels/close");
+    TapInto(player, "place1/open", "OnlineSenkeiKifu");
+    player.Tap("samples");
+    EXPECT_EQ(player.TextOf("game2/enemy/name"), "あ");
+
+    TapInto(player, "back", "KifuplaySetUp");
+    player.Tap("tabs/choice1");
+    player.Type("wantedId", "room");
+    player.Tap("byPlay");
+    player.Screenshot("developer");
+    EXPECT_EQ(player.TextOf("game1/player/name"), "Ren Matsuo");
+    TapInto(player, "sample", "OnlineKansouGame");
+    EXPECT_EQ(player.TextOf("counter"), "0 / 63");
+    EXPECT_FALSE(player.Sees("showTags"));
+}
+
 using OnlineListLook = LanguageTest;
 
 TEST_P(OnlineListLook, TheListItsDialogsAndAnOpeningsGames) {
