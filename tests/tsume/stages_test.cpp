@@ -1,10 +1,10 @@
 #include <QFile>
 
+#include "app/l10n/time_text.h"
 #include "app/shell/game_setting.h"
 #include "tests/support/test_server.h"
 #include "tests/tsume/problem_player.h"
 #include "tsume/play/stage_mode.h"
-#include "tsume/runs/time_text.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 
 #include "app/l10n/localization.h"
 #include "app/shell/game_setting.h"
+#include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"
 #include "game/setup/lobby_link.h"
 #include "game/setup/social_binding.h"
 #include "game/setup/taikyoku_set_up_manager.h"
-#include "persistence/storage/my_page_data.h"
-#include "persistence/webapi/online_api.h"
 #include "platform/http.h"
 #include "services/device/social_manager.h"
 
@@ -63,12 +62,8 @@ void SetUpManager::FindInternetMatch(bool signIn) {
 }
 
 void SetUpManager::NameRegistration() {
-    const QString name = registerInputField->Text();
-    if (name.isEmpty() || MyPageData::CheckNGWord(name)) return;
-    SaveData::UserName.Set(name);
-    Preferences::Flush();
+    if (!PlayerProfile::StoreName(registerInputField->Text())) return;
     registerNameDialog->SetActive(false);
-    Online::UpdateAll();
     StartOnline();
 }
 

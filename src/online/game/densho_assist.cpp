@@ -118,7 +118,7 @@ void DenshoAssist::ComebackRestoreDensho() {
 
 void DenshoAssist::GameEndDenshoFalse(bool lost) {
     if (TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) {
-        SaveData::Densho.Set(SaveData::Densho.Get() + 1);
+        SaveData::Credit(SaveData::Densho, 1);
         Report(kReturned);
         emit message(Localization::GetText(511));
     }

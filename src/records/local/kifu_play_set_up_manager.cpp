@@ -6,6 +6,7 @@
 #include "app/shell/scene_changer.h"
 #include "platform/file_extensions.h"
 #include "platform/log.h"
+#include "records/browser/record_browser.h"
 #include "records/codec/kifu_check.h"
 #include "tsume/catalogue/stage_data.h"
 
@@ -54,7 +55,7 @@ void KifuPlaySetUpManager::LoadFailure(int result) {
 void KifuPlaySetUpManager::KifuPlayGo() {
     if (!replayData) return;
     Kyokumen::SetTeaiStatus(true, Kyokumen::TeaiName(replayData->teai));
-    SceneChanger::SceneChangeStart("KifuPlay");
+    RecordBrowser::LeaveFor("KifuPlay");
 }
 
 void KifuPlaySetUpManager::Title() { SceneChanger::SceneChangeStart("Title"); }

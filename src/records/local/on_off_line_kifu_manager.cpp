@@ -28,7 +28,6 @@ void OnOffLineKifuManager::TabInitialize() {
 void OnOffLineKifuManager::ReplaySelected() {
     if (!parentKifuOffline->nowKifuData) return;
     LoadSuccess(*parentKifuOffline->nowKifuData);
-    opendRireki.clear();
     KifuPlayGo();
 }
 

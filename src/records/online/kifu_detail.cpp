@@ -1,6 +1,7 @@
 #include "records/online/kifu_detail.h"
 
 #include "app/l10n/language.h"
+#include "app/l10n/time_text.h"
 #include "app/shell/player_profile.h"
 #include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
@@ -12,12 +13,9 @@ constexpr Trilingual kBlackWins{"{0}(先手)の勝ち", "{0}(Black) Win", "{0}(B
 constexpr Trilingual kWhiteWins{"{0}(後手)の勝ち", "{0}(White) Win", "{0}(White) Win"};
 constexpr Trilingual kMoves{"手", "Move", "Move"};
 constexpr int kOpeningsShown = 3;
+constexpr int kDurationWrapsAt = 60 * 60 * 60;  // the hours count to 59, like the other two fields
 
-QString DurationText(int seconds) {
-    const auto part = [](int units) { return QString("%1").arg(units % 60, 2, 10, QChar('0')); };
-    seconds = std::max(seconds, 0);
-    return part(seconds / 3600) + ':' + part(seconds / 60) + ':' + part(seconds);
-}
+QString DurationText(int seconds) { return TimeText::Hours(seconds % kDurationWrapsAt); }
 
 QVariantList LastOpenings(const QString& ids, bool castles) {
     QVariantList openings;

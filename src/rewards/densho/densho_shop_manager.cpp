@@ -40,7 +40,7 @@ void DenshoShopManager::ConfirmButton() {
     const int price = PriceArray[billingProductId], count = GetArray[billingProductId];
     const int rest = SaveData::Diamond.Get() - price;
     if (rest < 0) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
-    SaveData::Densho.Set(SaveData::Densho.Get() + count);
+    SaveData::Credit(SaveData::Densho, count);
     SaveData::Diamond.Set(rest);
     Preferences::Flush();
     SoundManager::PlaySE(SoundName::SE_Item_Get);

@@ -1,6 +1,6 @@
 #include "tsume/daily/calender_button.h"
 
-#include "tsume/runs/time_text.h"
+#include "app/l10n/time_text.h"
 
 namespace {
 // By difficulty.

@@ -81,7 +81,7 @@ void CalenderManager::StampFinish() {
 }
 
 void CalenderManager::DailyItemGet() {
-    SaveData::Sakin.Set(SaveData::Sakin.Get() + kRewardCoins);
+    SaveData::Credit(SaveData::Sakin, kRewardCoins);
     finishedRun.Store(LoginTimer::NowDateTime());
     Preferences::Flush();
     DailyRun::Report(DailyRun::Completed, finishedRun.seconds);

@@ -1,10 +1,10 @@
 #include "tsume/play/daily_mode.h"
 
+#include "app/l10n/time_text.h"
 #include "app/shell/scene_changer.h"
 #include "persistence/storage/save_data.h"
 #include "platform/scenes.h"
 #include "tsume/play/tumeshogi_game_controller.h"
-#include "tsume/runs/time_text.h"
 
 namespace {
 

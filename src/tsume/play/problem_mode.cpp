@@ -1,9 +1,9 @@
 #include "tsume/play/problem_mode.h"
 
+#include "app/l10n/time_text.h"
 #include "app/shell/scene_changer.h"
 #include "services/ads/ad_interstitial.h"
 #include "tsume/play/tumeshogi_game_controller.h"
-#include "tsume/runs/time_text.h"
 
 void ProblemMode::Think(float /*frameTime*/) { SetClock(TimeText::GetTimeString(game->game_time, false)); }
 

@@ -1,13 +1,13 @@
 #include "tsume/play/random_mode.h"
 
 #include "app/l10n/localization.h"
+#include "app/l10n/time_text.h"
 #include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"
 #include "persistence/storage/save_data.h"
 #include "platform/string_extensions.h"
 #include "services/ads/ad_interstitial.h"
 #include "tsume/play/tumeshogi_game_controller.h"
-#include "tsume/runs/time_text.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "tsume/play/stage_mode.h"
 
+#include "app/l10n/time_text.h"
 #include "app/shell/shogi_singleton.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
@@ -9,7 +10,6 @@
 #include "services/analytics/attribution.h"
 #include "tsume/catalogue/stage_manager.h"
 #include "tsume/play/tumeshogi_game_controller.h"
-#include "tsume/runs/time_text.h"
 
 namespace {
 constexpr Trilingual kStageCaption{"ステージ ", "stage ", "关卡 "};

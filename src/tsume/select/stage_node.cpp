@@ -1,7 +1,7 @@
 #include "tsume/select/stage_node.h"
 
+#include "app/l10n/time_text.h"
 #include "persistence/storage/save_data.h"
-#include "tsume/runs/time_text.h"
 
 void StageNode::SetInfo(int stageNum) {
     const int cleared = SaveData::StageClear.Get(), best = SaveData::BestScoreLoad(stageNum);

@@ -1,6 +1,7 @@
 #include "app/shell/scene_changer.h"
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
 #include "tests/support/board_player.h"
 #include "tests/support/test_server.h"
 
@@ -49,5 +50,17 @@ TEST_P(TitleControls, AUserWhomTheServerMarksGetsTheDeveloperControls) {
 }
 
 IN_EVERY_LANGUAGE(TitleControls);
+
+TEST(TitleDeveloperOverlay, IsTheMatchingCoverWithItsWayOut) {
+    Player player({.scene = "Title", .prepare = [] {
+                       SaveData::DebugMode = true;
+                       ServerSave::OnlineMatchingForceEscapeTime.Set(1);
+                   }});
+    player.Tap("developerButton");
+    player.Tap("developer/overlay");
+    player.WaitUntil([&] { return player.Sees("matching/cancel"); });
+    player.Tap("matching/cancel");
+    EXPECT_FALSE(player.Sees("matching"));
+}
 
 }  // namespace

@@ -6,7 +6,6 @@ Dialog {
 
     signal bonusWanted()
     signal fortuneWanted()
-    signal overlayWanted()
 
     objectName: "developer"
     title: qsTrId("developer.title")
@@ -21,7 +20,6 @@ Dialog {
         cpuLevelDd1: black
         cpuLevelDd2: white
         josekiDd: opening
-        onOverlayWanted: root.overlayWanted()
 
         Flow {
             id: grid
@@ -46,7 +44,7 @@ Dialog {
             Action { text: qsTrId("developer.hintVideo"); onClicked: controls.DebugHintVideo() }
             Action { text: qsTrId("developer.daily"); onClicked: controls.DebugDailySaveReset() }
             Action { text: qsTrId("developer.event"); onClicked: controls.DebugEventReset() }
-            Action { text: qsTrId("developer.overlay"); onClicked: controls.DebugTips() }
+            Action { objectName: "overlay"; text: qsTrId("developer.overlay"); onClicked: controls.DebugTips() }
             Action { text: qsTrId("developer.engine"); onClicked: controls.DebugShogiEngineDelete() }
             Action { objectName: "mediation"; text: qsTrId("developer.mediation"); onClicked: controls.DebugMediationButton() }
             Action { objectName: "review"; text: qsTrId("developer.review"); onClicked: controls.Debug_Kansousen() }

@@ -8,6 +8,7 @@
 #include "game/board/cpu_vs_cpu.h"
 #include "game/normal/hint_offer.h"
 #include "game/review/kansou_game_controller.h"
+#include "online/controller/online_manager.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/sync/login_timer.h"
 #include "platform/clock.h"
@@ -112,6 +113,8 @@ void TitleDeveloperControls::DebugEventReset() {
     SaveData::NewEventSlotRecord(CurrentEvent::NowUserEventMaster->event_id, "");
     ReopenTitle();
 }
+
+void TitleDeveloperControls::DebugTips() { OnlineManager::Instance->loadingObject->SetActive(true); }
 
 void TitleDeveloperControls::DebugShogiEngineDelete() {
     MLayer::Instance().KR_DeleteEngine();

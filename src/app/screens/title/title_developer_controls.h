@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void DebugDailySaveReset();
     Q_INVOKABLE void DebugEventReset();
 
-    Q_INVOKABLE void DebugTips() { emit overlayWanted(); }
+    // Shows the waiting overlay of online play.
+    Q_INVOKABLE void DebugTips();
     Q_INVOKABLE void DebugShogiEngineDelete();
     Q_INVOKABLE void DebugMediationButton();
     Q_INVOKABLE void Debug_Kansousen();
@@ -38,10 +39,6 @@ public:
     Q_INVOKABLE void KifuPlaySetUpDevelopMode();
     // Leaves developer mode.
     Q_INVOKABLE void DebugChangeDebug();
-
-signals:
-    // The waiting overlay of online play.
-    void overlayWanted();
 
 protected:
     void Start() override;

@@ -1,4 +1,4 @@
-#include "tsume/runs/time_text.h"
+#include "app/l10n/time_text.h"
 
 #include "platform/date_time.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Times as the mate problems show them: whole seconds, two digits a field. A negative time reads as zero.
+// Durations as the screens show them: whole seconds, two digits a field. A negative time reads as zero.
 namespace TimeText {
 
 // mm:ss; whole hours are dropped.
