@@ -116,7 +116,6 @@ void Application::SetPaused(bool value) {
     if (hasQuit || std::exchange(paused, value) == value) return;
     audio->SetMuted(paused);
     FrameLoop::Instance().TellPause(paused);
-    emit pauseChanged(paused);
     Preferences::Flush();
     if (!paused && runTime.isValid()) frameTimer.start(0);
 }
@@ -125,7 +124,6 @@ void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     audio->SetMuted(true);
     FrameLoop::Instance().TellQuit();
-    emit quitting();
     Preferences::Flush();
     if (runTime.isValid()) QCoreApplication::exit();
 }

@@ -41,10 +41,6 @@ public:
 
     int targetFrameRate = 60;
 
-signals:
-    void pauseChanged(bool paused);
-    void quitting();
-
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RunTimedFrame();

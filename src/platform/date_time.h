@@ -16,11 +16,9 @@ public:
     // Saturates at ten thousand years either way; not-a-number is zero.
     static TimeSpan FromSeconds(double seconds);
 
-    constexpr Ticks AsTicks() const { return ticks; }
     double TotalSeconds() const { return std::chrono::duration<double>(ticks).count(); }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalMinutes() / 60; }
-    double TotalDays() const { return TotalHours() / 24; }
 
     // The components that a clock face shows, cut towards zero.
     int Days() const { return static_cast<int>(ticks / std::chrono::days(1)); }

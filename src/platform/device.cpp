@@ -14,7 +14,6 @@ std::function<void(const QString&)> linkOpener;
 
 QString Device::AppVersion() { return SHOGI_VERSION; }
 QString Device::ProductName() { return "Matsukaze Shogi"; }
-QString Device::CompanyName() { return "Brightmoor"; }
 QString Device::PackageId() { return "com.brightmoor.matsukazeshogi"; }
 
 QString Device::Model() { return "Desktop " + QSysInfo::currentCpuArchitecture(); }

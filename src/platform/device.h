@@ -10,7 +10,6 @@ namespace Device {
 
 QString AppVersion();
 QString ProductName();
-QString CompanyName();
 QString PackageId();
 
 QString Model();

@@ -81,12 +81,6 @@ void SceneObject::SetWorldRotation(double degrees) {
     SetLocalRotation(degrees - parentAxis.angle());
 }
 
-void SceneObject::SetSize(QSizeF size) {
-    const QPointF pivot = LocalPosition();
-    setSize(size);
-    SetLocalPosition(pivot);
-}
-
 void SceneObject::SetParent(QQuickItem* parent) {
     const QPointF pivot = LocalPosition();
     setParentItem(parent);

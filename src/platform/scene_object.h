@@ -39,14 +39,10 @@ public:
     void SetLocalRotation(double degrees) { setRotation(-degrees); }
     void SetWorldRotation(double degrees);
 
-    // Keeps the pivot where it is.
-    void SetSize(QSizeF size);
-
     // Keeps the local position; the new parent owns the object.
     void SetParent(QQuickItem* parent);
     // Later siblings are drawn in front, and laid out later by a Row, Column or Grid.
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     // The template that this object is a copy of; none for an object that its scene declares.
