@@ -111,11 +111,12 @@ void GameMoveController::MoveFinish(const Te& te) {
 void GameMoveController::TakeStatistics(const Te& te) {
     const int mover = gameProgram.gameSengo;
     const bool ownOnlineMove = IsOnlineGame() && IsNetworkMyTurn();
-    const bool recognises = IsOnlineGame()
-                                ? ownOnlineMove && !online->IsComebacking()
-                                : SaveData::DebugMode && mover == SaveData::senteTypeOriginal.Get();
-    if (const SenkeiRow* row =
-            recognises ? statistics.SenkeiCheck(gameProgram.kyokumen, te, mover, gameTurn()) : nullptr) {
+    const bool recognises =
+        IsOnlineGame() ? ownOnlineMove : SaveData::DebugMode && mover == SaveData::senteTypeOriginal.Get();
+    statistics.replaying = IsOnlineGame() && online->IsComebacking();
+    const SenkeiRow* row =
+        recognises ? statistics.SenkeiCheck(gameProgram.kyokumen, te, mover, gameTurn()) : nullptr;
+    if (row && !statistics.replaying) {
         const QString& name = row->Name(Language::NowLanguage);
         Log::Info(name + ": ID=" + QString::number(row->id));
         if (board->senkeiText) {

@@ -42,7 +42,7 @@ const SenkeiRow* PlayStatistics::SenkeiCheck(const Kyokumen& after, const Te& te
     EventSenkeiCheck(row->names[0]);
     senkeiUsedIDList.push_back(row->id);
     senkeiSendData += QString("%1_%2,").arg(row->id).arg(turn);
-    CountOpening(row->id);
+    if (!replaying) CountOpening(row->id);
     return row;
 }
 
@@ -54,11 +54,13 @@ void PlayStatistics::IbiFuriChack(const Kyokumen& after, bool isSente, int turn,
     if (userEventNow ? turn < kRookStyleTurnInEvents : !HasFightBegun(after)) return;
 
     ibishaChack = true;
+    if (replaying) return;
     const int style = file >= 2 && file <= 8 ? SaveData::Ibisha + file - 2 : SaveData::Other;
     SaveData::OnlineHishaSuziRecord(style, SaveData::OnlineHishaSuziLoad(style) + 1);
 }
 
-void PlayStatistics::KomaUseChack(const Te& te) {
+void PlayStatistics::KomaUseChack(const Te& te) const {
+    if (replaying) return;
     SaveData::OnlineTotleKomaUseCount.Set(SaveData::OnlineTotleKomaUseCount.Get() + 1);
     const int piece = WithoutOwner(te.koma);
     SaveData::OnlineKomaUseCountRecord(piece, SaveData::OnlineKomaUseCountLoad(piece) + 1);

@@ -26,13 +26,16 @@ public:
     int ouPositionType = 0;
     int hiPromoteCount = 0;
     int kakuPromoteCount = 0;
+    // A resumed game is being replayed. Its moves were counted when they were made, so they only bring back
+    // the fields above.
+    bool replaying = false;
 
     // Counts the opening that the move completes, unless this game has shown it before; `turn` includes the
     // move.
     const SenkeiRow* SenkeiCheck(const Kyokumen& after, const Te& te, int mover, int turn);
     // After every move of either side.
     void IbiFuriChack(const Kyokumen& after, bool isSente, int turn, bool userEventNow);
-    static void KomaUseChack(const Te& te);
+    void KomaUseChack(const Te& te) const;
 
     void EventPromoteCheck(const Te& te);
     void EventSenkeiCheck(const QString& senkeiName);
