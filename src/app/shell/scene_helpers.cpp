@@ -36,6 +36,11 @@ void DebugLogConsole::Refresh() {
     SetLines(text);
 }
 
+void DebugLogConsole::Clear() {
+    const std::scoped_lock lock(recent->mutex);
+    recent->lines.clear();
+}
+
 REGISTER_QML_TYPE(AnimetionEvent)
 REGISTER_QML_TYPE(DebugObjSelf)
 REGISTER_QML_TYPE(DebugLogConsole)

@@ -25,6 +25,7 @@ class DebugLogConsole : public Behaviour {
 
 public:
     Q_INVOKABLE void Refresh();
+    void Clear();
 
 protected:
     void Awake() override;

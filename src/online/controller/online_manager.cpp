@@ -4,8 +4,10 @@
 #include "app/l10n/localization.h"
 #include "app/shell/error_code_manager.h"
 #include "app/shell/game_setting.h"
+#include "app/shell/main_manager.h"
 #include "app/shell/maintenance_manager.h"
 #include "app/shell/scene_changer.h"
+#include "app/shell/scene_helpers.h"
 #include "game/setup/set_up_manager.h"
 #include "online/results/disconnect_warning.h"
 #include "online/results/resume_sequence.h"
@@ -25,6 +27,7 @@ constexpr double kMatchFoundSeconds = 2;
 constexpr double kReadyAgainSeconds = 2;
 constexpr double kLostWhileWaitingSeconds = 3;
 enum ShutdownSpot { kLeavingTheGame, kMatchingReset, kDisconnect };
+enum ErrorSpot { kReadyFailed = 10, kNoResponse = 100 };
 enum ComebackErrorType { kHubKnowsNoGame = 1, kServerKnowsNoGame };
 
 QString MessageOf(const Shogi::OnlineInfoDto& row) {
@@ -58,6 +61,23 @@ void OnlineManager::Awake() {
         Log::Info("最終結果: " + response.Result);
         IsRoomEnd = true;
         if (screen) screen->ResultEnemyDisconnect();
+    });
+    LogRoomNotices();
+}
+
+void OnlineManager::LogRoomNotices() {
+    using OnlineLog::NetworkReachabilityJp;
+    connect(room, &Room::reconnected, this, [] {
+        Log::Info("<color=aqua>Receive: reconnectedSubject</color>");
+        Log::Info("受信: 再接続した " + NetworkReachabilityJp(Room::Network()));
+    });
+    connect(room, &Room::networkChanged, this, [](NetworkReachability previous, NetworkReachability now) {
+        Log::Info("<color=aqua>Receive: networkChengeSubject</color>");
+        Log::Info(NetworkReachabilityJp(previous) + "→" + NetworkReachabilityJp(now));
+    });
+    connect(room, &Room::readyFailed, this, [](const QString& error) {
+        Log::Error(error);
+        OnlineLog::ErrorReturn(kReadyFailed, OnlineLog::Failed);
     });
 }
 
@@ -200,8 +220,10 @@ void OnlineManager::ReceiveReady(const std::optional<KyokuInit>& init) {
     if (init->State == ServiceDefinition::KyokuState::NextKyokuWait)
         return void(Invoke(kReadyAgainSeconds, [this] { room->Ready(true); }));
     if (init->Members.size() == Define::MemberMax &&
-        init->Members[0].Is(ServiceDefinition::ConnectType::NoResponse))
-        return Log::Info("NoResponseCheck");
+        init->Members[0].Is(ServiceDefinition::ConnectType::NoResponse)) {
+        Log::Info("NoResponseCheck");
+        return OnlineLog::ErrorReturn(kNoResponse, OnlineLog::Idle);
+    }
 
     DefaultHaveTime = init->DefaultUserHaveTime;
     RestHaveTimeResume = init->OnePlayUseHaveTime;
@@ -291,6 +313,13 @@ void OnlineManager::Disconnect() {
 void OnlineManager::ForceTitle() {
     Log::Info("強制タイトル");
     SceneChanger::SceneChangeStart("Title");
+}
+
+void OnlineManager::DebugReloadButton() {
+    if (const MainManager* main = MainManager::Instance) {
+        if (auto* console = qobject_cast<DebugLogConsole*>(main->debugLogConsole.data())) console->Clear();
+    }
+    Scenes::Instance().Load(kGameScene);
 }
 
 REGISTER_QML_TYPE(OnlineManager)

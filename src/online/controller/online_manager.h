@@ -67,6 +67,12 @@ public:
     Q_INVOKABLE void ForceDisconnect() { Disconnect(); }
     void ForceTitle();
 
+    // The developer's buttons.
+    Q_INVOKABLE void ReadyButton() { room->Ready(true); }
+    Q_INVOKABLE void CancelButton() { room->RunLeave(); }
+    Q_INVOKABLE void ComebackButton() { room->RunComeback(); }
+    Q_INVOKABLE void DebugReloadButton();
+
 protected:
     void Awake() override;
     void OnSceneLoaded(const QString& name) override;
@@ -74,6 +80,7 @@ protected:
 private:
     enum ServerError { NoReply = 1, NoInformation, OldVersion, Maintenance, NoHub };
 
+    void LogRoomNotices();
     void OnServerInformation(Shogi::OnlineInfoJson info, bool restore);
     void ServerErrorDialog(ServerError errorType, bool restore, const QString& message = {});
     static QString MatchingType();

@@ -25,6 +25,11 @@ QString Room::GetHost(const Shogi::OnlineInfoJson& info, bool restore, std::opti
     return server > 0 ? BM::Url::RealtimeHub(server) : QString();
 }
 
+// A desktop has no carrier's network.
+NetworkReachability Room::Network() {
+    return Http::IsReachable() ? NetworkReachability::LocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
 void Room::StartAttempt(const RoomKey& key, int tryCount) {
     Log::Info(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
     Close();
@@ -45,7 +50,7 @@ Routine Room::Connect(RoomKey key, int tryCount) {
 void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto seated = [=, this](const JoinResult& reply) {
         roomMember = reply.RoomMember;
-        reconnecting = false;
+        if (std::exchange(reconnecting, false)) emit reconnected();
         Log::Info((key ? "JoinSuccess " : "ComebackSuccess ") + roomMember.RoomId);
         key ? emit joined(reply.RoomMember) : emit cameBack(reply.RoomMember);
     };
@@ -71,10 +76,12 @@ void Room::GiveUp() {
 
 void Room::Ready(bool requestInit) {
     if (!client) return;
-    client->Call(IRoomHub::Ready{roomMember.RoomId, generateId, kPlatform, requestInit},
-                 [=, this](const std::optional<KyokuInit>& init) {
-                     if (requestInit) emit readied(init);
-                 });
+    client->Call(
+        IRoomHub::Ready{roomMember.RoomId, generateId, kPlatform, requestInit},
+        [=, this](const std::optional<KyokuInit>& init) {
+            if (requestInit) emit readied(init);
+        },
+        [this](const QString& error) { emit readyFailed(error); });
 }
 
 void Room::Act(const QString& sendData) {
@@ -111,8 +118,10 @@ void Room::OnCheckAlive() {
 
 // A stream notices the loss of its network only after minutes.
 Routine Room::WatchNetwork() {
-    if (!Http::IsReachable()) co_return;
-    while (Http::IsReachable()) co_await UnscaledSeconds(kNetworkWatchSeconds);
+    const NetworkReachability lastNetwork = Network();
+    if (lastNetwork == NetworkReachability::NotReachable) co_return;
+    while (Network() == lastNetwork) co_await UnscaledSeconds(kNetworkWatchSeconds);
+    emit networkChanged(lastNetwork, Network());
     Reconnect();
 }
 

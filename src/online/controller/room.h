@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/controller/online_log.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/behaviour.h"
 
@@ -17,6 +18,8 @@ public:
     // The host of the player's unfinished game when restoring, else that of the kind of match; empty for
     // none.
     static QString GetHost(const Shogi::OnlineInfoJson& info, bool restore, std::optional<bool> isFriend);
+
+    static NetworkReachability Network();
 
     QString hostUrl;
     // A lost connection is rebuilt; set while a matched game is on.
@@ -46,12 +49,15 @@ signals:
     void cameBack(const ServiceDefinition::RoomMember& member);
     // The reply to a ready call that asked for the game; none when the hub knows of no such seat.
     void readied(const std::optional<ServiceDefinition::KyokuInit>& init);
+    void readyFailed(const QString& error);
     void membersReceived(const ServiceDefinition::MemberList& members);
     void actReceived(const ServiceDefinition::ActResponse& response);
     void resultReceived(const ServiceDefinition::ResultResponse& response);
     // The connection is gone, and is being rebuilt or not.
     void reconnectStarted();
     void lost();
+    void reconnected();
+    void networkChanged(NetworkReachability previous, NetworkReachability now);
     // Joining or coming back has failed for good.
     void gaveUp();
 

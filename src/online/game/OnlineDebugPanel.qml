@@ -39,7 +39,13 @@ DebugBar {
                 spacing: 8
                 DebugBar.Button { width: 200; text: qsTrId("onlineDebug.denshoOff"); onClicked: root.game.densho.DebugDenshouOff() }
                 DebugBar.Button { width: 200; text: qsTrId("onlineDebug.unlock"); onClicked: root.game.disconnectWarning.DebugPenaltyUnlock() }
-                DebugBar.Button { width: 200; text: qsTrId("onlineDebug.comeback"); onClicked: root.game.DebugComebackButton() }
+                DebugBar.Button { objectName: "reload"; width: 200; text: qsTrId("onlineDebug.reload"); onClicked: root.game.manager.DebugReloadButton() }
+            }
+            Row {
+                spacing: 8
+                DebugBar.Button { objectName: "ready"; width: 200; text: qsTrId("onlineDebug.ready"); onClicked: root.game.manager.ReadyButton() }
+                DebugBar.Button { objectName: "leaveRoom"; width: 200; text: qsTrId("onlineDebug.leaveRoom"); onClicked: root.game.manager.CancelButton() }
+                DebugBar.Button { objectName: "comeback"; width: 200; text: qsTrId("onlineDebug.comeback"); onClicked: root.game.manager.ComebackButton() }
             }
 
             buttons: PushButton { text: qsTrId("common.close"); onClicked: more.Close() }

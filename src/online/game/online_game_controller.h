@@ -45,6 +45,7 @@ class OnlineGameController : public GameMoveController, OnlineLink, OnlineGameSc
     VIEW_PROPERTY(bool, resultDisconnect, ResultDisconnect, false)
     // For developers: the engine plays the own moves.
     VIEW_PROPERTY(bool, autoOnlineHint, AutoOnlineHint, false)
+    Q_PROPERTY(OnlineManager* manager READ Manager CONSTANT)
 
     // ---- online_game_controller.cpp: the start and the play
 public:
@@ -61,7 +62,7 @@ public:
     Q_INVOKABLE void DebugLoseButton() { GameEnd(gameProgram.gameSengo, false, false); }
     Q_INVOKABLE void DebugAILevelChangeButton();
     Q_INVOKABLE void DebugSpeedChangeButton();
-    Q_INVOKABLE void DebugComebackButton() { manager.room->RunComeback(); }
+    OnlineManager* Manager() const { return &manager; }
 
 protected:
     void StartStep() override;

@@ -1,5 +1,8 @@
 #include "persistence/storage/server_save.h"
+#include "platform/http.h"
+#include "platform/log.h"
 #include "tests/support/online_match.h"
+#include "tests/support/phone_sheets.h"
 
 namespace {
 
@@ -44,6 +47,24 @@ TEST_F(OnlineGame, AWaitingPlayerPractisesUntilMatched) {
     EXPECT_EQ(player.Moves(), "");
     EXPECT_EQ(player.TextOf("farSeat/name"), "ren");
     Play("2726FU8384FU");
+}
+
+TEST_F(OnlineGame, AWaitingPlayerUndoesByTicketAndThenByVideo) {
+    SaveData::HitHaveKey.Set(1);
+    player.Tap("online");
+    player.Tap("searching/ok");
+    const int videosLeft = ServerSave::ServerVideoMattaOneDay.Get();
+    for (const QString offer : {"ticketOffer", "videoOffer"}) {
+        player.Play("7776FU");
+        player.WaitForTurn();
+        player.Tap("undo");
+        player.Tap(offer + "/yes");
+        if (offer == "videoOffer") WatchVideo(player);
+        player.WaitUntil([&] { return Game().gameTurn() == 0 && !Game().animating; });
+    }
+    EXPECT_EQ(SaveData::HitHaveKey.Get(), 0);
+    EXPECT_EQ(ServerSave::ServerVideoMattaOneDay.Get(), videosLeft - 1);
+    EXPECT_TRUE(OnlineManager::IsWaiting());
 }
 
 TEST_F(OnlineGame, AWaitingPlayerWhoLeavesIsMatchedWithNobody) {
@@ -141,6 +162,49 @@ TEST_F(OnlineGame, ACutStreamComesBackToThePositionAndTheTimeLeft) {
     EXPECT_TRUE(player.Reads("あなたの手番です"));
     Play("0045KA");
     AwaitCommand("0,0,00560#6#5#0");
+}
+
+TEST_F(OnlineGame, AComebackKeepsTheOpeningsAndCountsNothingTwice) {
+    Start(1);
+    Play("7776FU3334FU2726FU4344FU2625FU8242HI2524FU2324FU2824HI");
+    const std::vector<int> openings = Game().statistics.senkeiUsedIDList;
+    ASSERT_FALSE(openings.empty());
+    ComeBackAfter([&] { server.Hub().Cut("aoi"); });
+    EXPECT_EQ(Game().statistics.senkeiUsedIDList, openings);
+    EXPECT_FALSE(player.Sees("opening"));
+
+    Play("9394FU");
+    EXPECT_EQ(SaveData::SenkeiCountLoad(openings.front()), 1);
+    EXPECT_EQ(SaveData::OnlineHishaSuziLoad(SaveData::Sikenbisha), 1);
+    EXPECT_EQ(SaveData::OnlineTotleKomaUseCount.Get(), 5);
+}
+
+TEST_F(OnlineGame, RestoredMovesThatBreakTheRulesAreNotReplayed) {
+    Start();
+    OnlineManager& manager = *OnlineManager::Instance;
+    ServiceDefinition::KyokuInit forged = *enemy.Ready();
+    // Takes the place of the hub's own reply, which then finds nothing left to restore.
+    QObject::connect(manager.room, &Room::cameBack, manager.room,
+                     [&] { emit manager.room->readied(forged); });
+    for (const auto& [restored, replayed] : {std::pair{"7776FU3334FU", "7776FU3334FU"},
+                                             {"7776FU3335FU", ""},
+                                             {"7776FU33", ""},
+                                             {"0099OU", ""}}) {
+        forged.ReproductionKyokuData = restored;
+        ComeBackAfter([&] { manager.ComebackButton(); });
+        EXPECT_EQ(player.Moves(), replayed) << restored;
+    }
+}
+
+TEST_F(OnlineGame, LosingTheNetworkIsLoggedAndReconnects) {
+    Start();
+    std::atomic<bool> logged = false;
+    const auto listening = Log::Listen([&](Log::Level, const QString& line) {
+        if (line == "Wifi→未接続") logged = true;
+    });
+    ComeBackAfter([] { Http::SetReachable(false); });
+    Http::SetReachable(std::nullopt);
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(OnlineGame, ComingBackAfterTheEndBooksOneLoss) {
@@ -364,6 +428,26 @@ TEST_P(OnlineLook, FromTheLobbyToTheResult) {
     match.enemy.Act("1,2,1");
     player.Wait(3);
     player.Screenshot("result");
+}
+
+TEST_P(OnlineLook, TheDeveloperReloadsTheSceneAndGivesUpTheSeat) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    SaveData::DebugMode = true;
+    player.Tap("online");
+    player.Tap("searching/ok");
+    player.Tap("debug/more");
+    player.Screenshot("developer");
+    player.Tap("reload");
+    player.Tap("searching/ok");
+
+    player.Tap("debug/more");
+    player.Tap("ready");
+    player.Tap("leaveRoom");
+    player.WaitUntil([] { return OnlineManager::Instance->room->roomMember.RoomId.isEmpty(); });
+    match.enemy.Join();
+    match.enemy.Sync();
+    EXPECT_EQ(match.enemy.members.size(), 1);
 }
 
 IN_EVERY_LANGUAGE(OnlineLook);

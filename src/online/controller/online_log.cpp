@@ -1,0 +1,15 @@
+#include "online/controller/online_log.h"
+
+#include <QStringList>
+
+#include "platform/log.h"
+
+QString OnlineLog::NetworkReachabilityJp(NetworkReachability network) {
+    return QStringList{"未接続", "モバイル通信", "Wifi"}.value(static_cast<int>(network), "不明");
+}
+
+void OnlineLog::ErrorReturn(int spot, ErrorType type) {
+    const QStringList causes{"通信に失敗しました", "既に終局している為、再開できません",
+                             "一定時間操作がない為、"};
+    Log::Info(QString("spot:%1, type:%2, %3\nタイトルに戻ります").arg(spot).arg(type).arg(causes[type]));
+}
