@@ -13,8 +13,10 @@
 namespace {
 
 // Those that open without a record to show.
-const QStringList kScenes{"Title",  "Setting",      "NormalTikyokuSetup", "NormalGame",
-                          "MyPage", "AvatarChange", "AvatarShop",         "AvatarTry"};
+const QStringList kScenes{
+    "Title",      "Setting",       "NormalTikyokuSetup", "NormalGame",       "MyPage", "AvatarChange",
+    "AvatarShop", "AvatarTry",     "StageSelect",        "JosekiLearnSetUp", "Help",   "KifuplaySetUp",
+    "Record",     "SenkeiRanking", "OnlineRanking",      "OnlineRecord"};
 
 void Show(const QString& scene) {
     Scenes::Instance().Load(scene);

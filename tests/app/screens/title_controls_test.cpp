@@ -40,13 +40,11 @@ TEST_P(TitleControls, AUserWhomTheServerMarksGetsTheDeveloperControls) {
     player.WaitForScene("NormalGame");
     player.WaitUntil([&] { return player.Board().log.size() >= 4; });
 
-    for (const auto& [button, scene] : {std::pair("developer/review", "KansouGame")}) {
-        SceneChanger::SceneChangeStart("Title");
-        player.WaitForScene("Title");
-        player.Tap("developerButton");
-        player.Tap(button);
-        player.WaitForScene(scene);
-    }
+    SceneChanger::SceneChangeStart("Title");
+    player.WaitForScene("Title");
+    player.Tap("developerButton");
+    player.Tap("developer/review");
+    player.WaitForScene("KansouGame");
 }
 
 IN_EVERY_LANGUAGE(TitleControls);
