@@ -47,6 +47,7 @@ void Resume(BoardPlayer& player, bool twoPersons) {
 
 TEST(Review, StepsJumpsAndDrawsItsGraph) {
     BoardPlayer player(Review());
+    EXPECT_FALSE(player.Sees("debug/situation") || player.Sees("developer"));
     player.Tap("previous");
     EXPECT_EQ(player.TextOf("counter"), "0 / 24");
     player.TapSquare("77");
@@ -86,6 +87,7 @@ TEST(Review, SavesTheReviewedGameOnce) {
     player.Tap("saved/ok");
     const KifuLocalUserData saved = SavedGames::KifuLoadDirect(1).value();
     EXPECT_EQ(saved.kifu, kRecord);
+    EXPECT_EQ(saved.level, 3);
     EXPECT_EQ(saved.insertDatetime, "01/02/2026 03:04:05");
     EXPECT_FALSE(player.Find<ButtonView>("saveRecord")->Interactable());
 }
@@ -154,3 +156,29 @@ TEST(Review, OpensWithTheChoicesOfTheGameThatWasPlayed) {
     EXPECT_EQ(Game(player).playerTypes[0], PlayerType::Cpu2);
     EXPECT_GT(Game(player).board->teContents[0]->WorldPosition().y(), 0);
 }
+
+using ReviewDeveloperPanel = LanguageTest;
+
+TEST_P(ReviewDeveloperPanel, ShowsTheEvaluationFoldsAwayAndEndsResumedPlay) {
+    Player::Options options = Review(true);
+    options.locale = GetParam();
+    options.prepare = [prepare = options.prepare] {
+        prepare();
+        SaveData::DebugMode = true;
+    };
+    BoardPlayer player(options);
+    JumpTo(player, "5");
+    EXPECT_TRUE(player.TextOf("debug/situation").contains("2000"));
+    player.Screenshot("developer");
+    player.Tap("developer");
+    EXPECT_FALSE(player.Sees("debug/situation"));
+    player.Tap("developer");
+
+    Resume(player, false);
+    player.Wait(2);
+    player.Screenshot("developerPlaying");
+    player.Tap("debug/win");
+    EXPECT_EQ(Game(player).kifuLocalUserData.value().result, GameResult::Won);
+}
+
+IN_EVERY_LANGUAGE(ReviewDeveloperPanel);

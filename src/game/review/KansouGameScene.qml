@@ -7,6 +7,7 @@ KansouGameController {
     objectName: "game"
     board: table
     settingDialog: settings.panel
+    debugParent: debug
     promateDialog: promotion
     result: sheet
     kifuSave: saving
@@ -42,6 +43,13 @@ KansouGameController {
         SettingsButton { game: controller }
         ResignButton { id: resign; game: controller }
     }
+    DebugBar {
+        id: debug
+        DebugBar.Button { objectName: "win"; width: 100; active: controller.playMode; text: qsTrId("gameDebug.win"); onClicked: controller.DebugGameEnd(true) }
+        DebugBar.Button { objectName: "lose"; width: 100; active: controller.playMode; text: qsTrId("gameDebug.lose"); onClicked: controller.DebugGameEnd(false) }
+        Caption { objectName: "situation"; height: 64; fontSize: 24; active: !controller.playMode; text: qsTrId("gameDebug.situation").arg(controller.replayedSituation) }
+    }
+    DebugSwitch { onClicked: controller.DebugButtonChange() }
 
     SituationGraphCard { id: graph }
     StartEffect { id: start; active: false }

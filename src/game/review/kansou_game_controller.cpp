@@ -33,7 +33,8 @@ void KansouGameController::StartStep() {
 
 void KansouGameController::OnReplayed() {
     ReviewController::OnReplayed();
-    SituationGaugePrint(LoggedSituation(kifuPlayTurn() - 1));
+    SetReplayedSituation(LoggedSituation(kifuPlayTurn() - 1));
+    SituationGaugePrint(ReplayedSituation());
     if (situationGraphDialog->IsActive()) SituationGraphPrint();
 }
 
@@ -67,6 +68,10 @@ void KansouGameController::Reopen(int startTurn) {
 
 void KansouGameController::NormalTikyokuSetup() {
     AdInterstitial::Show([] { SceneChanger::SceneChangeStart("NormalTikyokuSetup"); });
+}
+
+void KansouGameController::DebugGameEnd(bool win) {
+    if (PlayMode()) GameEnd(win ? 1 - record.order : record.order, false, false);
 }
 
 REGISTER_QML_TYPE(KansouGameController)

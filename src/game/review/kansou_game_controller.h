@@ -8,6 +8,8 @@
 class KansouGameController : public ReviewController {
     Q_OBJECT
     SCENE_REF(SituationGraphDialog, situationGraphDialog)
+    // The evaluation of the replayed move as a number, for the developer panel.
+    VIEW_PROPERTY(int, replayedSituation, ReplayedSituation, 0)
 
 public:
     // Longer games are not offered for review.
@@ -27,6 +29,8 @@ public:
     Q_INVOKABLE void ReturnKifuPlayMode() { Reopen(kifuPlayTurn()); }
     Q_INVOKABLE void Retry() { Reopen(0); }
     Q_INVOKABLE void NormalTikyokuSetup();
+    // For developers: ends resumed play with a win or a loss of the user's side.
+    Q_INVOKABLE void DebugGameEnd(bool win);
 
 protected:
     void StartStep() override;

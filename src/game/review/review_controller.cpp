@@ -138,8 +138,10 @@ int ReviewController::GameEnd(int loser, bool resignation, bool sennchite) {
 
 void ReviewController::UserKifuCheckButton() {
     if (!PlayMode() && !RecordSaved()) {
-        kifuLocalUserData =
-            NewSavedGame(record.kifu, record.level, record.result, record.time, record.unique);
+        // Only an online record names its players. Its level is the opponent's rank, whereas a slot's is
+        // the computer's.
+        const int level = record.player2Name.isEmpty() ? record.level : -1;
+        kifuLocalUserData = NewSavedGame(record.kifu, level, record.result, record.time, record.unique);
         kifuLocalUserData->insertDatetime = kifuLocalUserData->insertDate = record.insertDataTtime;
         // The saved choice says nothing about the side of an online game.
         kifuLocalUserData->order = record.order;

@@ -35,10 +35,9 @@ KifuPlay {
     SituationGraphCard { id: graph }
     JumpDialog { id: jump; field.placeholder: steps.counter.text; onAccepted: controller.SkipToTurn(); onSlideToggled: on => controller.AnimationActiveChenge(on) }
 
-    DebugObjSelf {
-        x: 900
-        y: 4
-        PushButton { objectName: "developer"; width: 120; height: 64; sprite: "icons/gear"; fontSize: 24; tint: Theme.pine; onClicked: controller.DebugButtonChange() }
+    DebugSwitch {
+        onClicked: controller.DebugButtonChange()
+
         SceneObject {
             id: developer
             x: -200

@@ -5,9 +5,11 @@ AvatarManager {
     id: root
 
     avatarItem: stage.avatar
+    debugObject: debug
 
     Screen { onEscaped: root.BackButton() }
     ScreenHeader { title: qsTrId("avatar.change"); onBack: root.BackButton() }
+    AvatarDebugBar { id: debug; manager: root }
 
     AvatarStage { id: stage; x: 230; y: Theme.contentTop; width: 620; height: 620 }
     SexSwitch { x: Theme.margin; anchors.verticalCenter: stage.verticalCenter; manager: root }

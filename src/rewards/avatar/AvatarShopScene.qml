@@ -6,6 +6,7 @@ AvatarShopManager {
     objectName: "avatarShop"
 
     avatarItem: own.avatar
+    debugObject: debug
     avatarBuyOneDialog: buyOne
     buyAvatarCatalogItemOne: onePart
     buyAvatarItemOne: oneStage.avatar
@@ -18,6 +19,7 @@ AvatarShopManager {
 
     Screen { closesFirst: [diamondShop, wearNow, buyOne, buySet]; onEscaped: root.BackButton() }
     ScreenHeader { title: qsTrId("avatar.shop"); onBack: root.BackButton() }
+    AvatarDebugBar { id: debug; manager: root }
     CurrencyCounter { objectName: "diamondCounter"; x: 770; y: 72; tappable: true; onClicked: diamondShop.Open() }
 
     Pager {

@@ -5,6 +5,7 @@ AvatarTryManager {
     id: root
 
     avatarItem: stage.avatar
+    debugObject: debug
     avatarTryLeaveManager: tried
     leaveDialog: leave
     purchaseShopManager: diamondShop
@@ -12,6 +13,7 @@ AvatarTryManager {
 
     Screen { closesFirst: [diamondShop, result, leave]; onEscaped: root.TryLeaveCheck() }
     ScreenHeader { title: qsTrId("avatar.try"); onBack: root.TryLeaveCheck() }
+    AvatarDebugBar { id: debug; manager: root }
     CurrencyCounter { objectName: "diamondCounter"; x: 770; y: 72; tappable: true; onClicked: diamondShop.Open() }
 
     AvatarStage { id: stage; x: 230; y: Theme.contentTop; width: 620; height: 620 }

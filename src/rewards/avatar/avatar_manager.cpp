@@ -4,6 +4,7 @@
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
+#include "rewards/avatar/developer_grants.h"
 #include "rewards/avatar/wardrobe.h"
 
 namespace {
@@ -57,6 +58,24 @@ void AvatarManager::AvatarRandomChangeButton() {
 void AvatarManager::BackButton() { SceneChanger::SceneChangeStart("MyPage"); }
 void AvatarManager::ShopButton() { SceneChanger::SceneChangeStart("AvatarShop"); }
 void AvatarManager::AvatarChangeSceneButton() { SceneChanger::SceneChangeStart("AvatarChange"); }
+
+void AvatarManager::DebugDiamonds() { DeveloperGrants::Diamonds(); }
+
+void AvatarManager::DebugAllParts() {
+    DeveloperGrants::AllParts();
+    OnWardrobeChanged();
+}
+
+void AvatarManager::DebugNoParts() {
+    DeveloperGrants::NoParts();
+    ShowStoredAvatar();
+    OnWardrobeChanged();
+}
+
+void AvatarManager::Awake() {
+    ShowStoredAvatar();
+    debugObject->SetActive(SaveData::DebugMode);
+}
 
 bool AvatarManager::Offers(const AvatarMaster& am) const {
     return SuitsSex(am) && (am.price == AvatarMaster::kFree || Wardrobe::Owns(am));

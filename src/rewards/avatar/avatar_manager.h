@@ -10,6 +10,7 @@
 class AvatarManager : public Behaviour {
     Q_OBJECT
     SCENE_REF(AvatarItem, avatarItem)
+    SCENE_REF(SceneObject, debugObject)
     // The ids of the listed parts, for the grid, which makes cells only for those in view.
     Q_PROPERTY(QAbstractItemModel* catalog READ Catalog CONSTANT)
     VIEW_PROPERTY(int, nowCatalogCategoryTabIndex, NowCatalogCategoryTabIndex, 0)
@@ -36,12 +37,17 @@ public:
     Q_INVOKABLE void ShopButton();
     Q_INVOKABLE void AvatarChangeSceneButton();
 
+    // The developer panel.
+    Q_INVOKABLE void DebugDiamonds();
+    Q_INVOKABLE void DebugAllParts();
+    Q_INVOKABLE void DebugNoParts();
+
 signals:
     // What is worn or owned may have changed.
     void refreshed();
 
 protected:
-    void Awake() override { ShowStoredAvatar(); }
+    void Awake() override;
 
     // Whether the screen lists the part, on whichever tab.
     virtual bool Offers(const AvatarMaster& am) const;
@@ -52,6 +58,8 @@ protected:
     void AvatarChange(const AvatarData& ad);
     void ShowStoredAvatar();
     void AvatarCatalogRefresh();
+    // Parts have been gained or lost.
+    virtual void OnWardrobeChanged() { AvatarCatalogRefresh(); }
 
 private:
     AvatarData nowAvatarData{};

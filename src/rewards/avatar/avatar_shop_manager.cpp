@@ -16,6 +16,11 @@ QString StoredOutfitFor(int sex) {
 
 bool AvatarShopManager::Offers(const AvatarMaster& am) const { return am.price > 0 && !Wardrobe::Owns(am); }
 
+void AvatarShopManager::OnWardrobeChanged() {
+    AvatarManager::OnWardrobeChanged();
+    AvatarShopSetSaleItemRefresh();
+}
+
 void AvatarShopManager::AvatarShopSetSaleItemGenerate() {
     for (const AvatarShopSetMaster& set : AvatarTable::AvatarShopSetMasterList()) {
         auto* page = Scenes::Instantiate<AvatarShopSetSaleItem>(avatarShopSetSaleItemOriginal,
@@ -64,8 +69,7 @@ void AvatarShopManager::OfferToWear(SceneObject* buyDialog, std::vector<const Av
     boughtParts = std::move(parts);
     boughtSex = sex;
     buyDialog->SetActive(false);
-    AvatarCatalogRefresh();
-    AvatarShopSetSaleItemRefresh();
+    OnWardrobeChanged();
     buyChangeDialog->SetActive(true);
 }
 

@@ -29,6 +29,7 @@ public:
 protected:
     void Start() override { AvatarShopSetSaleItemGenerate(); }
     bool Offers(const AvatarMaster& am) const override;
+    void OnWardrobeChanged() override;
 
 private:
     void AvatarShopSetSaleItemGenerate();

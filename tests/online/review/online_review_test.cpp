@@ -60,6 +60,7 @@ TEST(OnlineReview, WhiteSeesItTurnedPlaysOnAsWhiteAndSavesBoth) {
 
     const KifuData record = SavedGames::KifuLoad(1).value(), playedOn = SavedGames::KifuLoad(2).value();
     EXPECT_EQ(std::tuple(record.count, record.order, record.result, record.teai), std::tuple(11, 1, 1, 0));
+    EXPECT_EQ(record.level, -1) << "the opponent was a person, whose rank is no computer level";
     EXPECT_EQ(std::tuple(playedOn.count, playedOn.order, playedOn.level), std::tuple(5, 1, 0));
     TapInto(player, "result/toReplay", kReview);
     EXPECT_EQ(player.TextOf("counter"), "3 / 11");

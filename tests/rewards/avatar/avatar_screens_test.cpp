@@ -19,6 +19,7 @@ void TapPart(Player& player, int id) {
 TEST(DressUp, AChangedHairstyleIsStoredAndShowsOnMyPage) {
     Player player({.scene = "AvatarChange"});
     EXPECT_EQ(player.Find<AvatarItem>("avatar")->Sprite(), "figure/11_2_6_5_0_0_1_1_1_");
+    EXPECT_FALSE(player.Sees("debug/allParts"));
     TapPart(player, 20);
     player.Tap("part20");
     EXPECT_EQ(player.sounds.count("SE_Avatar_Change"), 1);
@@ -135,6 +136,30 @@ TEST_P(AvatarLook, MyPageShopAndFittingRoom) {
     player.Screenshot();
     player.Tap("done");
     player.Screenshot("leave");
+}
+
+TEST_P(AvatarLook, TheDeveloperPanelChangesTheOpenScreen) {
+    Player player({.locale = GetParam(), .scene = "AvatarChange", .prepare = [] {
+                       SaveData::DebugMode = true;
+                       SaveData::Diamond.Set(0);
+                   }});
+    const QString usual = player.Find<AvatarItem>("avatar")->Sprite();
+    player.Tap("debug/allParts");
+    TapPart(player, 473);
+    player.Screenshot("developer");
+    player.Tap("debug/noParts");
+    EXPECT_EQ(player.Find<AvatarItem>("avatar")->Sprite(), usual);
+    EXPECT_FALSE(Wardrobe::Owns(Part(473)));
+
+    player.Tap("toShop");
+    player.WaitForScene("AvatarShop");
+    player.Tap("debug/diamonds");
+    EXPECT_EQ(SaveData::Diamond.Get(), 100);
+    player.Tap("debug/allParts");
+    EXPECT_FALSE(player.Find("set22/buy")->property("interactable").toBool());
+    player.Screenshot("developer");
+    player.Tap("debug/noParts");
+    EXPECT_EQ(player.TextOf("set22/buy"), Wardrobe::PriceText(40));
 }
 
 IN_EVERY_LANGUAGE(AvatarLook);

@@ -4,7 +4,6 @@
 #include "ai/engine/m_layer.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
-#include "app/shell/sound_manager.h"
 #include "game/board/cpu_vs_cpu.h"
 #include "game/normal/hint_offer.h"
 #include "game/review/kansou_game_controller.h"
@@ -15,25 +14,10 @@
 #include "platform/log.h"
 #include "platform/sdk/mobile_ads_sdk.h"
 #include "records/codec/packed_kifu.h"
+#include "rewards/avatar/developer_grants.h"
 #include "rewards/events/current_event.h"
-#include "tables/avatar_master.h"
 
 namespace {
-
-constexpr int kDiamondGrant = 100;
-constexpr int kCoinGrant = 3;
-
-void Grant(const Preference<int>& balance, int amount) {
-    SaveData::Credit(balance, amount);
-    SoundManager::PlaySE(SoundName::SE_Item_Get);
-}
-
-void MarkEveryPart(bool bought) {
-    for (const AvatarMaster& part : AvatarTable::AvatarMasterList()) {
-        SaveData::OnlineIconBuyRecord(static_cast<int>(part.category), part.categoryID, bought);
-    }
-    Preferences::Flush();
-}
 
 KifuData SampleGame() {
     constexpr char kMoves[] =
@@ -84,19 +68,10 @@ void TitleDeveloperControls::RateChangeButton(int plus) {
     SetRateChangeText(rank.rankString + '\n' + QString::number(SaveData::OnlineRate.Get()));
 }
 
-void TitleDeveloperControls::DiamonDebugButton() { Grant(SaveData::Diamond, kDiamondGrant); }
-void TitleDeveloperControls::SakinDebugButton() { Grant(SaveData::Sakin, kCoinGrant); }
-
-void TitleDeveloperControls::DebugAvatarReset() {
-    SaveData::OnlineIconMale.Set("");
-    SaveData::OnlineIconFemale.Set("");
-    MarkEveryPart(false);
-}
-
-void TitleDeveloperControls::DebugAvatarAllBuy() {
-    MarkEveryPart(true);
-    SoundManager::PlaySE(SoundName::SE_Item_Get);
-}
+void TitleDeveloperControls::DiamonDebugButton() { DeveloperGrants::Diamonds(); }
+void TitleDeveloperControls::SakinDebugButton() { DeveloperGrants::Coins(); }
+void TitleDeveloperControls::DebugAvatarReset() { DeveloperGrants::NoParts(); }
+void TitleDeveloperControls::DebugAvatarAllBuy() { DeveloperGrants::AllParts(); }
 
 void TitleDeveloperControls::DebugLogin() { SaveData::DivineTime.Set(DateTime().ToString()); }
 void TitleDeveloperControls::DebugHintVideo() { HintOffer::HintVideoLastUseTime.Set(""); }

@@ -1,7 +1,7 @@
 import QtQuick
 import Matsukaze
 
-// A row of small developer buttons along the top edge; the controller's debugParent.
+// A row of small developer buttons along the top edge, which its controller shows in developer mode.
 SceneObject {
     default property alias buttons: row.data
 
