@@ -57,7 +57,7 @@ public:
     // The CpuLevelMax names of the kinds of player; that of player p stands at p + 1.
     static QStringList PlayerStrings(int language = Language::NowLanguage);
     // Empty for what is no player.
-    static QString PlayerName(int player) { return PlayerStrings().value(player + 1, ""); }
+    static QString PlayerName(int player) { return PlayerStrings().value(qsizetype{player} + 1, ""); }
 
     static void SleepSetting(bool notSleep);
 

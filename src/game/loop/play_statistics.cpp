@@ -1,6 +1,7 @@
 #include "game/loop/play_statistics.h"
 
 #include "persistence/storage/online_save_data.h"
+#include "persistence/storage/save_data.h"
 #include "platform/log.h"
 #include "rules/kyokumen_util.h"
 
@@ -61,7 +62,7 @@ void PlayStatistics::IbiFuriChack(const Kyokumen& after, bool isSente, int turn,
 
 void PlayStatistics::KomaUseChack(const Te& te) const {
     if (replaying) return;
-    SaveData::OnlineTotleKomaUseCount.Set(SaveData::OnlineTotleKomaUseCount.Get() + 1);
+    SaveData::Credit(SaveData::OnlineTotleKomaUseCount, 1);
     const int piece = WithoutOwner(te.koma);
     SaveData::OnlineKomaUseCountRecord(piece, SaveData::OnlineKomaUseCountLoad(piece) + 1);
 }

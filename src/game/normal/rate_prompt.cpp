@@ -9,7 +9,7 @@ RatePrompt::RatePrompt()
     : RateDialog(SaveData::AppRateCount, {RateDialogTitleJP, RateDialogMessageJP, RateDialogRateButtonJP}) {}
 
 bool RatePrompt::RateCheck(int outcome) {
-    SaveData::SecondAppRateCount.Set(SaveData::SecondAppRateCount.Get() + 1);
+    SaveData::Credit(SaveData::SecondAppRateCount, 1);
     if (CountAndAsk(RateDialogShowCount)) return true;
     return SaveData::FirstAppRateFlg.Get() == 0 && secondRateDialog->Initialize(outcome);
 }

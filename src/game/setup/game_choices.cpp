@@ -8,7 +8,7 @@ using Saved = TaikyokuSetUpManager;
 void GameChoices::Refresh() {
     Saved::BattleSetUp();
     cpuLevelDd->SetOptions(ShogiSingleton::PlayerStrings());
-    cpuLevelDd->SetValue(std::clamp(Saved::cpuLevel.Get() + 1, 0, ShogiSingleton::CpuLevelMax - 1));
+    cpuLevelDd->SetValue(std::clamp(Saved::cpuLevel.Get(), -1, ShogiSingleton::CpuLevelMax - 2) + 1);
     senteTypeButtonCover->SetValue(Saved::senteType.Get() != 0);
 
     cpuTeaiDropdown->SetOptions(Saved::TeaiNames());

@@ -49,8 +49,8 @@ void OnlineGameController::AdaptWaitingLevel(bool won) {
 
 Routine OnlineGameController::NetworkResult(GameResult::Outcome netResult) {
     resultEnd = true;
-    SaveData::OnlinePlayIdCount.Set(SaveData::OnlinePlayIdCount.Get() + 1);
-    OnlineManager::PlayIdCount.Set(OnlineManager::PlayIdCount.Get() + 1);
+    SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+    SaveData::Credit(OnlineManager::PlayIdCount, 1);
     densho->GameEndDenshoFalse(netResult == GameResult::Lost);
     ClearPlayViews();
     BookGame(netResult);

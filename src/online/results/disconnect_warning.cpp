@@ -40,7 +40,7 @@ void DisconnectWarning::PenaltySet() {
 }
 
 void DisconnectWarning::DialogSet() {
-    SaveData::OnlineDisconnectCountAll.Set(SaveData::OnlineDisconnectCountAll.Get() + 1);
+    SaveData::Credit(SaveData::OnlineDisconnectCountAll, 1);
     const int warning = std::clamp(SaveData::OnlineDisconnectCountNow() - 1, 0, kWarnings - 1);
     SetDisconnectWarningText(Localization::GetText(kFirstWarningText + warning));
     if (disconnectWarningDialog) disconnectWarningDialog->SetActive(true);

@@ -12,18 +12,16 @@ constexpr int kShortestReportedGame = 50;
 constexpr int kWhitesOwnOpening = 43;
 constexpr int kReportedOfAKind = 3;
 
-void Add(const Preference<int>& total, int amount) { total.Set(total.Get() + amount); }
-
 }  // namespace
 
 void OnlineGameReport::CountLocally() const {
     using namespace SaveData;
-    Add(OnlineTotleCount, 1);
-    Add(OnlineTotleTe, moves);
-    Add(OnlineTotleOute, checks[side]);
-    Add(OnlineTotleEnemyOute, checks[1 - side]);
+    Credit(OnlineTotleCount, 1);
+    Credit(OnlineTotleTe, moves);
+    Credit(OnlineTotleOute, checks[side]);
+    Credit(OnlineTotleEnemyOute, checks[1 - side]);
     if (result != 0) return;
-    Add(OnlineWinConsectiveTotleTe, moves);
+    Credit(OnlineWinConsectiveTotleTe, moves);
     for (const int id : statistics.senkeiUsedIDList) SenkeiWinCountSaveRecord(id, SenkeiWinCountLoad(id) + 1);
 }
 

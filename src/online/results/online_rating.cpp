@@ -51,7 +51,7 @@ void Book(Result result, int enemyRank, int enemyRate) {
     RaiseBest(OnlineBestRate, OnlineRate.Get());
     OnlineRank.Set(MyPageData::NowRankGet().index);
     OnlineCountAll.Set(games + 1);
-    OnlineCountWin.Set(OnlineCountWin.Get() + won);
+    SaveData::Credit(OnlineCountWin, won);
     OnlineWinConsective.Set(won ? OnlineWinConsective.Get() + 1 : 0);
     RaiseBest(OnlineBestWinConsective, OnlineWinConsective.Get());
     if (!won) OnlineWinConsectiveTotleTe.Set(0);

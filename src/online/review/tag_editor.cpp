@@ -87,7 +87,7 @@ void TagEditor::SaveTagButton() {
                                 .tag_process = moves,
                                 .tag_comment = comment},
                                saved, failed);
-    SaveData::TagSaveCount.Set(SaveData::TagSaveCount.Get() + 1);
+    SaveData::Credit(SaveData::TagSaveCount, 1);
 }
 
 REGISTER_QML_TYPE(TagEditor)

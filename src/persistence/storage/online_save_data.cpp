@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kRecentResults = 10;
 constexpr int kOwnDisconnection = 3;
+// More games than anybody plays; only a damaged store goes beyond.
+constexpr int kLastLogSlot = 1'000'000;
+
+int NewestLogSlot() { return std::clamp(SaveData::OnlineBattleLogIndex.Get(), 0, kLastLogSlot); }
 
 const Preference<QString>& IconOfSexType() {
     return SaveData::OnlineIconSexType.Get() == AvatarMaster::kMale ? SaveData::OnlineIconMale
@@ -28,18 +32,18 @@ constexpr ComputedPreference<int> SaveData::OnlineRate{
 constexpr ComputedPreference<QString> SaveData::OnlineBattleLog{
     [] {
         QString log;
-        const int newest = OnlineBattleLogIndex.Get();
+        const int newest = NewestLogSlot();
         for (int age = kRecentResults - 1; age >= 0; --age) log += OnlineBattleLogLoad(newest - age) + ',';
         return log;
     },
     [](const QString& entry) {
-        const int slot = OnlineBattleLogIndex.Get() + 1;
+        const int slot = NewestLogSlot() + 1;
         OnlineBattleLogIndex.Set(slot);
         OnlineBattleLogRecord(slot, entry);
     }};
 
 void SaveData::OnlineBattleLogDelete() {
-    for (int slot = OnlineBattleLogIndex.Get(); slot >= 0; --slot) OnlineBattleLogRecord(slot, "");
+    for (int slot = NewestLogSlot(); slot >= 0; --slot) OnlineBattleLogRecord(slot, "");
     OnlineBattleLogIndex.Set(0);
 }
 

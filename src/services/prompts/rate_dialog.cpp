@@ -67,7 +67,7 @@ void ReviewPrompt::Close() {
 void RateDialog::Open() { Show(messageString, server); }
 
 bool RateDialog::CountAndAsk(int needed) {
-    counter.Set(counter.Get() + 1);
+    SaveData::Credit(counter, 1);
     if (SaveData::AppRateFlg.Get() != 0 || counter.Get() < needed) return false;
     Open();
     return true;
@@ -106,7 +106,7 @@ bool RateDialog2::Initialize(bool win, bool allow) {
     SpareExistingPlayer();
     if (NewAppRateFlg.Get() == 1 || !win) return false;
 
-    const int wins = NewAppRateCount.Get() + 1;
+    const int wins = std::min(NewAppRateCount.Get(), std::numeric_limits<int>::max() - 1) + 1;
     Log::Info("評価誘導カウント : " + QString::number(wins));
     const bool due = IsListed(wins);
     if (due && !allow) return false;

@@ -11,7 +11,7 @@ constexpr std::array kReportTypeIds{2, 3, 1};
 
 std::optional<DiamondUseDetails> AddSlots() {
     if (SaveData::KifuExtention.Get() >= SaveData::KifuExtentionMax) return {};
-    SaveData::KifuExtention.Set(SaveData::KifuExtention.Get() + SaveData::KifuExtentionPlus);
+    SaveData::Credit(SaveData::KifuExtention, SaveData::KifuExtentionPlus);
     return DiamondUseDetails{.kifuUse = SaveData::UserKifuCount(), .kifuMax = SaveData::UserKifuMax()};
 }
 

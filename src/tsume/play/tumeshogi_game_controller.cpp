@@ -167,7 +167,7 @@ void TumeshogiGameController::GetItem() {
     if (!CanMatta()) return;
     Matta();
     const auto& undosLeft = ServerSave::ServerVideoMattaOneDay;
-    undosLeft.Set(std::max(undosLeft.Get() - 1, 0));
+    undosLeft.Set(std::max(undosLeft.Get(), 1) - 1);
 }
 
 void TumeshogiGameController::DebugSkip(int plies) {
