@@ -59,7 +59,7 @@ void SaveData::BestScoreRecord(int stage, int seconds) { BestScore(stage).Set(se
 int SaveData::AnswerStageLoad(int stage) { return AnswerStage(stage).Get(); }
 void SaveData::AnswerStageRecord(int stage, int shown) { AnswerStage(stage).Set(shown); }
 
-int SaveData::UserKifuMax() { return UserKifuMaxFix + KifuExtention.Get(); }
+int SaveData::UserKifuMax() { return UserKifuMaxFix + std::clamp(KifuExtention.Get(), 0, KifuExtentionMax); }
 
 int SaveData::UserKifuCount() {
     int count = 0;
