@@ -19,8 +19,9 @@ const QStringList kScenes{
     "Record",     "SenkeiRanking", "OnlineRanking",      "OnlineRecord"};
 
 void Show(const QString& scene) {
+    Player& game = TheGame();
     Scenes::Instance().Load(scene);
-    TheGame().Wait(TestClock::kFrame);
+    game.Wait(TestClock::kFrame);
 }
 
 double ResidentMegabytes() {
@@ -74,7 +75,6 @@ BENCHMARK(FiveHundredSceneChanges)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Without drawing; 50 ms would be 5% of a core.
 void OneSecondOfTheIdleTitle(benchmark::State& state) {
-    TheGame();
     Show("Title");
     TestClock::RunSeconds(2);
     for (auto _ : state) TestClock::RunSeconds(1);
@@ -83,7 +83,6 @@ BENCHMARK(OneSecondOfTheIdleTitle)->Unit(benchmark::kMillisecond);
 
 void OneFrameOfAScrollingPartGrid(benchmark::State& state) {
     constexpr double kFlickPerFrame = 60;
-    TheGame();
     Show("AvatarShop");
     QQuickItem* grid = TheGame().Find("catalog");
     for (auto _ : state) {
@@ -94,7 +93,6 @@ void OneFrameOfAScrollingPartGrid(benchmark::State& state) {
 BENCHMARK(OneFrameOfAScrollingPartGrid)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void OneHundredAvatars(benchmark::State& state) {
-    TheGame();
     Show("Setting");
     for (auto _ : state) {
         for (int place = 0; place < 100; ++place) {

@@ -25,11 +25,11 @@ TextView {
     bestFit: !wrap
     implicitWidth: Math.ceil(label.implicitWidth)
     implicitHeight: fillsBox ? 0 : label.implicitHeight
+    onFillsBoxChanged: label.fitHeight()
 
     Text {
         id: label
         width: root.width
-        height: root.fillsBox ? root.height : undefined
         y: root.verticalAlign === Text.AlignTop ? 0
          : (root.height - height) / (root.verticalAlign === Text.AlignBottom ? 1 : 2)
         text: root.markup ? root.StyledText(root.text) : root.text
@@ -44,5 +44,9 @@ TextView {
         elide: root.elide ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: root.align
         verticalAlignment: root.verticalAlign
+
+        // Not a binding that yields `undefined`: Qt 6.4 never frees such a one on a height, nor its scene's context.
+        function fitHeight() { height = root.fillsBox ? Qt.binding(() => root.height) : undefined }
+        Component.onCompleted: if (root.fillsBox) fitHeight()
     }
 }
