@@ -20,8 +20,17 @@ static Routine PreloadScenes() {
     co_await Scenes::Instance().PreloadAll();
 }
 
+// Help and version are text for a terminal, which may have no display.
+static bool OnlyPrintsText(int argc, char** argv) {
+    const QStringList printing{"-h", "--help", "--help-all", "-v", "--version"};
+    for (int index = 1; index < argc; ++index)
+        if (printing.contains(QString::fromLocal8Bit(argv[index]))) return true;
+    return false;
+}
+
 int main(int argc, char** argv) try {
     Application::PrepareProcess();
+    if (OnlyPrintsText(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication process(argc, argv);
 
     QGuiApplication::setDesktopFileName("matsukaze-shogi");
