@@ -138,6 +138,19 @@ TEST(Review, AnUndoNeverReachesIntoTheReplayedMoves) {
     EXPECT_EQ(MLayer::Instance().GetNumMoves(), 6);
 }
 
+TEST(Review, AGameOfTwoPersonsIsPlayedOnAgainstTheFirstLevel) {
+    Player::Options options = Review();
+    options.prepare = [prepare = options.prepare] {
+        prepare();
+        KansouGameController::kifuData->level = -1;
+    };
+    BoardPlayer player(options);
+    JumpTo(player, "4");
+    Resume(player, false);
+    player.WaitForTurn();
+    EXPECT_EQ(Game(player).playerTypes[1], PlayerType::Cpu0);
+}
+
 TEST(Review, OpensWithTheChoicesOfTheGameThatWasPlayed) {
     BoardPlayer player(GameAgainst(2, true, [] { Kyokumen::SetTeaiStatus(true, Kyokumen::TEAI_2_KAKU); }));
     player.WaitForTurn();

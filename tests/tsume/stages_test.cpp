@@ -1,4 +1,4 @@
-#include <QFile>
+#include <QTemporaryDir>
 
 #include "app/l10n/time_text.h"
 #include "app/shell/game_setting.h"
@@ -42,45 +42,52 @@ INSTANTIATE_TEST_SUITE_P(Known, StageSolutions,
 
 TEST(Stages, AWrongCheckFailsAndAClearOpensTheNext) {
     TestServer server;
-    ProblemPlayer player(StagesUpTo(SaveData::Easy, 807));
-    player.Tap("stage808");
-    player.Wait(1);
-    ASSERT_EQ(player.Scene(), "StageSelect");
+    const QTemporaryDir folder;
+    Player::Options options = StagesUpTo(SaveData::Easy, 807);
+    options.profileFolder = folder.path();
+    {
+        ProblemPlayer player(options);
+        player.Tap("stage808");
+        player.Wait(1);
+        ASSERT_EQ(player.Scene(), "StageSelect");
 
-    OpenStage(player, 807);
-    for (const Te& te : player.Problem().lastTeBuf) EXPECT_TRUE(player.Problem().OuteCheck(te));
-    player.Play(player.WrongCheck().value());
-    player.Wait(1);
-    EXPECT_EQ(SaveData::StageClear.Get(), 806);
-    EXPECT_FALSE(player.Find<ButtonView>("result/next")->Interactable());
-    EXPECT_EQ(server.LastField("StageWinRate/UpdateStageWinRate", "lose"), "1");
+        OpenStage(player, 807);
+        for (const Te& te : player.Problem().lastTeBuf) EXPECT_TRUE(player.Problem().OuteCheck(te));
+        player.Play(player.WrongCheck().value());
+        player.Wait(1);
+        EXPECT_EQ(SaveData::StageClear.Get(), 806);
+        EXPECT_FALSE(player.Find<ButtonView>("result/next")->Interactable());
+        EXPECT_EQ(server.LastField("StageWinRate/UpdateStageWinRate", "lose"), "1");
 
-    player.Tap("result/again");
-    player.WaitForProblem();
-    player.Wait(7);
-    player.Solve();
-    player.WaitFor("result/rate");
-    EXPECT_EQ(player.TextOf("result/best"), "00:07");
-    EXPECT_TRUE(player.TextOf("result/rate").endsWith(" %"));
+        player.Tap("result/again");
+        player.WaitForProblem();
+        player.Wait(7);
+        player.Solve();
+        player.WaitFor("result/rate");
+        EXPECT_EQ(player.TextOf("result/best"), "00:07");
+        EXPECT_TRUE(player.TextOf("result/rate").endsWith(" %"));
 
-    // A slower clear leaves the best time.
-    player.Tap("result/again");
-    player.WaitForProblem();
-    player.Wait(9);
-    player.Solve();
-    player.Tap("result/next");
-    player.WaitForProblem();
-    EXPECT_EQ(player.TextOf("problemTitle"), "ステージ 808");
-    player.Tap("back");
-    player.WaitForScene("StageSelect");
-    EXPECT_EQ(player.TextOf("stage807/best"), "00:07");
-    EXPECT_EQ(player.TextOf("stars"), "807");
-    EXPECT_TRUE(player.Find<ButtonView>("stage808")->Interactable());
+        // A slower clear leaves the best time.
+        player.Tap("result/again");
+        player.WaitForProblem();
+        player.Wait(9);
+        player.Solve();
+        player.Tap("result/next");
+        player.WaitForProblem();
+        EXPECT_EQ(player.TextOf("problemTitle"), "ステージ 808");
+        player.Tap("back");
+        player.WaitForScene("StageSelect");
+        EXPECT_EQ(player.TextOf("stage807/best"), "00:07");
+        EXPECT_EQ(player.TextOf("stars"), "807");
+        EXPECT_TRUE(player.Find<ButtonView>("stage808")->Interactable());
+    }
 
-    QFile stored(Profile::Folder() + "/preferences.json");
-    ASSERT_TRUE(stored.open(QFile::ReadOnly));
-    const QByteArray text = stored.readAll();
-    EXPECT_TRUE(text.contains("StageClear") && text.contains("BestScoreSaveOne807"));
+    // The clear and the best time outlive the run.
+    const TestProfile nextRun(folder.path());
+    SaveData::NowDifficulty = SaveData::Easy;
+    EXPECT_EQ(SaveData::StageClear.Get(), 807);
+    EXPECT_EQ(SaveData::StarSum(), 807);
+    EXPECT_EQ(SaveData::BestScoreLoad(807), 7);
 }
 
 TEST(Stages, PagesEndWithTheTableAndADragStartsNothing) {

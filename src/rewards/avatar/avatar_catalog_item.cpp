@@ -1,6 +1,7 @@
 #include "rewards/avatar/avatar_catalog_item.h"
 
 #include "app/l10n/language.h"
+#include "platform/log.h"
 #include "rewards/avatar/avatar_painter.h"
 #include "rewards/avatar/wardrobe.h"
 
@@ -20,6 +21,7 @@ void AvatarCatalogItem::componentComplete() {
 void AvatarCatalogItem::Initialize() {
     const AvatarMaster* part = AvatarTable::GetAvatarMasterFromId(PartId());
     if (!part) return;
+    if (!avatarManager) Log::Info("イベント？　avatarManager == null");
     SetSprite(AvatarSprite::Part(*part));
     SetText(part->categoryID == 0 ? kTakeOff.Now() : Wardrobe::NameOf(*part));
     SetPriceText(Wardrobe::PriceText(part->price));

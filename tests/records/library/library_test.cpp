@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "records/library/kifu_local_user_data_manager.h"
+#include "records/library/record_labels.h"
 #include "records/library/taikyoku_log_manager.h"
 #include "tests/support/player.h"
 
@@ -58,6 +59,14 @@ TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
         R"({"id":7,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
         R"("order":0,"unique":0,"outeCount":0,"appVer":"","int01":0,"int02":0,"int03":0,"string01":"\"題\"",)"
         R"("string02":"","string03":"","insertDatetime":"","insertDate":"","teai":0})");
+}
+
+TEST(RecordLabels, TheLogsAndTheSlotsDrawsBothReadAsADraw) {
+    const TestProfile profile;
+    constexpr RecordLabels::ResultWords words{
+        {"勝", "Win", "胜"}, {"負", "Lose", "负"}, {"引", "Draw", "平"}};
+    const std::pair<int, const char*> cases[] = {{0, "勝"}, {1, "負"}, {2, "引"}, {-1, "引"}};
+    for (const auto& [result, shown] : cases) EXPECT_EQ(RecordLabels::Result(result, words), shown) << result;
 }
 
 TEST(SavedGameList, SelectsRenamesAndDeletesBySlot) {

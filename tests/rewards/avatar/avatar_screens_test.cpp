@@ -59,6 +59,25 @@ TEST(AvatarShop, ASetCostsLessForOwnedPartsAndTooFewDiamondsChangeNothing) {
     EXPECT_FALSE(player.Find("set22/buy")->property("interactable").toBool());
 }
 
+TEST(AvatarShop, TheSetDialogDrawsTheLayersOfTheSetItShows) {
+    Player player({.scene = "AvatarShop"});
+    const auto preview = [&] { return player.Find<AvatarItem>("buySet/avatar")->Sprite(); };
+    // The fifth page holds set 20, which has no armrest; four more lead round to set 22, which has one.
+    const auto turnFourPages = [&] {
+        for (int page = 0; page < 4; ++page) {
+            player.Tap("sets/nextPage");
+            player.Wait(0.4);
+        }
+    };
+    turnFourPages();
+    player.Tap("set20/buy");
+    EXPECT_EQ(preview(), "figure/163_9_6_66_0_0_0_29_26_");
+    player.Tap("buySet/cancel");
+    turnFourPages();
+    player.Tap("set22/buy");
+    EXPECT_EQ(preview(), "figure/210_36_6_80_0_0_30_35_24_");
+}
+
 TEST(AvatarShop, WearingAPartOfTheOtherSexSwitchesTheFigure) {
     Player player({.scene = "AvatarShop", .prepare = [] { SaveData::Diamond.Set(5); }});
     TapPart(player, 2);
