@@ -4,6 +4,7 @@
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/ranking_api.h"
 #include "persistence/webapi/senkei_api.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ void OnlineGameReport::CountLocally() const {
     Credit(OnlineTotleEnemyOute, checks[1 - side]);
     if (result != 0) return;
     Credit(OnlineWinConsectiveTotleTe, moves);
-    for (const int id : statistics.senkeiUsedIDList) SenkeiWinCountSaveRecord(id, SenkeiWinCountLoad(id) + 1);
+    for (const int id : statistics.senkeiUsedIDList) {
+        SenkeiWinCountSaveRecord(id, SenkeiWinCountLoad(id) + 1);
+        Log::Info(QString("SenkeiWinCount ID : %1Count : %2").arg(id).arg(SenkeiWinCountLoad(id)));
+    }
 }
 
 void OnlineGameReport::SendOpenings() const {
