@@ -10,7 +10,6 @@
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/online_api.h"
 #include "platform/clock.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -92,8 +91,6 @@ void OnlineGameController::BookGame(GameResult::Outcome netResult) {
     ShowCards(enemyRank);
     Online::UpdateAll();
     report.SendOpenings();
-    // The hub has stored the record already; the review fetches it by the play id.
-    Log::Info("Send: OnlineRecord/Send");
 }
 
 void OnlineGameController::NetworkDisconnect() {
