@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/screens/developer/developer_tools.h"
@@ -20,8 +21,15 @@ static Routine PreloadScenes() {
     co_await Scenes::Instance().PreloadAll();
 }
 
+// Help and version only print, so they need no display.
+static bool OnlyPrints(int argc, char** argv) {
+    const QByteArrayList printing{"-h", "--help", "--help-all", "-v", "--version"};
+    return std::any_of(argv + 1, argv + argc, [&](const char* arg) { return printing.contains(arg); });
+}
+
 int main(int argc, char** argv) try {
     Application::PrepareProcess();
+    if (OnlyPrints(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication process(argc, argv);
 
     QGuiApplication::setDesktopFileName("matsukaze-shogi");
