@@ -45,11 +45,13 @@ void LaunchToTitle(benchmark::State& state) {
 }
 BENCHMARK(LaunchToTitle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// Up to its first picture. The files have been read by then, as the game does behind its title.
+// Up to its first picture. The files have been read by then, as the game does behind its title, and the
+// backdrop has been drawn, as the start scene draws it before any other scene opens.
 void FirstSceneLoad(benchmark::State& state) {
     TheGame();
     const RoutineHandle reading = FrameLoop::Instance().Runner().Run(Scenes::Instance().PreloadAll());
     TheGame().WaitUntil([&] { return !reading.IsRunning(); });
+    TheGame().Wait(TestClock::kFrame);
     state.SetLabel(kScenes[state.range()].toStdString());
     for (auto _ : state) Show(kScenes[state.range()]);
 }

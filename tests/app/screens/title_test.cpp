@@ -26,6 +26,15 @@ TEST(Title, FirstRunPagesShowOnceEvenWhenNoBackgroundIsTouched) {
     EXPECT_FALSE(player.Sees("firstRun"));
 }
 
+TEST(Title, TheShopsCoverLiftsAfterHalfASecondWhileTheShopStaysHidden) {
+    Player player({.scene = "Title"});
+    player.Wait(0.45);
+    EXPECT_TRUE(player.Sees("shopCover"));
+    player.Wait(0.1);
+    EXPECT_FALSE(player.Sees("shopCover"));
+    EXPECT_FALSE(player.Sees("shop"));
+}
+
 TEST(Title, TheBackKeyTogglesTheQuitDialogWithTheServersLink) {
     Player player({.locale = "en_US", .scene = "Title"});
     player.PressBack();

@@ -1,4 +1,5 @@
 #include "online/review/online_kansou_game_controller.h"
+#include "platform/scenes.h"
 #include "records/store/saved_games.h"
 #include "tests/support/online_match.h"
 #include "tests/support/record_fixtures.h"
@@ -136,6 +137,26 @@ TEST(Tags, OneWritesAnotherLikesAndHidesAndTheFirstCollects) {
     player.Tap("games");
     player.WaitFor("likeDialog");
     EXPECT_EQ(SaveData::Sakin.Get(), coins + 1);
+}
+
+TEST(Tags, LikesThatTheServerHasMarkedCollectedAreCreditedAfterTheTitleHasGone) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
+    AddTagOfRen(server, 3, "8222HI");
+    server.Sql().Run("UPDATE tags SET like_count = 2");
+    Player player({.locale = "ja_JP", .scene = "Title", .prepare = [] {
+                       Become(kRen);
+                       SaveData::TagSaveCount.Set(1);
+                   }});
+    player.WaitFor("likeIcon");
+    const int coins = SaveData::Sakin.Get();
+    server.Hang("OnlineTag/UpdateOnlineTagLikeGET");
+    player.Tap("games");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() == 1; }));
+    Scenes::Instance().Load("Setting");
+    player.WaitForScene("Setting");
+    server.Release();
+    player.WaitUntil([&] { return SaveData::Sakin.Get() == coins + 2; });
 }
 
 TEST(Tags, AreOverwrittenWithNineMovesThatMateAndDeleted) {

@@ -32,7 +32,11 @@ void ReopenTitle() { SceneChanger::SceneChangeStart("Title"); }
 }  // namespace
 
 void TitleDeveloperControls::Start() {
-    JosekiSet();
+    try {
+        JosekiSet();
+    } catch (const std::exception& error) {
+        Log::Error(QString("定跡初期化エラー: %1").arg(error.what()));
+    }
     CpuSet();
     RateChangeButton(0);
 }

@@ -6,10 +6,15 @@
 #include "online/lobby/online_induction_dialog.h"
 #include "online/results/resume_sequence.h"
 #include "persistence/storage/server_save.h"
+#include "platform/log.h"
 
 void TitleOnlineEntry::OnTitleOpened() {
     LobbyLink::FriendReset();
-    OnlineManager::Instance->Initialize();
+    try {
+        OnlineManager::Instance->Initialize();
+    } catch (const std::exception& error) {
+        Log::Error(QString("オンライン初期化失敗: %1").arg(error.what()));
+    }
     if (std::exchange(OnlineInductionDialog::OnlineForceStart, false)) gate->StartOnline();
     if (!ResumeSequence::SequenceActive) emit mayPrompt();
 }
