@@ -17,7 +17,8 @@ constexpr int kHighest = 337;
 int FromEdge(Pos pos) { return std::min(pos.suji - 1, 9 - pos.suji); }
 
 // By rank from the king's own side, then by FromEdge. The slope leads from the start square into a castle on
-// either wing; the open middle of the board is worst, and a king that has got through is safe again.
+// either wing, and the open middle of the board is worst. A king that has got through into the far camp is no
+// longer scored for its place, only in the middle of the second-last rank.
 // clang-format off
 constexpr int kKingPlace[9][5] = {
     { -32,  -10,  -22,  -60, -100},
@@ -27,8 +28,8 @@ constexpr int kKingPlace[9][5] = {
     {-150, -150, -170, -190, -200},
     {-120, -120, -140, -160, -170},
     { -40,  -40,  -60,  -80,  -90},
-    {  20,   20,   10,  -10,  -20},
-    {  10,   20,   10,  -10,  -20}};
+    {   0,    0,    0,  -10,  -20},
+    {   0,    0,    0,    0,    0}};
 
 // Percentages by the piece's place relative to the king: rows from two ranks behind it to five ahead, columns
 // by the files between them. Further away there is no effect.

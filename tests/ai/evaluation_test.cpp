@@ -56,6 +56,28 @@ TEST(Evaluation, NoiseEndsAfterTenMoves) {
     EXPECT_EQ(valuesAt(11), std::pair(0, 0));
 }
 
+TEST(KPTable, KeepsItsLayoutAndRange) {
+    const KP::Table& kp = KP::kp();
+    const auto [lowest, highest] = std::ranges::minmax(kp);
+    EXPECT_GE(lowest, -278);
+    EXPECT_LE(highest, 337);
+    int kingPlaces = 0;
+    for (int kind = 0; kind < KP::komaNumKP; ++kind) {
+        for (int king = 0; king < KP::masuNum; ++king) {
+            for (int square = 0; square < KP::masuNum; ++square) {
+                const int value = kp[KP::Index(kind, king, square)];
+                if (kind == 0 || (kind == KP::komaDictionary[OU]) != (king == square)) {
+                    ASSERT_EQ(value, 0) << kind << " " << king << " " << square;
+                }
+                kingPlaces += kind == KP::komaDictionary[OU] && value != 0;
+            }
+        }
+    }
+    EXPECT_EQ(kingPlaces, 64);
+    EXPECT_EQ(kp[KP::Index(KP::komaDictionary[OU], 0, 0)], -32);
+    EXPECT_EQ(kp[KP::Index(KP::komaDictionary[KI], 4, 5)], 48);
+}
+
 TEST(KPTable, PrefersCastlesToTheStartSquares) {
     const auto layout = [](const std::string& ranks) {
         return Evaluation::EvaluateLayout(KP::kp(), Position("4k4/9/9/9/9/" + ranks + " b -"));

@@ -37,7 +37,7 @@ Engine::Move MoveOf(const Engine::Position& position, const char* text) {
 
 TEST(Engine, CountsMovesLikeTheRules) {
     const std::tuple<const char*, int, std::uint64_t> cases[] = {
-        {"lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b -", 4, 719731},
+        {"lnsgkgsnl/1r5b1/ppppppppp/9/9/9/PPPPPPPPP/1B5R1/LNSGKGSNL b -", 5, 19861490},
         {"l6nl/5+P1gk/2np1S3/p1p4Pp/3P2Sp1/1PPb2P1P/P5GS1/R8/LN4bKL w RGgsn5p", 3, 4809015},
         {"R8/2K1S1SSk/4B4/9/9/9/9/9/1L1L1L3 b RBGSNLP3g3n17p", 3, 53393368},
     };
