@@ -54,7 +54,8 @@ struct Te {
     // The text beside the board, as in "▲76歩". `sengo` only chooses the side mark; `legalMoves` are those
     // of the position before the move and `lastTo` is the destination of the previous move.
     std::string Print(int sengo, std::span<const Te> legalMoves, Pos lastTo) const;
-    // The text of a KIF line, as in "７六歩". `promoted` says that this very move promotes the piece.
+    // The text of a KIF line, as in "７六歩". `promoted` says that this very move promotes the piece. It has
+    // none of Print's marks: the line's origin tells like pieces apart, and readers of KIF take no marks.
     std::string PrintOnly(Pos lastTo, bool promoted) const;
     // The full-width digit 1 to 9; empty for any other number.
     static std::string Zenkaku(int num);

@@ -17,32 +17,49 @@ Pos AsOwnerSees(const Te& te, Pos displacement) {
 
 Pos Travel(const Te& te) { return AsOwnerSees(te, te._to - te._from); }
 
-// Tells two pieces apart only when they start from the same rank.
-std::string SideMark(const Te& te, const Te& rival) {
-    if (te._from.dan != rival._from.dan) return "";
-    return AsOwnerSees(te, te._from - rival._from).suji >= 1 ? "右" : "左";
+// Further to the right as the owner of the moving piece sees the board.
+int Rightness(const Te& te, Pos square) { return OwnerOf(te.koma) == 0 ? square.suji : -square.suji; }
+
+// Forwards, sideways or backwards, as the owner sees it.
+const char* Motion(const Te& te) {
+    const int forward = Travel(te).dan;
+    return forward > 0 ? "上" : forward < 0 ? "引" : "寄";
 }
 
-// The mark that says which of several like pieces goes to the square.
+// The marks that tell which of several like pieces goes to the square, as readers of records expect them:
+// the way the piece moves when that alone tells, else where it stands among those that move alike ("直" for
+// one that steps straight forwards, except a dragon or a horse), with the way it moves when that is needed
+// too.
 std::string DistinguishingMark(const Te& te, std::span<const Te> legalMoves) {
+    if (te.IsDrop()) return "";
     std::vector<Te> rivals;
-    std::ranges::copy_if(legalMoves, std::back_inserter(rivals), [&](const Te& other) {
-        return other.koma == te.koma && other._to == te._to && other._from != te._from;
-    });
-    if (rivals.empty() || te.IsDrop()) return "";
+    for (const Te& other : legalMoves) {
+        const bool rival =
+            other.koma == te.koma && other._to == te._to && other._from != te._from && !other.IsDrop();
+        if (rival && std::ranges::none_of(rivals, [&](const Te& r) { return r._from == other._from; }))
+            rivals.push_back(other);
+    }
+    if (rivals.empty()) return "";
 
-    const KOMAINF kind = PieceRules::defaultType[te.koma];
-    if (kind == HI || kind == KA) return SideMark(te, rivals.front());
+    const std::string motion = Motion(te);
+    std::vector<Te> alike;
+    std::ranges::copy_if(rivals, std::back_inserter(alike), [&](const Te& r) { return Motion(r) == motion; });
+    if (alike.empty()) return motion;
+
+    const KOMAINF piece = WithoutOwner(te.koma);
     const Pos travel = Travel(te);
-    if (travel.dan >= 1 && travel.suji == 0) return "直";
-    if (rivals.size() == 1) return SideMark(te, rivals.front());
+    if (piece != RY && piece != UM && travel.dan >= 1 && travel.suji == 0) return "直";
 
-    const auto anyRivalShares = [&](int Pos::*axis) {
-        return std::ranges::any_of(rivals,
-                                   [&](const Te& rival) { return Travel(rival).*axis == travel.*axis; });
+    const int place = Rightness(te, te._from);
+    const auto beyond = [&](const std::vector<Te>& others, int sign) {
+        return std::ranges::all_of(others,
+                                   [&](const Te& r) { return sign * (place - Rightness(te, r._from)) > 0; });
     };
-    if (anyRivalShares(&Pos::suji) && !anyRivalShares(&Pos::dan)) return "";
-    return travel.suji <= 0 ? "右" : "左";
+    const int sign = beyond(alike, 1) ? 1 : beyond(alike, -1) ? -1 : 0;
+    // Only a piece that steps straight forwards stands between two that move as it does.
+    if (sign == 0) return motion;
+    const std::string side = sign > 0 ? "右" : "左";
+    return beyond(rivals, sign) ? side : side + motion;
 }
 
 std::string BaseName(KOMAINF koma) { return Kyokumen::komaGameStr[PieceRules::defaultType[koma]]; }

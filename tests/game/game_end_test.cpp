@@ -3,6 +3,7 @@
 #include "platform/scenes.h"
 #include "records/store/saved_games.h"
 #include "tests/support/board_player.h"
+#include "tests/support/hub_player.h"
 #include "tests/support/test_server.h"
 
 namespace {
@@ -78,7 +79,30 @@ TEST(GameEnd, TwoPersonsPlayToMate) {
     });
     EXPECT_TRUE(IsMated(Game(player)));
     EXPECT_TRUE(player.Sees("winEffect"));
-    EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-1,0,1_"));
+    EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-1,0,0_"));
+}
+
+// Between two persons the log and the saved game both speak for Black, whatever side was last chosen against
+// the computer.
+TEST(GameEnd, TwoPersonsAreLoggedAndSavedAlike) {
+    const QString whiteMates = "9796FU3334FU4938KI2277UM6968KI7768UM5949OU0058KI";
+    for (const auto& [whiteWasChosen, moves, result] :
+         {std::tuple(true, kQuickMate, TaikyokuLogData::WIN),
+          std::tuple(false, whiteMates, TaikyokuLogData::LOSE)}) {
+        BoardPlayer player(GameAgainst(-1, whiteWasChosen));
+        player.Play(moves);
+        ASSERT_TRUE(IsMated(Game(player)));
+        player.Tap("result/save");
+        player.Type("saveDialog/title", "二人");
+        player.Tap("saveDialog/ok");
+        player.Tap("saved/ok");
+
+        const TaikyokuLogData entry = TaikyokuLog::GetKyokumenLogData().back();
+        const KifuLocalUserData saved = SavedGames::KifuLoadDirect(1).value();
+        EXPECT_EQ(std::tie(entry.playerType, entry.sente, entry.result), std::tuple(-1, 0, result));
+        EXPECT_EQ(std::tie(saved.level, saved.order, saved.result), std::tuple(-1, 0, result));
+        EXPECT_EQ(player.Sees("winEffect"), result == TaikyokuLogData::WIN);
+    }
 }
 
 TEST(GameEnd, TheFourthRepetitionIsADrawUnlessOneWasUndone) {

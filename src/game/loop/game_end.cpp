@@ -50,7 +50,7 @@ int GameMoveController::GameEnd(int loser, bool resignation, bool sennchite) {
     const GameResult end{loser, resignation, sennchite, IsOnlineGame() && onlineTimeOutResult};
     const auto outcome = [&] {
         if (end.IsDraw()) return GameResult::Drawn;
-        const bool won = IsOnlineGame() ? online->IsSente() == (loser == 1) : IsPerson(1 - loser);
+        const bool won = IsOnlineGame() ? online->IsSente() == (loser == 1) : loser != UserSide();
         return won ? GameResult::Won : GameResult::Lost;
     }();
 
@@ -67,6 +67,8 @@ int GameMoveController::GameEnd(int loser, bool resignation, bool sennchite) {
     gameEnd = true;
     return outcome;
 }
+
+int GameMoveController::UserSide() const { return IsPerson(0) ? 0 : 1; }
 
 int GameMoveController::PlayTime() const {
     const double seconds = std::trunc((Clock::Now() - gameStartTime).TotalSeconds());
@@ -86,7 +88,8 @@ KifuLocalUserData GameMoveController::NewSavedGame(std::span<const Te> moves, in
             .playType = 1,
             .time = time,
             .count = static_cast<int>(moves.size()),
-            .order = SaveData::senteTypeOriginal.Get(),
+            // Between two persons the side choice is not offered, and the user sits as Black.
+            .order = AreBothPersons() ? 0 : SaveData::senteTypeOriginal.Get(),
             .unique = unique,
             .outeCount = maxOuteCount[1 - gameProgram.gameSengo],
             .appVer = Device::AppVersion(),

@@ -225,6 +225,8 @@ public:
 protected:
     virtual void UserKifuSaveSuccess() { result->UnderButtonReposi(); }
     // A record of `moves` with what all saved games of this screen have in common.
+    // The side of the person at the device; between two persons, Black, from whose side the board is seen.
+    int UserSide() const;
     KifuLocalUserData NewSavedGame(std::span<const Te> moves, int level, int outcome, int time,
                                    int unique) const;
     // Offers the game for saving unless it has no moves, and covers the controls of play.

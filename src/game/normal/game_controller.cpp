@@ -90,9 +90,9 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
     if (outcome == GameResult::AlreadyOver) return outcome;
 
     const GameResult end{loser, resignation, sennchite};
-    const TaikyokuLogData entry = LogEntry(end.IsDraw()      ? TaikyokuLogData::DRAW
-                                           : IsPerson(loser) ? TaikyokuLogData::LOSE
-                                                             : TaikyokuLogData::WIN);
+    const TaikyokuLogData entry = LogEntry(end.IsDraw()                 ? TaikyokuLogData::DRAW
+                                           : outcome == GameResult::Won ? TaikyokuLogData::WIN
+                                                                        : TaikyokuLogData::LOSE);
     if (!GameSetting::shidouMode) TaikyokuLog::SetKyokumenLogData(entry);
 
     KifuLocalUserData record = NewSavedGame(log, Level(), outcome, PlayTime(), end.Finish());
@@ -113,8 +113,8 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
 }
 
 TaikyokuLogData GameController::LogEntry(int logResult) const {
-    const bool computerIsBlack = !IsPerson(0);
-    return {Clock::Now(), static_cast<int>(playerTypes[computerIsBlack ? 0 : 1]), computerIsBlack, logResult};
+    const int user = UserSide();
+    return {Clock::Now(), static_cast<int>(playerTypes[1 - user]), user, logResult};
 }
 
 void GameController::SendKifu(const KifuLocalUserData& record) const {

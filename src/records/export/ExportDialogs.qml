@@ -10,6 +10,7 @@ KifuExport {
     exportDialog: choice
     exportSuccessDialog: done
     exportFailureDialog: failed
+    exportEmptyDialog: empty
 
     component Choice: PushButton {
         property int way
@@ -41,4 +42,5 @@ KifuExport {
     }
     MessageDialog { id: done; objectName: "exported"; title: qsTrId("export.done"); text: root.destinationText; message.fontSize: Theme.bodyText }
     MessageDialog { id: failed; objectName: "exportFailed"; title: qsTrId("error.title"); text: qsTrId("export.failed") }
+    MessageDialog { id: empty; objectName: "exportEmpty"; title: qsTrId("export.title"); text: qsTrId("export.empty") }
 }

@@ -51,7 +51,9 @@ QByteArray KifuCSAConverter::ToShiftJis(const QString& text) {
 bool KifuCSAConverter::WriteGroup(const QString& folder, const QString& prefix, const QString& text,
                                   const QString& extension) {
     try {
-        WriteNewFile(folder, FreeName(folder, prefix) + extension, ToShiftJis(text + '\n'));
+        // Every line of a record ends in CR LF, the last one too.
+        const QString lines = text.endsWith('\n') ? text : text + "\r\n";
+        WriteNewFile(folder, FreeName(folder, prefix) + extension, ToShiftJis(lines));
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error(QString("The record was not exported: %1").arg(error.what()));

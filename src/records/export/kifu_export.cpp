@@ -4,6 +4,7 @@
 #include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/string_extensions.h"
 #include "records/export/kifu_csa_converter.h"
@@ -37,8 +38,21 @@ void KifuExport::Open(int number) {
 }
 
 void KifuExport::ExportSavedGame(Way way) {
-    if (const auto game = SavedGames::KifuLoad(slotNum))
-        Export(*game, GetSengoName(game->level, game->order), way);
+    const auto game = SavedGames::KifuLoad(slotNum);
+    game ? Export(*game, GetSengoName(game->level, game->order), way) : NothingToExport();
+}
+
+void KifuExport::ExportOnlineRow(const KifuData& row, Way way) {
+    if (row.kifu.empty()) {
+        Log::Info("手が空");
+        return NothingToExport();
+    }
+    Export(row, GetSengoName(row), way);
+}
+
+void KifuExport::NothingToExport() {
+    exportDialog->SetActive(false);
+    exportEmptyDialog->SetActive(true);
 }
 
 void KifuExport::Export(const KifuData& record, const KifuText::Names& names, Way way) {

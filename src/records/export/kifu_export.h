@@ -9,6 +9,7 @@ class KifuExport : public Behaviour {
     SCENE_REF(SceneObject, exportDialog)
     SCENE_REF(SceneObject, exportSuccessDialog)
     SCENE_REF(SceneObject, exportFailureDialog)
+    SCENE_REF(SceneObject, exportEmptyDialog)
     // Where the last export went.
     VIEW_PROPERTY(QString, destinationText, DestinationText, QString())
 
@@ -26,7 +27,9 @@ public:
     // Asks in which way; the answer is the signal `chosen`.
     Q_INVOKABLE void Open(int number);
     Q_INVOKABLE void ExportSavedGame(KifuExport::Way way);
-    void ExportOnlineRow(const KifuData& row, Way way) { Export(row, GetSengoName(row), way); }
+    // A row whose record holds no move has nothing to write, and says so.
+    void ExportOnlineRow(const KifuData& row, Way way);
+    void NothingToExport();
 
 signals:
     void chosen(KifuExport::Way way);

@@ -17,18 +17,27 @@ bool EndsInRepetition(const std::vector<Kyokumen>& positions) {
 
 }  // namespace
 
-PlayedRecord::PlayedRecord(const KifuData& record) : start(Kyokumen::Start(Kyokumen::TeaiName(record.teai))) {
-    Kyokumen kyokumen = start;
+PlayedRecord::PlayedRecord(const KifuData& record) {
+    Kyokumen kyokumen = Kyokumen::Start(Kyokumen::TeaiName(record.teai));
+    firstSide = kyokumen == Kyokumen::Start() ? 0 : 1;
+    start = kyokumen;
+    if (IsHandicap()) start.Reverse();
+
     std::vector<Kyokumen> positions;
     int side = 0;
-    for (const Te& te : record.kifu) {
-        kyokumen.Move(side, moves.emplace_back(kyokumen.Normalize(te)));
+    for (const Te& played : record.kifu) {
+        Te te = kyokumen.Normalize(played);
+        kyokumen.Move(side, te);
+        if (IsHandicap()) te.Reverse();
+        moves.push_back(te);
         positions.push_back(kyokumen);
         side = 1 - side;
     }
     if (EndsInRepetition(positions)) {
         ending = kyokumen.InCheck(side) ? PerpetualCheck : Repetition;
+    } else if (!positions.empty() && !kyokumen.HasLegalMove(side)) {
+        ending = Mate;
     } else if (record.result == TaikyokuLogData::DRAW || record.result == GameResult::Drawn) {
-        ending = OtherDraw;
+        ending = MoveLimit;
     }
 }

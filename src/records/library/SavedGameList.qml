@@ -46,8 +46,6 @@ KifuLocalUserDataManager {
         y: root.listTop + 136
         width: Theme.contentWidth
         height: root.height - y - (developer.active ? 160 : 30)
-
-        Paragraph { objectName: "unreadable"; active: root.unreadable > 0; text: qsTrId("library.unreadable").arg(root.unreadable); color: Theme.gold; fontSize: Theme.smallText }
     }
     Paragraph { id: none; objectName: "none"; x: Theme.margin; y: list.y + 300; width: Theme.contentWidth; text: qsTrId("library.none"); color: Theme.softPaper }
     SceneObject {

@@ -21,7 +21,7 @@ KifuItem {
         Card { anchors.fill: parent; tint: root.checkBox ? Theme.paper : Theme.softPaper }
     }
     Tag { objectName: "result"; x: 40; y: 36; width: 170; text: root.winText; tint: root.won ? Theme.main : Theme.plain }
-    Heading { objectName: "title"; x: 232; y: 28; width: 690; height: 76; text: root.titleText; color: Theme.ink; fontSize: Theme.largeText; elide: true }
+    Heading { objectName: "title"; x: 232; y: 28; width: 690; height: 76; text: root.titleText; color: root.damaged ? Theme.darkGold : Theme.ink; fontSize: Theme.largeText; elide: true }
     Caption { objectName: "details"; x: 40; y: 116; width: 550; text: [root.levelText, root.tebanText, root.tesuuText].join("   "); color: Theme.ink }
     Caption { objectName: "date"; x: 600; y: 122; width: 320; align: Text.AlignRight; text: root.daylText; color: Theme.softInk; fontSize: Theme.smallText }
 
@@ -33,8 +33,8 @@ KifuItem {
         visible: root.checkBox
 
         Action { objectName: "delete"; width: 120; sprite: "icons/trash"; onClicked: root.remove() }
-        Action { objectName: "rename"; width: 120; sprite: "icons/pencil"; onClicked: root.rename() }
-        Action { objectName: "export"; width: 270; sprite: "icons/export"; text: qsTrId("library.export"); onClicked: root.exportRecord() }
-        Action { objectName: "replay"; width: 328; sprite: "icons/play"; text: qsTrId("library.replay"); tint: Theme.main; onClicked: root.replay() }
+        Action { objectName: "rename"; width: 120; sprite: "icons/pencil"; visible: !root.damaged; onClicked: root.rename() }
+        Action { objectName: "export"; width: 270; sprite: "icons/export"; text: qsTrId("library.export"); visible: !root.damaged; onClicked: root.exportRecord() }
+        Action { objectName: "replay"; width: 328; sprite: "icons/play"; text: qsTrId("library.replay"); tint: Theme.main; visible: !root.damaged; onClicked: root.replay() }
     }
 }

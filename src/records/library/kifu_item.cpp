@@ -1,5 +1,6 @@
 #include "records/library/kifu_item.h"
 
+#include "app/l10n/localization.h"
 #include "platform/date_time.h"
 #include "records/library/record_labels.h"
 #include "rules/kyokumen.h"
@@ -28,6 +29,15 @@ void KifuItem::Initialize(int slot, const KifuData& game, bool selected) {
     SetWinText(RecordLabels::Result(game.result, kResultWords));
     SetDaylText(DateText(game.insertDataTtime));
     SetWon(game.result == 0);
+    SetCheckBox(selected);
+}
+
+void KifuItem::InitializeDamaged(int slot, bool selected) {
+    SetKifuNumber(slot);
+    SetDamaged(true);
+    SetTitleText(Localization::GetText("library.damaged"));
+    SetWinText("-");
+    SetDaylText("-");
     SetCheckBox(selected);
 }
 

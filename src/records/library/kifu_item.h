@@ -16,7 +16,10 @@ class KifuItem : public SceneObject {
     VIEW_PROPERTY(QString, daylText, DaylText, QString())
     VIEW_PROPERTY(bool, won, Won, false)
     VIEW_PROPERTY(bool, checkBox, CheckBox, false)
+    // Its slot holds something other than a legal game, which can only be deleted.
+    VIEW_PROPERTY(bool, damaged, Damaged, false)
 
 public:
     void Initialize(int slot, const KifuData& game, bool selected);
+    void InitializeDamaged(int slot, bool selected);
 };

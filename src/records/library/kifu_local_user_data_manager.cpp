@@ -23,22 +23,20 @@ void KifuLocalUserDataManager::ClearRows() {
     debugKifuData.reset();
 }
 
-void KifuLocalUserDataManager::AddRow(int slot, const KifuData& game) {
+void KifuLocalUserDataManager::AddRow(int slot, const std::optional<KifuData>& game) {
     auto* row = Scenes::Instantiate<KifuItem>(kifuItemOriginal, content);
     row->setObjectName("slot" + QString::number(slot));
-    row->Initialize(slot, game, slot == nowKifuNum);
+    game ? row->Initialize(slot, *game, slot == nowKifuNum)
+         : row->InitializeDamaged(slot, slot == nowKifuNum);
     if (slot == nowKifuNum) nowKifuData = game;
     kifuItemList.append(row);
 }
 
 void KifuLocalUserDataManager::GenerateKifuSlot() {
     ClearRows();
-    int used = 0;
     for (int slot = 1; slot <= SaveData::UserKifuMax(); ++slot) {
-        used += !SaveData::UserKifuLoad(slot).isEmpty();
-        if (const auto game = KifuLoad(slot)) AddRow(slot, *game);
+        if (!SaveData::UserKifuLoad(slot).isEmpty()) AddRow(slot, KifuLoad(slot));
     }
-    SetUnreadable(used - static_cast<int>(kifuItemList.size()));
     KifuTextRefresh();
 }
 

@@ -20,8 +20,6 @@ class KifuLocalUserDataManager : public Behaviour, public SavedGames {
     SCENE_REF(InputFieldView, debugLodeIDText)
     // More slots can still be bought.
     VIEW_PROPERTY(bool, extensible, Extensible, true)
-    // The slots that hold something other than a legal game, and so have no row.
-    VIEW_PROPERTY(int, unreadable, Unreadable, 0)
 
 public:
     // The selected slot and its game.
@@ -51,7 +49,8 @@ protected:
 
 private:
     void ClearRows();
-    void AddRow(int slot, const KifuData& game);
+    // A slot that holds something other than a legal game has a row too, so that it can be deleted.
+    void AddRow(int slot, const std::optional<KifuData>& game);
 
     QList<KifuItem*> kifuItemList;
     std::optional<KifuData> debugKifuData;

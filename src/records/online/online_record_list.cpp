@@ -46,11 +46,12 @@ OnFailure OnlineRecordList::Failing() {
     }));
 }
 
-void OnlineRecordList::FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use) {
+void OnlineRecordList::FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use,
+                                  std::function<void()> none) {
     if (num < 1 || num > records.size()) return;
-    const auto take = [this, row = records[num - 1], use](const OnlineRecordJson& reply) {
+    const auto take = [this, row = records[num - 1], use, none](const OnlineRecordJson& reply) {
         SetLoading(false);
-        if (reply.onlineRecordList.isEmpty()) return;
+        if (reply.onlineRecordList.isEmpty()) return none ? none() : void();
         OnlineRecordDto whole = row;
         whole.kifu = reply.onlineRecordList.first().kifu;
         const std::optional<KifuData> game = OnlineReviewEntry::ToKifuData(whole);
@@ -64,9 +65,10 @@ void OnlineRecordList::FetchMoves(int num, std::function<void(const OnlineRecord
 void OnlineRecordList::PlayButton(int num) { FetchMoves(num, OnlineReviewEntry::Open); }
 
 void OnlineRecordList::Export(KifuExport::Way way) {
-    FetchMoves(KifuExport::slotNum, [this, way](const OnlineRecordDto&, const KifuData& game) {
-        game.kifu.empty() ? Log::Info("手が空") : kifuExport->ExportOnlineRow(game, way);
-    });
+    FetchMoves(
+        KifuExport::slotNum,
+        [this, way](const OnlineRecordDto&, const KifuData& game) { kifuExport->ExportOnlineRow(game, way); },
+        [this] { kifuExport->NothingToExport(); });
 }
 
 void OnlineRecordList::EnemyOnlineRecordScene(int num) {

@@ -60,8 +60,10 @@ protected:
     LatestRequest request;
 
 private:
-    // Runs `use` with the row, as it is now, once its moves have come and proved legal.
-    void FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use);
+    // Runs `use` with the row, as it is now, once its moves have come and proved legal; `none` when the
+    // server has no record for it.
+    void FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use,
+                    std::function<void()> none = {});
 
     QList<OnlineRecordDto> records;
 };

@@ -15,10 +15,13 @@ QColor LightTint() {
 }  // namespace
 
 void CircleGraph::Show() {
+    qreal whole = 0;
+    for (const qreal rate : std::as_const(rateList)) whole += std::max<qreal>(rate, 0);
     QVariantList segments;
     for (qreal start = 0; const qreal rate : std::as_const(rateList)) {
+        const qreal share = whole > 0 ? std::max<qreal>(rate, 0) / whole : 0;
         segments.append(QVariantMap{
-            {"start", std::exchange(start, start + rate)}, {"share", rate}, {"tint", LightTint()}});
+            {"start", std::exchange(start, start + share)}, {"share", share}, {"tint", LightTint()}});
     }
     SetElementList(segments);
     sweep.Stop();

@@ -2,8 +2,8 @@
 
 #include "platform/behaviour.h"
 
-// A pie of fractions, clockwise from the top. They are drawn as they are: a sum below 1 leaves a gap, and
-// above 1 the later segments cover the earlier. OpeningPie.qml is its look.
+// A pie of values, clockwise from the top, each drawn as its share of their sum so that together they fill
+// the circle. OpeningPie.qml is its look.
 class CircleGraph : public Behaviour {
     Q_OBJECT
     SCENE_VALUE(QList<qreal>, rateList, QList<qreal>())

@@ -5,6 +5,7 @@
 #include "records/export/kifu_csa_converter.h"
 #include "records/export/kifu_export.h"
 #include "records/store/kifu_local_user_data.h"
+#include "tests/support/hub_player.h"
 #include "tests/support/record_fixtures.h"
 
 namespace {
@@ -30,14 +31,23 @@ KifuData Game(const QString& moves, int teai = 0, int result = 0) {
 
 // With SHOGI_WRITE_GOLDEN set the files are written anew; read them before committing them.
 TEST(Export, MatchesTheGoldenFiles) {
-    const std::pair<QString, KifuData> games[] = {
+    // The giver's king steps up and back; the receiver pushes two pawns.
+    const QString kingShuffle = "5958OU3334FU5859OU2324FU";
+    std::vector<std::pair<QString, KifuData>> games = {
         {"even", Game(kBishopExchange)},
+        {"mate", Game(kQuickMate)},
+        {"two_rooks", Game("2726FU8384FU2625FU8485FU2524FU2324FU2824HI8586FU8786FU8286HI2434HI8684HI3484HI"
+                           "4142KI0062HI9394FU8482RY")},
         {"lance", Game("7776FU3334FU8822UM3122GI0055KA", Kyokumen::TEAI_1_KYOU)},
         {"three_pawns", Game("0054FU5354FU5958OU", Kyokumen::TEAI_11_FUSANBYOU)},
         {"repetition", Game(QString("2838HI8272HI3828HI7282HI").repeated(3) + "2838HI", 0, 2)},
         {"move_limit", Game("7776FU", 0, 2)},
         {"perpetual_check",
          Game("7776FU5142OU8833UM4252OU3343UM" + QString("5251OU4333UM5152OU3343UM").repeated(3), 0, 1)}};
+    const char* handicaps[] = {"bishop",     "rook",         "rook_lance", "two_pieces",     "four_pieces",
+                               "six_pieces", "eight_pieces", "ten_pieces", "nineteen_pieces"};
+    for (int teai = Kyokumen::TEAI_2_KAKU; teai <= Kyokumen::TEAI_10_DROP19; ++teai)
+        games.emplace_back(handicaps[teai - Kyokumen::TEAI_2_KAKU], Game(kingShuffle, teai));
     const KifuText::Names names{"葵", "CPU Level3"};
     for (const auto& [name, game] : games) {
         for (const auto& [extension, text] :

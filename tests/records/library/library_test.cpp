@@ -72,7 +72,8 @@ TEST(RecordLabels, TheLogsAndTheSlotsDrawsBothReadAsADraw) {
 TEST(SavedGameList, SelectsRenamesAndDeletesBySlot) {
     Player player({.scene = "records/library/Library.qml", .prepare = FillLibrary});
     auto* library = player.Find<KifuLocalUserDataManager>("savedGames");
-    EXPECT_EQ(player.TextOf("counter"), "保存枠 3/10");
+    EXPECT_EQ(player.TextOf("counter"), "保存枠 4/10");
+    EXPECT_EQ(player.TextOf("slot2/title"), "この棋譜は壊れていて読めません");
     EXPECT_EQ(player.TextOf("slot1/date"), "2024/03/05 21:07:33");
     EXPECT_EQ(player.TextOf("slot3/title") + player.TextOf("slot3/result"), "Second   角落ち引き分け");
     EXPECT_EQ(player.TextOf("slot3/details"), "プレイヤー   下手   1手");
@@ -90,6 +91,14 @@ TEST(SavedGameList, SelectsRenamesAndDeletesBySlot) {
     player.Tap("deleteDialog/yes");
     EXPECT_EQ(library->nowKifuData->title, "第三");
     EXPECT_EQ(SaveData::UserKifuLoad(4), "");
+
+    // A damaged slot can only be deleted.
+    player.Tap("slot2/select");
+    EXPECT_FALSE(player.Sees("slot2/export") || player.Sees("slot2/rename") || player.Sees("slot2/replay"));
+    player.Tap("slot2/delete");
+    player.Tap("deleteDialog/yes");
+    EXPECT_EQ(player.TextOf("slot2/title"), "第三");
+    EXPECT_EQ(player.TextOf("counter"), "保存枠 2/10");
 
     SaveData::Diamond.Set(25);
     player.Tap("extend");

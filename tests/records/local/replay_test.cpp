@@ -34,7 +34,7 @@ void ExpectPositionAfter(BoardPlayer& player, int moves) {
 TEST(Replay, StepsBothWaysAndJumps) {
     BoardPlayer player(WithSavedGames());
     OpenRecordsTab(player, 0);
-    EXPECT_TRUE(player.Sees("unreadable"));
+    EXPECT_EQ(player.TextOf("slot3/title"), "この棋譜は壊れていて読めません");
     TapInto(player, "slot1/replay", "KifuPlay");
     for (int moves = 1; moves <= 11; ++moves) {
         EXPECT_FALSE(player.Sees("recordEnd"));

@@ -1,6 +1,7 @@
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/senkei_api.h"
 #include "platform/device.h"
+#include "platform/profile.h"
 #include "records/browser/record_browser.h"
 #include "tests/support/record_fixtures.h"
 
@@ -167,3 +168,19 @@ TEST_P(OnlineListLook, TheListItsDialogsAndAnOpeningsGames) {
 }
 
 IN_EVERY_LANGUAGE(OnlineListLook);
+
+TEST(OnlineLists, AGameWithoutMovesSaysThatThereIsNothingToExport) {
+    TestServer server;
+    server.AddOnlineGame("unplayed", kAoi, kRen, "");
+    Player player(AsAoi(server, "Record"));
+    TapInto(player, "toOnline", "OnlineRecord");
+    for (const char* way : {"kifFile", "csaClipboard"}) {
+        player.Tap("game1/export");
+        player.Tap(way);
+        EXPECT_TRUE(player.Sees("exportEmpty")) << way;
+        EXPECT_FALSE(player.Sees("exported") || player.Sees("exportDialog"));
+        player.Screenshot("nothing");
+        player.Tap("exportEmpty/ok");
+    }
+    EXPECT_FALSE(QDir(Profile::DataFolder() + "/KIF").exists());
+}

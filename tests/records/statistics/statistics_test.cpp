@@ -112,13 +112,25 @@ TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
     AddOpeningCounts(server);
     TapInto(player, "toOpenings", "SenkeiRanking");
     EXPECT_EQ(player.TextOf("place1/name") + player.TextOf("place1/rate"), "金矢倉50.0%");
-    player.Tap("showGraph");
-    const QVariantMap second = player.Find<CircleGraph>("pie")->ElementList().value(1).toMap();
-    EXPECT_EQ(second["start"].toDouble(), 0.5);
-    EXPECT_EQ(second["share"].toDouble(), 0.25);
-    player.Tap("graphDialog/close");
+    // The three openings were seen 40, 20 and 10 times in 80 games; the pie shares out the whole circle.
+    const auto segments = [&] {
+        player.Tap("showGraph");
+        std::vector<std::pair<double, double>> startAndShare;
+        for (const QVariant& segment : player.Find<CircleGraph>("pie")->ElementList())
+            startAndShare.emplace_back(segment.toMap()["start"].toDouble(),
+                                       segment.toMap()["share"].toDouble());
+        player.Tap("graphDialog/close");
+        return startAndShare;
+    };
+    using testing::DoubleNear;
+    using testing::Pair;
+    EXPECT_THAT(segments(), testing::ElementsAre(Pair(0, DoubleNear(4 / 7.0, 1e-6)),
+                                                 Pair(DoubleNear(4 / 7.0, 1e-6), DoubleNear(2 / 7.0, 1e-6)),
+                                                 Pair(DoubleNear(6 / 7.0, 1e-6), DoubleNear(1 / 7.0, 1e-6))));
     player.Tap("order/choice1");
     EXPECT_EQ(player.TextOf("place1/rank") + player.TextOf("place1/rate"), "1st90.0%");
+    const auto byWins = segments();
+    EXPECT_NEAR(byWins.back().first + byWins.back().second, 1, 1e-6);
 
     TapInto(player, "back", "Record");
     server.Stop();
