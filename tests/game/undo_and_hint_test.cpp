@@ -109,6 +109,10 @@ TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     EXPECT_TRUE(
         player.TextOf("hintText").startsWith(QString::fromStdString("▲" + KyokumenUtil::PosText(hint._to))));
     player.Screenshot("whiteHint");
+    // The gauge's red is Black's, as on the graph, also when the near player is White.
+    player.Find("gauge/share")->setProperty("fillAmount", 0.8);
+    player.Wait(0.5);
+    EXPECT_NEAR(player.Find("gauge/bar/blackPart")->width() / player.Find("gauge/bar")->width(), 0.2, 0.01);
     EXPECT_EQ(KyokumenUtil::PosText(hint._to),
               QString("%1%2").arg(10 - hint._to.suji).arg(10 - hint._to.dan).toStdString());
 
