@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "persistence/takeover/takeover_custom.h"
+#include "persistence/takeover/used_takeover.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/pending_work.h"
@@ -41,7 +41,11 @@ Routine Test::Task(QString name) {
 
 void TestUid::Start() {
     const QString uid = Assets::Settings("StorageTest")["uid"].toString();
-    if (!uid.isEmpty()) BM::TakeoverCustom::Uid.Set(uid);
+    if (uid.isEmpty()) return;
+    // The run's backup client asks about the uid stored so far before this one replaces it.
+    UsedTakeover::Instance();
+    BM::TakeoverCustom::Uid.Set(uid);
+    Preferences::Flush();
 }
 
 void PlayerPlefsDataTest::TestDataSave() {
