@@ -26,14 +26,17 @@ void KestrelAI::CreateEngine() {
     if (m_Layer.loadedJongjokData) return;
     const QByteArray data = LoadJoseki();
     if (data.isEmpty()) return Log::Error("Kestrel定跡が空");
-    Log::Info("Kestrel定跡の読み込み成功");
-    m_Layer.KR_SetJongjokData(std::vector<std::uint8_t>(data.begin(), data.end()));
+    if (m_Layer.KR_SetJongjokData(std::vector<std::uint8_t>(data.begin(), data.end())))
+        Log::Info("Kestrel定跡の読み込み成功");
 }
 
 QByteArray KestrelAI::LoadJoseki() {
-    Log::Info(QString("定跡Path: ") + kJosekiAsset);
+    Log::Info("定跡Path: " + Assets::PathOf(kJosekiAsset));
     try {
-        return Assets::Read(kJosekiAsset);
+        // The resources are read at once, so no poll ever finds the read unfinished.
+        const QByteArray data = Assets::Read(kJosekiAsset);
+        Log::Info(QString("waitCount: %1").arg(0));
+        return data;
     } catch (const std::runtime_error& error) {
         Log::Error(QString("Kestrel定跡の読み込み失敗: %1").arg(error.what()));
         return {};

@@ -54,10 +54,11 @@ void MLayer::KR_DeleteEngine() {
     engine.reset();
 }
 
-void MLayer::KR_SetJongjokData(std::span<const std::uint8_t> data) {
-    if (std::exchange(loadedJongjokData, true) || !engine) return;
+bool MLayer::KR_SetJongjokData(std::span<const std::uint8_t> data) {
+    if (std::exchange(loadedJongjokData, true) || !engine) return false;
     StopThinking();
     engine->SetJongJokData(data);
+    return true;
 }
 
 void MLayer::KR_SetPlayInfo(const PLAY_SETTING* pInfo, bool bNewGame, bool bReplyGame) {
