@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/log_queue.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void KestrelAI::OnMoveFind(const MOVE& move) {
         bestTe = *te;
         return;
     }
-    Log::Info("randomize !");
+    LogQueue::Shared().Enqueue("randomize !");  // on the engine's worker
     const MoveList moves = kyokumen.MakeMoves(turn);
     if (!moves.empty()) bestTe = moves[moves.size() / 2];
 }

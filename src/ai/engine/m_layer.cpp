@@ -2,6 +2,7 @@
 
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
+#include "platform/log_queue.h"
 #include "platform/pending_work.h"
 
 namespace {
@@ -125,7 +126,7 @@ void MLayer::KR_StartThinkFromBoard(const void* owner, MoveReceiver onMoveFind) 
     m_fIsThinking = true;
     thread =
         std::thread([this, number = GetNumMoves(), side = GetTurn(), onMoveFind, pending = PendingWork()] {
-            Log::Guarded("the engine's worker", [&] {
+            LogQueue::Shared().Guarded("the engine's worker", [&] {
                 Evaluate(number, side);
                 if (onMoveFind) onMoveFind(engine ? engine->FindMove(side) : MOVE());
             });

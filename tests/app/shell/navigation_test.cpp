@@ -1,4 +1,7 @@
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QThread>
+#include <thread>
 
 #include "app/shell/error_code_manager.h"
 #include "app/shell/main_manager.h"
@@ -106,3 +109,23 @@ TEST_F(Navigation, TheLoadingOverlayGivesUpAfterThirtySeconds) {
 }
 
 }  // namespace
+
+TEST(StartUp, OtherThreadsLogThroughTheQueueThatEachFrameEmpties) {
+    Player player;
+    player.WaitForScene("Title");
+    QStringList lines, errors;
+    const auto listening = Log::Listen([&](Log::Level level, const QString& line) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread()) << line.toStdString();
+        (level == Log::Level::Error ? errors : lines).append(line);
+    });
+    std::thread([] {
+        MainManager::Log.Enqueue("from a worker");
+        MainManager::Log.EnqueueError("it failed");
+        MainManager::Log.Enqueue("half@way");
+    }).join();
+    EXPECT_FALSE(lines.contains("from a worker"));
+    player.Wait(0.05);
+    EXPECT_TRUE(lines.contains("from a worker"));
+    EXPECT_EQ(errors.filter(QRegularExpression("^(it failed|halfway)$")),
+              (QStringList{"it failed", "halfway"}));
+}
