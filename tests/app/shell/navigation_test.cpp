@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
@@ -8,6 +9,7 @@
 #include "app/shell/scene_changer.h"
 #include "app/shell/scene_loader.h"
 #include "app/shell/screen_fade_manager.h"
+#include "platform/camera.h"
 #include "platform/clock.h"
 #include "tests/support/player.h"
 
@@ -128,4 +130,24 @@ TEST(StartUp, OtherThreadsLogThroughTheQueueThatEachFrameEmpties) {
     EXPECT_TRUE(lines.contains("from a worker"));
     EXPECT_EQ(errors.filter(QRegularExpression("^(it failed|halfway)$")),
               (QStringList{"it failed", "halfway"}));
+}
+
+TEST(StartUp, TheBarsBesideTheCanvasCarryTheBackdropFromTheTitleOn) {
+    Player player;
+    player.WaitForScene("Title");
+    const QList<QQuickItem*> screen = player.Game().Window().contentItem()->childItems();
+    const auto found = std::ranges::find(screen, "barBackdrop", &QObject::objectName);
+    ASSERT_NE(found, screen.end());
+    const auto* backdrop = qobject_cast<SceneObject*>(*found);
+    EXPECT_TRUE(backdrop->IsActive());
+    EXPECT_EQ(backdrop->size(), Camera::Main()->ScreenSize());
+    const QRectF viewport = Camera::Main()->Viewport();
+    for (const auto& [shown, fractions] : {std::pair{true, QRectF(0, 0.1, 1, 0.8)},
+                                           {true, QRectF(0.1, 0, 0.8, 1)},
+                                           {false, QRectF(0.1, 0.1, 0.8, 0.8)}}) {
+        Camera::Main()->SetViewport(fractions);
+        player.Wait(0.05);
+        EXPECT_EQ(backdrop->IsActive(), shown);
+    }
+    Camera::Main()->SetViewport(viewport);
 }
