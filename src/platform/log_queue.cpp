@@ -1,7 +1,5 @@
 #include "platform/log_queue.h"
 
-#include "platform/log.h"
-
 LogQueue& LogQueue::Shared() {
     // Never destroyed: a worker may still queue a line while the process exits.
     static auto* const queue = new LogQueue;

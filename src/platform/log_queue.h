@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <mutex>
 
+#include "platform/log.h"
+
 // Diagnostic lines from other threads, which write nothing to the log themselves: the main thread drains the
 // queue once a frame. A line that holds an "@" is an error, written without its markers.
 class LogQueue {
@@ -17,15 +19,7 @@ public:
 
     // Runs `work` on the calling thread; an exception ends it and is queued as an error.
     bool Guarded(const char* where, auto&& work) {
-        try {
-            work();
-            return true;
-        } catch (const std::exception& error) {
-            EnqueueError(QString("Exception in %1: %2").arg(where, error.what()));
-        } catch (...) {
-            EnqueueError(QString("Exception in %1").arg(where));
-        }
-        return false;
+        return Log::Guarded(where, work, [this](const QString& line) { EnqueueError(line); });
     }
 
 private:
