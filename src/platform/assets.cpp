@@ -9,8 +9,6 @@
 
 namespace {
 
-QString PathOf(const QString& name) { return ":/assets/" + name; }
-
 QJsonObject Merged(QJsonObject base, const QJsonObject& changes) {
     for (const QString& key : changes.keys()) {
         const QJsonValue change = changes[key];
@@ -20,6 +18,8 @@ QJsonObject Merged(QJsonObject base, const QJsonObject& changes) {
 }
 
 }  // namespace
+
+QString Assets::PathOf(const QString& name) { return ":/assets/" + name; }
 
 bool Assets::Exists(const QString& name) { return QFile::exists(PathOf(name)); }
 

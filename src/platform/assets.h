@@ -8,6 +8,8 @@
 namespace Assets {
 
 bool Exists(const QString& name);
+// Where the asset lies among the program's resources.
+QString PathOf(const QString& name);
 
 // Throws std::runtime_error when there is no such asset.
 QByteArray Read(const QString& name);

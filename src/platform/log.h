@@ -23,17 +23,22 @@ void SetFile(const QString& path);
 // Hears every line, on the thread that wrote it, until the returned token is dropped.
 [[nodiscard]] std::shared_ptr<void> Listen(Listener listener);
 
-// Runs `work`; an exception ends it and is logged. Returns whether it ran to its end.
-bool Guarded(const char* where, auto&& work) {
+// Runs `work`; an exception ends it and is handed to `report`. Returns whether it ran to its end.
+bool Guarded(const char* where, auto&& work, auto&& report) {
     try {
         work();
         return true;
     } catch (const std::exception& error) {
-        Error(QString("Exception in %1: %2").arg(where, error.what()));
+        report(QString("Exception in %1: %2").arg(where, error.what()));
     } catch (...) {
-        Error(QString("Exception in %1").arg(where));
+        report(QString("Exception in %1").arg(where));
     }
     return false;
+}
+
+// The same, logging the exception as an error.
+bool Guarded(const char* where, auto&& work) {
+    return Guarded(where, work, [](const QString& text) { Error(text); });
 }
 
 }  // namespace Log

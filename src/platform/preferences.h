@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 // The key-value store of settings and progress. Reads come from memory; a value of another type reads as
@@ -69,4 +70,12 @@ struct Preference {
 
     bool Exists() const { return Preferences::HasKey(key); }
     void Delete() const { Preferences::DeleteKey(key); }
+};
+
+// A stored number that is read within its bounds whatever the store holds, so that every reader sees one
+// value.
+struct BoundedPreference : Preference<int> {
+    int low = 0, high = 0;
+
+    int Get() const { return std::clamp(Preference<int>::Get(), low, high); }
 };

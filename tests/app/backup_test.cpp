@@ -301,6 +301,17 @@ TEST_P(KilledRestore, LeavesTheBackupWholeAndTheDeviceOldOrNew) {
     EXPECT_TRUE(server.Data().contains(R"("Diamond":300,)"));
 }
 
+TEST(StorageTool, AdoptsItsBackupAfterTheStoredOneWasAskedAbout) {
+    TestServer server;
+    Player player({.scene = "StorageTest", .prepare = [] {
+                       TakeoverCustom::Uid.Set("stored");
+                       TestProfile::WriteSettings("StorageTest", {{"uid", "adopted"}});
+                   }});
+    player.WaitUntil([&] { return !server.Forms("Takeover/LoadFromUid").isEmpty(); });
+    EXPECT_EQ(server.LastField("Takeover/LoadFromUid", "uid"), "stored");
+    EXPECT_EQ(TakeoverCustom::Uid.Get(), "adopted");
+}
+
 TEST(StorageTool, RunsItsTasksAndFillsTheStore) {
     Player player({.scene = "StorageTest"});
     player.Tap("save");

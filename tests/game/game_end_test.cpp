@@ -161,6 +161,30 @@ TEST(GameEnd, ResigningAtOnceLeavesNothingToSaveAndTheRematchTakesTheNewChoices)
     EXPECT_EQ(Game(player).gameTurn(), 1);
 }
 
+TEST(GameEnd, TheBackKeyOpensTheSettingsOnlyDuringTheGameAndNotOverADialog) {
+    BoardPlayer player(GameAgainst(7));
+    const auto backOpensSettings = [&] {
+        player.PressBack();
+        player.Wait(0.4);
+        return Game(player).settingDialog->IsOpen();
+    };
+    player.WaitForTurn();
+    EXPECT_TRUE(backOpensSettings());
+    EXPECT_FALSE(backOpensSettings());
+    player.Tap("resign");
+    EXPECT_FALSE(backOpensSettings());
+    EXPECT_TRUE(player.Sees("resignDialog"));
+    player.Tap("resignDialog/no");
+    player.Wait(0.6);
+
+    EXPECT_TRUE(backOpensSettings());
+    Game(player).GameEnd(0, true, false);
+    player.Wait(0.6);
+    EXPECT_TRUE(Game(player).settingDialog->IsOpen()) << "the end leaves an open panel open";
+    EXPECT_FALSE(backOpensSettings()) << "and the back key closes it";
+    EXPECT_FALSE(backOpensSettings());
+}
+
 TEST(GameEnd, IsSavedUnderATitleWhileThereIsRoomAndOutlivesTheRun) {
     const QTemporaryDir folder;
     {

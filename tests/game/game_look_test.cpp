@@ -1,4 +1,5 @@
 #include "persistence/storage/save_data.h"
+#include "platform/camera.h"
 #include "tests/support/board_player.h"
 
 using GameLook = LanguageTest;
@@ -18,6 +19,12 @@ TEST_P(GameLook, FromTheLobbyThroughAGameToItsReview) {
     player.Tap("start");
     player.WaitForScene("NormalGame");
     player.Screenshot("start");
+    const auto onCanvas = [&](const QString& name) {
+        const QQuickItem* item = player.Find(name);
+        return item->mapRectToItem(Camera::Main(), item->boundingRect());
+    };
+    EXPECT_FALSE(onCanvas("hintAppeal").intersects(onCanvas("turn")))
+        << "the note must leave the move count seen";
 
     player.Tap("hintAppeal");
     player.Play("7776FU3334FU2726FU8384FU2625FU8485FU2524FU2324FU2824HI8586FU8786FU8286HI2434HI8676HI");

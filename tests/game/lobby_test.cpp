@@ -1,4 +1,5 @@
 #include "app/shell/game_setting.h"
+#include "app/shell/shogi_singleton.h"
 #include "game/setup/lobby_link.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/storage/server_save.h"
@@ -120,4 +121,21 @@ TEST_F(OnlineLobby, AFailedBindingShowsItsCode) {
     EXPECT_TRUE(player.Reads("Error Code : 2"));
     EXPECT_FALSE(player.Sees("signInDialog"));
     EXPECT_EQ(searches, 0);
+}
+
+TEST(Lobby, AStoredLevelBeyondTheLevelsIsShownAndPlayedAsTheNearestOne) {
+    for (const auto& [stored, shown, played] :
+         {std::tuple{99, 16, PlayerType::Cpu15}, {-7, 0, PlayerType::Player}}) {
+        BoardPlayer player(
+            {.scene = "Title", .prepare = [stored] { SaveData::cpuLevelOriginal.Set(stored); }});
+        player.Tap("play");
+        player.WaitForScene("NormalTikyokuSetup");
+        EXPECT_EQ(player.Find("level")->property("value").toInt(), shown);
+        player.Tap("start");
+        player.WaitForScene("NormalGame");
+        EXPECT_EQ(player.Board().playerTypes, (std::array{PlayerType::Player, played}));
+        if (played != PlayerType::Player) {
+            EXPECT_TRUE(player.TextOf("farSeat/name").endsWith(ShogiSingleton::PlayerName(shown - 1)));
+        }
+    }
 }

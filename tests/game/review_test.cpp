@@ -40,6 +40,14 @@ void JumpTo(BoardPlayer& player, const QString& typed) {
 void Resume(BoardPlayer& player, bool twoPersons) {
     player.Tap("resume");
     if (twoPersons) player.Tap("resumeDialog/opponent/choice1");
+    // The chosen opponent carries the check mark.
+    const auto mark = [&](int choice) {
+        return player.Find(QString("resumeDialog/opponent/choice%1").arg(choice))
+            ->property("sprite")
+            .toString();
+    };
+    EXPECT_EQ(std::pair(mark(0), mark(1)), twoPersons ? std::pair(QString(), QString("icons/check"))
+                                                      : std::pair(QString("icons/check"), QString()));
     player.Tap("resumeDialog/yes");
 }
 

@@ -5,6 +5,7 @@
 #include "game/normal/game_controller.h"
 #include "persistence/storage/server_save.h"
 #include "platform/frame_loop.h"
+#include "rules/kyokumen_util.h"
 #include "tests/support/board_player.h"
 #include "tests/support/phone_sheets.h"
 
@@ -94,7 +95,7 @@ TEST(Hint, AVideoGivesOneAndStartsTheCoolDown) {
     EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
 }
 
-TEST(Hint, CostsDiamondsUpToTheAllowanceAndIsPrintedAsWhiteSeesIt) {
+TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     BoardPlayer player(GameAgainst(3, true, [] {
         SaveData::Diamond.Set(20);
         SaveData::HintOnePlay.Set(2);
@@ -104,7 +105,16 @@ TEST(Hint, CostsDiamondsUpToTheAllowanceAndIsPrintedAsWhiteSeesIt) {
     EXPECT_EQ(SaveData::Diamond.Get(), 15);
     const Te hint = Game(player).hintAI[1]->GetBestMove();
     EXPECT_TRUE(Game(player).board->At(hint._to)->HintMark());
-    EXPECT_TRUE(player.TextOf("hintText").startsWith(QString("▲%1%2").arg(hint._to.suji).arg(hint._to.dan)));
+    // The squares are named as the board's labels name them.
+    EXPECT_TRUE(
+        player.TextOf("hintText").startsWith(QString::fromStdString("▲" + KyokumenUtil::PosText(hint._to))));
+    player.Screenshot("whiteHint");
+    // The gauge's red is Black's, as on the graph, also when the near player is White.
+    player.Find("gauge/share")->setProperty("fillAmount", 0.8);
+    player.Wait(0.5);
+    EXPECT_NEAR(player.Find("gauge/bar/blackPart")->width() / player.Find("gauge/bar")->width(), 0.2, 0.01);
+    EXPECT_EQ(KyokumenUtil::PosText(hint._to),
+              QString("%1%2").arg(10 - hint._to.suji).arg(10 - hint._to.dan).toStdString());
 
     player.Play(hint);
     player.WaitForTurn();

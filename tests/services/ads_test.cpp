@@ -82,6 +82,22 @@ TEST(AdPlacement, BuiltInRowsServeEverySpotWhenTheCacheIsUnreadable) {
     }
 }
 
+// The parameter is the settings' switch of the cache, which may be missing.
+class CachedAdTable : public testing::TestWithParam<QJsonValue> {};
+INSTANTIATE_TEST_SUITE_P(Switch, CachedAdTable,
+                         testing::Values(QJsonValue(), QJsonValue(true), QJsonValue(false)));
+
+TEST_P(CachedAdTable, ServesUnlessTheSettingsSwitchItOff) {
+    Player::Options options = CachedView(1);
+    options.prepare = [prepare = options.prepare] {
+        prepare();
+        TestProfile::WriteSettings("Ad/AdManager", {{"useLastData", GetParam()}});
+    };
+    Player player(options);
+    player.WaitUntil([] { return AdManager::Instance().AdStatus() == AdStatus::Loaded; });
+    EXPECT_EQ(AdManager::Instance().AdView()->adList.size() == 1, GetParam() != QJsonValue(false));
+}
+
 TEST(AdPlacement, WithoutAnyTableARequestEndsAtOnce) {
     Player player({.scene = "services/ServicesStage.qml", .prepare = [] {
                        TestProfile::WriteSettings("Ad/AdManager", {{"useDefaultData", QJsonArray()}});

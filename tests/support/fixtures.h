@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/log.h"
+#include "platform/log_queue.h"
 #include "platform/profile.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -38,7 +39,11 @@ private:
 // Collects the log while it lives.
 class LogRecorder {
 public:
-    bool Holds(const QString& part) const { return lines.join('\n').contains(part); }
+    // Also what other threads have queued so far.
+    bool Holds(const QString& part) const {
+        LogQueue::Shared().Drain();
+        return lines.join('\n').contains(part);
+    }
 
     QStringList lines;
     QStringList errors;

@@ -177,6 +177,9 @@ TEST(Tutorial, LeavesTheStoredMarkStyleAlone) {
     GameSetting::goAbleMark.Set(2);
     player.Tap("tutorial");
     player.WaitForProblem();
+    player.PressBack();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Problem().settingDialog->IsOpen()) << "the back key must not lead to the settings";
     EXPECT_EQ(GameSetting::GoAbleMarkInForce(), 0);
     EXPECT_EQ(GameSetting::goAbleMark.Get(), 2);
     player.Tap("back");

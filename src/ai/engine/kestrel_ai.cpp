@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/log_queue.h"
 
 namespace {
 
@@ -26,14 +27,17 @@ void KestrelAI::CreateEngine() {
     if (m_Layer.loadedJongjokData) return;
     const QByteArray data = LoadJoseki();
     if (data.isEmpty()) return Log::Error("Kestrel定跡が空");
-    Log::Info("Kestrel定跡の読み込み成功");
-    m_Layer.KR_SetJongjokData(std::vector<std::uint8_t>(data.begin(), data.end()));
+    if (m_Layer.KR_SetJongjokData(std::vector<std::uint8_t>(data.begin(), data.end())))
+        Log::Info("Kestrel定跡の読み込み成功");
 }
 
 QByteArray KestrelAI::LoadJoseki() {
-    Log::Info(QString("定跡Path: ") + kJosekiAsset);
+    Log::Info("定跡Path: " + Assets::PathOf(kJosekiAsset));
     try {
-        return Assets::Read(kJosekiAsset);
+        // The resources are read at once, so no poll ever finds the read unfinished.
+        const QByteArray data = Assets::Read(kJosekiAsset);
+        Log::Info(QString("waitCount: %1").arg(0));
+        return data;
     } catch (const std::runtime_error& error) {
         Log::Error(QString("Kestrel定跡の読み込み失敗: %1").arg(error.what()));
         return {};
@@ -66,7 +70,7 @@ void KestrelAI::OnMoveFind(const MOVE& move) {
         bestTe = *te;
         return;
     }
-    Log::Info("randomize !");
+    LogQueue::Shared().Enqueue("randomize !");  // on the engine's worker
     const MoveList moves = kyokumen.MakeMoves(turn);
     if (!moves.empty()) bestTe = moves[moves.size() / 2];
 }

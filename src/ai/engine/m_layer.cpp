@@ -2,6 +2,7 @@
 
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
+#include "platform/log_queue.h"
 #include "platform/pending_work.h"
 
 namespace {
@@ -54,10 +55,11 @@ void MLayer::KR_DeleteEngine() {
     engine.reset();
 }
 
-void MLayer::KR_SetJongjokData(std::span<const std::uint8_t> data) {
-    if (std::exchange(loadedJongjokData, true) || !engine) return;
+bool MLayer::KR_SetJongjokData(std::span<const std::uint8_t> data) {
+    if (std::exchange(loadedJongjokData, true) || !engine) return false;
     StopThinking();
     engine->SetJongJokData(data);
+    return true;
 }
 
 void MLayer::KR_SetPlayInfo(const PLAY_SETTING* pInfo, bool bNewGame, bool bReplyGame) {
@@ -124,7 +126,7 @@ void MLayer::KR_StartThinkFromBoard(const void* owner, MoveReceiver onMoveFind) 
     m_fIsThinking = true;
     thread =
         std::thread([this, number = GetNumMoves(), side = GetTurn(), onMoveFind, pending = PendingWork()] {
-            Log::Guarded("the engine's worker", [&] {
+            LogQueue::Shared().Guarded("the engine's worker", [&] {
                 Evaluate(number, side);
                 if (onMoveFind) onMoveFind(engine ? engine->FindMove(side) : MOVE());
             });

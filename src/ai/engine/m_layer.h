@@ -29,7 +29,8 @@ public:
     void KR_CreateEngine();
     void KR_DeleteEngine();
     bool KR_HasEnabledEngine() const { return engine != nullptr; }
-    void KR_SetJongjokData(std::span<const std::uint8_t> data);
+    // False when there is no engine to take them, or it has them already.
+    bool KR_SetJongjokData(std::span<const std::uint8_t> data);
 
     // Takes the settings, if any. A new game keeps the record only with `bReplyGame`.
     void KR_SetPlayInfo(const PLAY_SETTING* pInfo, bool bNewGame, bool bReplyGame);

@@ -6,7 +6,7 @@
 void AnimationDialog::Start() {
     SetLocalPosition(closePosi);
     EscapeManager::Add(this, [this] {
-        if (IsOpen() || !gameHasEnded || !gameHasEnded()) MoveTo(!IsOpen());
+        if (IsOpen() || !mayOpen || mayOpen()) MoveTo(!IsOpen());
     });
 }
 

@@ -17,7 +17,7 @@ class AnimationDialog : public Behaviour {
 
 public:
     // While it answers true the back key does not open the panel. The game screen sets it.
-    std::function<bool()> gameHasEnded;
+    std::function<bool()> mayOpen;
 
     Q_INVOKABLE void Open() { MoveTo(true); }
     Q_INVOKABLE void Close() { MoveTo(false); }

@@ -23,18 +23,6 @@ void TakeDebugMode(const BM::UserJson& reply) { SaveData::DebugMode = reply.user
 
 }  // namespace
 
-void LogQueue::Enqueue(const QString& line) {
-    const std::scoped_lock lock(mutex);
-    lines.append(line);
-}
-
-void LogQueue::Drain() {
-    std::unique_lock lock(mutex);
-    QStringList taken = std::exchange(lines, {});
-    lock.unlock();
-    for (QString& line : taken) line.contains('@') ? Log::Error(line.remove('@')) : Log::Info(line);
-}
-
 void MainManager::ShowLoading(bool shown) {
     if (Instance) Instance->loadingObject->SetActive(shown);
 }

@@ -1,19 +1,7 @@
 #pragma once
 
-#include <mutex>
-
 #include "platform/behaviour.h"
-
-// Diagnostic lines from any thread, for the main thread to write. A line with an "@" is an error.
-class LogQueue {
-public:
-    void Enqueue(const QString& line);
-    void Drain();
-
-private:
-    std::mutex mutex;
-    QStringList lines;
-};
+#include "platform/log_queue.h"
 
 // Starts the run: restores what the screens need, chooses the languages and establishes who the player is.
 class MainManager : public Behaviour {
@@ -26,7 +14,8 @@ public:
     static inline QPointer<MainManager> Instance;
     // Registering or logging in has been answered, either way.
     static inline bool ConnectEnd = false;
-    static inline LogQueue Log;
+    // Background code logs only through it.
+    static inline LogQueue& Log = LogQueue::Shared();
 
     // Does nothing while there is no manager.
     static void ShowLoading(bool shown);

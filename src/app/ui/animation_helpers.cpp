@@ -54,4 +54,5 @@ REGISTER_QML_TYPE(AnimationMotionObject)
 REGISTER_QML_TYPE(AnimationEventCaller)
 REGISTER_QML_TYPE(AnimetionActive)
 REGISTER_QML_TYPE(AnimetionDestroy)
+REGISTER_QML_TYPE(ParticleSortingLayer)
 #include "moc_animation_helpers.cpp"

@@ -79,6 +79,23 @@ private:
     int tapCount = 0;
 };
 
+// Puts the drawing of particles on the default layer among its siblings when it starts. This renderer draws
+// no particles, so `particleSystem` is whatever item stands in for them.
+class ParticleSortingLayer : public Behaviour {
+    Q_OBJECT
+    OPTIONAL_SCENE_REF(QQuickItem, particleSystem)
+
+public:
+    static constexpr char _sortingLayerName[] = "Default";
+    // The layers by name, as stacking orders.
+    static constexpr qreal DefaultLayer = 0;
+
+protected:
+    void Start() override {
+        if (particleSystem) particleSystem->setZ(DefaultLayer);
+    }
+};
+
 // The next three are for an animation's events to call.
 class AnimationEventCaller : public SceneObject {
     Q_OBJECT

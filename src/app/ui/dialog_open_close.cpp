@@ -15,7 +15,17 @@ void LoadIfMissing(QPointer<AnimatorView>& animator, const QString& resource) {
     Scenes::KeepAcrossScenes(animator);
 }
 
+QList<QPointer<DialogOpenClose>>& AllDialogs() {
+    static QList<QPointer<DialogOpenClose>> all;
+    return all;
+}
+
 }  // namespace
+
+bool DialogOpenClose::AnyOnScreen() {
+    AllDialogs().removeIf([](const auto& dialog) { return !dialog; });
+    return std::ranges::any_of(AllDialogs(), [](const auto& dialog) { return dialog->isVisible(); });
+}
 
 void DialogOpenClose::LoadSharedAnimators() {
     LoadIfMissing(dialogFrameOpenAnim, "Animation/DialogFrameOpenAnimation");
@@ -39,6 +49,7 @@ void DialogOpenClose::Close() {
 }
 
 void DialogOpenClose::Awake() {
+    AllDialogs() << this;
     if (!waitsItsTurn) return;
     connect(this, &SceneObject::activeChanged, this, &DialogOpenClose::KeepTheLine);
     KeepTheLine();

@@ -16,6 +16,9 @@ public:
     static inline QPointer<AnimatorView> dialogFilterOpenAnim, dialogFilterCloseAnim;
     static void LoadSharedAnimators();
 
+    // Whether any dialog is shown now, of this screen or of the whole run.
+    static bool AnyOnScreen();
+
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
     Q_INVOKABLE void Tap() { Close(); }

@@ -41,7 +41,7 @@ ShogiBoard {
         fontSize: Theme.smallText
         color: Theme.gold
     }
-    SituationGauge { id: gauge; objectName: "gauge"; y: -64; width: parent.width }
+    SituationGauge { id: gauge; objectName: "gauge"; y: -69; width: parent.width; turned: root.turned }
 
     Seat {
         id: near

@@ -6,6 +6,7 @@
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
 #include "app/shell/sound_manager.h"
+#include "app/ui/dialog_open_close.h"
 #include "game/board/cpu_vs_cpu.h"
 #include "persistence/storage/save_data.h"
 #include "platform/clock.h"
@@ -34,7 +35,9 @@ GameControllerBase::~GameControllerBase() = default;
 void GameControllerBase::Awake() {
     connect(board, &BoardView::tapped, this, &GameControllerBase::OnPanelTapped);
     SetActiveIfPresent(debugParent, SaveData::DebugMode);
-    if (settingDialog) settingDialog->gameHasEnded = [this] { return !BackKeyOpensSettings(); };
+    // Not over a dialog, which the player answers first.
+    if (settingDialog)
+        settingDialog->mayOpen = [this] { return BackKeyOpensSettings() && !DialogOpenClose::AnyOnScreen(); };
 }
 
 void GameControllerBase::StartStep() {

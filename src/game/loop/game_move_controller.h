@@ -45,7 +45,8 @@ public:
     PlayStatistics statistics;
 
     // The back key does nothing in an online game or after the end.
-    static bool BlocksBackKey() { return Instance && (Instance->netPlay || Instance->gameEnd); }
+    // After the end the back key still closes an open settings panel; it no longer opens one.
+    static bool BlocksBackKey() { return Instance && Instance->netPlay; }
 
     GameMoveController();
     ~GameMoveController() override;

@@ -42,13 +42,10 @@ Routine GameMoveController::ShowHint() {
 
 void GameMoveController::PresentHint(const Te& te) {
     const int side = gameProgram.gameSengo;
-    // White against the computer reads the move as it lies before them on the turned board.
-    Te printed = te;
-    if (side == 1 && !AreBothPersons()) printed.Reverse();
-
+    // Named as the records and the board's labels name its squares, also on a turned board.
     if (!hintAction && board->hintText) {
         board->hintText->SetText(
-            QString::fromStdString(printed.Print(1 - side, gameProgram.kyokumen.MakeMoves(side), {})));
+            QString::fromStdString(te.Print(1 - side, gameProgram.kyokumen.MakeMoves(side), {})));
         board->hintText->SetActive(true);
     }
     if (te.IsWellFormed()) {
@@ -59,7 +56,7 @@ void GameMoveController::PresentHint(const Te& te) {
     }
     if (hintOnePlay > 0) --hintOnePlay;
     if (hintButton) hintButton->SetIsGuarded(true);
-    if (const MoveAction action = std::exchange(hintAction, {})) action(printed);
+    if (const MoveAction action = std::exchange(hintAction, {})) action(te);
 }
 
 void GameMoveController::HideHint() {

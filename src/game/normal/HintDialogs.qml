@@ -17,17 +17,18 @@ HintOffer {
     ButtonView {
         id: appeal
         objectName: "hintAppeal"
-        x: 446
-        y: 1610
-        width: 584
-        height: 96
+        // Between the player's name and the move counter, its tip over the hint button.
+        x: 444
+        y: 1586
+        width: 376
+        height: 120
         active: false
         onClicked: root.DeleteVideoHintAppeal()
 
-        Rectangle { x: 28; y: 76; width: 32; height: 32; rotation: 45; color: Theme.paper; antialiasing: true }
+        Rectangle { x: 12; y: 100; width: 32; height: 32; rotation: 45; color: Theme.paper; antialiasing: true }
         Rectangle { anchors.fill: parent; radius: 18; color: Theme.paper }
-        Caption { anchors { fill: parent; leftMargin: 26; rightMargin: 76 } text: qsTrId("hint.appeal"); color: Theme.ink; bold: true }
-        ImageView { x: parent.width - 68; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; sprite: "icons/close"; color: Theme.softInk }
+        Caption { anchors { fill: parent; leftMargin: 22; rightMargin: 62 } text: qsTrId("hint.appeal"); color: Theme.ink; bold: true; wrap: true; bestFit: true }
+        ImageView { x: parent.width - 56; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; sprite: "icons/close"; color: Theme.softInk }
     }
     HintExchange {
         id: diamonds

@@ -17,6 +17,7 @@ KansouGameController {
     skipTurnField: steps.field
     cpuLevelDd: resume.levels
     startEffect: start
+    battleTypeButtonCover: resume.opponentCover
     situationGraphDialog: graph
 
     Screen { music: 1 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/button_companions.h"
 #include "game/loop/game_move_controller.h"
 #include "platform/views/dropdown_view.h"
 
@@ -12,6 +13,8 @@ class ReviewController : public GameMoveController {
     SCENE_REF(InputFieldView, skipTurnField)
     SCENE_REF(DropdownView, cpuLevelDd)
     SCENE_REF(SceneObject, startEffect)
+    // Marks the opponent of resumed play: the computer, or a second person.
+    SCENE_REF(ButtonCover, battleTypeButtonCover)
     VIEW_PROPERTY(bool, playMode, PlayMode, false)
     // All moves have been replayed, so there is nothing to resume.
     VIEW_PROPERTY(bool, atRecordEnd, AtRecordEnd, false)
@@ -41,7 +44,10 @@ public:
     Q_INVOKABLE void AnimationActiveChenge(bool on) { moveAnimation = on; }
 
     Q_INVOKABLE void CPUlevelSet() { kansouCPU = cpuLevelDd->Value(); }
-    Q_INVOKABLE void BattleTypeChenge(int index) { SetBattleType(index); }
+    Q_INVOKABLE void BattleTypeChenge(int index) {
+        SetBattleType(index);
+        battleTypeButtonCover->Select(index);
+    }
     Q_INVOKABLE virtual void KansouRestart();
 
     Q_INVOKABLE void DebugButtonChange() {

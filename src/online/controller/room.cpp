@@ -31,7 +31,7 @@ NetworkReachability Room::Network() {
 }
 
 void Room::StartAttempt(const RoomKey& key, int tryCount) {
-    Log::Info(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
+    Log(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
     Close();
     connecting = Run(Connect(key, tryCount));
 }
@@ -51,12 +51,12 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto seated = [=, this](const JoinResult& reply) {
         roomMember = reply.RoomMember;
         if (std::exchange(reconnecting, false)) emit reconnected();
-        Log::Info((key ? "JoinSuccess " : "ComebackSuccess ") + roomMember.RoomId);
+        Log((key ? "JoinSuccess " : "ComebackSuccess ") + roomMember.RoomId);
         key ? emit joined(reply.RoomMember) : emit cameBack(reply.RoomMember);
     };
     const auto failed = [=, this](const QString& error) {
-        Log::Error("RunJoin Error: " + error);
-        Log::Error(QString("RunJoin tryCount = %1").arg(tryCount));
+        LogError("RunJoin Error: " + error);
+        LogError(QString("RunJoin tryCount = %1").arg(tryCount));
         tryCount < RunJoinRetryMax ? StartAttempt(key, tryCount + 1) : GiveUp();
     };
     generateId = SaveData::GenerateId.Get();
@@ -126,12 +126,12 @@ Routine Room::WatchNetwork() {
 }
 
 void Room::Reconnect() {
-    if (reconnecting) return Log::Error("Reconnect: reconnecting");
+    if (reconnecting) return LogError("Reconnect: reconnecting");
     if (!autoReconnecting || isGameEnd()) {
         Close();
         return emit lost();
     }
-    Log::Info("Reconnect: Start");
+    Log("Reconnect: Start");
     reconnecting = true;
     emit reconnectStarted();
     RunComeback();
@@ -141,7 +141,7 @@ void Room::ForceReconnect(int spot, float forceReconnectInterval, const QString&
     const double now = Clock::UnscaledTime();
     const bool tooSoon = lastForceReconnectTime && now - *lastForceReconnectTime <= forceReconnectInterval;
     if (!autoReconnecting || tooSoon || reconnecting || !client) return;
-    Log::Info("ForceReconnect info " + info);
+    Log("ForceReconnect info " + info);
     lastForceReconnectTime = now;
     Reconnect();
     if (spot != 0) ErrorCodeManager::InsertErrorCode(E13, generateId, spot, SaveData::RoomIdSave);
@@ -155,7 +155,7 @@ void Room::Close() {
 }
 
 void Room::Shutdown(int spot) {
-    if (channel) Log::Info(QString("Shutdown %1").arg(spot));
+    if (channel) Log(QString("Shutdown %1").arg(spot));
     reconnecting = autoReconnecting = false;
     Close();
 }

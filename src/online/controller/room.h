@@ -3,6 +3,7 @@
 #include "online/controller/online_log.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/behaviour.h"
+#include "platform/log_queue.h"
 
 // The game's one connection to the hub, and the local player's seat there. It knows no screen: what it
 // hears goes out through its signals.
@@ -20,6 +21,9 @@ public:
     static QString GetHost(const Shogi::OnlineInfoJson& info, bool restore, std::optional<bool> isFriend);
 
     static NetworkReachability Network();
+    // Safe from the hub's threads: the lines reach the log through the run's queue.
+    static void Log(const QString& message) { LogQueue::Shared().Enqueue(message); }
+    static void LogError(const QString& message) { LogQueue::Shared().EnqueueError(message); }
 
     QString hostUrl;
     // A lost connection is rebuilt; set while a matched game is on.

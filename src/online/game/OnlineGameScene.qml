@@ -38,7 +38,7 @@ OnlineGameController {
     RewardedVideo { spot: AdReward.Game }
     AdInterstitial {}
 
-    DenUseingBG { lit: assist.lit }
+    DenshoLight { id: denshoLight }
     GameTable { id: table; nearSeat.name: controller.playMode ? versus.ownCard.userNameText : qsTrId("board.player") }
     TurnGauge { id: gauge; active: controller.playMode }
     OpponentHeader { id: header; x: 690; y: 52; active: controller.playMode; thinking: gauge.running && !gauge.myTurn; onClicked: opponent.Open() }
@@ -54,7 +54,7 @@ OnlineGameController {
     }
     ControlRow {
         UndoButton { id: undo; active: !controller.playMode; game: controller }
-        DenshoButton { id: assist; active: controller.playMode; game: controller; clock: gauge }
+        DenshoButton { id: assist; active: controller.playMode; game: controller; clock: gauge; background: denshoLight.light }
         IconButton {
             objectName: "greet"
             active: controller.playMode

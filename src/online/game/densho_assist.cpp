@@ -63,14 +63,14 @@ void DenshoAssist::Begin() {
 void DenshoAssist::End() {
     TurnsLeft() = 0;
     SetDenshoUsing(false);
-    SetLit(false);
+    if (background->IsActive()) background->Close();
     emblem->Off();
 }
 
 Routine DenshoAssist::Arrive() {
     useEffect->SetActive(true);
     while (useEffect->IsActive()) co_await NextFrame();
-    SetLit(DenshoUsing());
+    background->SetActive(DenshoUsing());
     DenshoTurnStartCheck();
 }
 
@@ -112,7 +112,7 @@ void DenshoAssist::DenshoTurnEndCheck() {
 void DenshoAssist::ComebackRestoreDensho() {
     if (TurnsLeft() <= 0) return;
     Begin();
-    SetLit(true);
+    background->SetActive(true);
     DenshoTurnStartCheck();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/loop/game_move_controller.h"
 #include "online/game/turn_clock.h"
+#include "rewards/densho/densho_effects.h"
 #include "rewards/densho/densho_rotation.h"
 
 // The densho item: for five of the player's turns the engine's move is marked on the board.
@@ -16,9 +17,10 @@ class DenshoAssist : public Behaviour {
     // Hides itself when it has played.
     SCENE_REF(SceneObject, useEffect)
 
+    // Lit behind the board through its turns.
+    SCENE_REF(DenUseingBG, background)
+
     VIEW_PROPERTY(bool, denshoUsing, DenshoUsing, false)
-    // The background of its turns is lit.
-    VIEW_PROPERTY(bool, lit, Lit, false)
     VIEW_PROPERTY(bool, usable, Usable, false)
     VIEW_PROPERTY(bool, tooLate, TooLate, false)
     // The turns left while it is in use, else the items held.

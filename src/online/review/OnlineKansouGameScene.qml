@@ -18,6 +18,7 @@ OnlineKansouGameController {
     skipTurnField: steps.field
     cpuLevelDd: resume.levels
     startEffect: start
+    battleTypeButtonCover: resume.opponentCover
 
     Screen {
         music: 1

@@ -3,9 +3,10 @@
 #include <future>
 #include <thread>
 
-#include "persistence/takeover/takeover_custom.h"
+#include "persistence/takeover/used_takeover.h"
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/log_queue.h"
 #include "platform/pending_work.h"
 
 namespace DevTest {
@@ -30,18 +31,23 @@ Routine Test::Task(QString name) {
     Log::Info(name + "2");
     const std::future<void> step =
         std::async(std::launch::async, [name, pending = std::optional<PendingWork>(std::in_place)]() mutable {
-            Log::Info(name + "3");
+            LogQueue::Shared().Enqueue(name + "3");
             std::this_thread::sleep_for(kPause);
-            Log::Info(name + "4");
+            LogQueue::Shared().Enqueue(name + "4");
             pending.reset();
         });
     while (step.wait_for(std::chrono::seconds::zero()) != std::future_status::ready) co_await NextFrame();
+    co_await NextFrame();  // for the step's last queued line to be written first
     Log::Info(name + " End");
 }
 
 void TestUid::Start() {
     const QString uid = Assets::Settings("StorageTest")["uid"].toString();
-    if (!uid.isEmpty()) BM::TakeoverCustom::Uid.Set(uid);
+    if (uid.isEmpty()) return;
+    // The run's backup client asks about the uid stored so far before this one replaces it.
+    UsedTakeover::Instance();
+    BM::TakeoverCustom::Uid.Set(uid);
+    Preferences::Flush();
 }
 
 void PlayerPlefsDataTest::TestDataSave() {

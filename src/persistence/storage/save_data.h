@@ -43,7 +43,8 @@ void Credit(const Preference<int>& balance, int amount);
 inline int SetUpSelection = 1;  // pushed by the server, for the run
 inline const Preference<int> battleTypeOriginal{"battleType"};
 inline const Preference<int> senteTypeOriginal{"senteType"};
-inline const Preference<int> cpuLevelOriginal{"cpuLevel"};
+// A computer level, or -1 for a second person.
+inline const BoundedPreference cpuLevelOriginal{{"cpuLevel"}, -1, 15};
 inline const Preference<int> SetUpGameMode{"SetUpGameModeSave"};
 inline const Preference<int> TeaiSetting{"TeaiSettingSave"};
 inline const Preference<int> firstPlayerGS{"firstPlayer"};

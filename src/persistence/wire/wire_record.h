@@ -2,8 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <tuple>
+
+#include "platform/clock.h"
 
 // Names the fields of a record that travel, in the order of their keys; wire_codec.h does the rest. A field
 // is an integer, bool, float, enumeration, QString (null is nil), record, std::optional of a record,
@@ -40,8 +44,24 @@ struct ValueRecord {};
 namespace BM3::Mvc::Core {
 
 // The base of every reply of the web API, and the whole of some.
+// A stamp of the app's running time, from which a period counts down.
+class RestData {
+public:
+    // Seconds since the stamp.
+    float Span() const { return static_cast<float>(Clock::UnscaledTime()) - updateRealtimeSinceStartup; }
+    // What is left of `restTime` seconds that began at the stamp; never below 0.
+    float GetRest(float restTime) const { return restTime <= 0 ? 0 : std::max(restTime - Span(), 0.0f); }
+
+    float updateRealtimeSinceStartup = static_cast<float>(Clock::UnscaledTime());
+};
+
 struct MessagePackObjectBase {
+    // No reply of this game carries a stamp, so `restData` stays null.
+    static constexpr bool UseRestData = false;
+
     QString error;  // empty on success
+    // Never on the wire.
+    std::shared_ptr<const RestData> restData = UseRestData ? std::make_shared<RestData>() : nullptr;
     WIRE_FIELDS(error)
 };
 

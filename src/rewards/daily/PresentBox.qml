@@ -21,21 +21,26 @@ GiftWinodw {
         height: 180
         opacity: getFlag ? 0.6 : 1
 
-        Rectangle { anchors.fill: parent; radius: 16; color: row.getFlag ? Theme.sand : "#fffdf6"; border { width: 2; color: Theme.gold } }
-        ImageView { x: 20; y: 20; width: 130; height: 130; sprite: row.sprite || "icons/gift"; color: row.sprite ? "white" : Theme.softInk }
-        Tag { x: 150 - width; y: 122; height: 48; active: text !== ""; text: row.amountText; tint: Theme.plain }
-        Caption { x: 174; y: 14; width: 430; height: 110; text: row.messageText; color: Theme.ink; wrap: true; bestFit: true; elide: true }
-        Caption { objectName: "time"; x: 174; y: 124; text: row.timeText; color: Theme.softInk; fontSize: Theme.smallText }
-        PushButton {
-            objectName: "claim"
-            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-            width: 200
-            height: 110
-            active: row.claimable
-            text: qsTrId("bonus.take")
-            tint: Theme.main
-            fontSize: Theme.bodyText
-            onClicked: row.OnClick()
+        Item {
+            anchors.fill: parent
+            visible: !row.gone
+
+            Rectangle { anchors.fill: parent; radius: 16; color: row.getFlag ? Theme.sand : "#fffdf6"; border { width: 2; color: Theme.gold } }
+            ImageView { x: 20; y: 20; width: 130; height: 130; sprite: row.sprite || "icons/gift"; color: row.sprite ? "white" : Theme.softInk }
+            Tag { x: 150 - width; y: 122; height: 48; active: text !== ""; text: row.amountText; tint: Theme.plain }
+            Caption { x: 174; y: 14; width: 430; height: 110; text: row.messageText; color: Theme.ink; wrap: true; bestFit: true; elide: true }
+            Caption { objectName: "time"; x: 174; y: 124; text: row.timeText; color: Theme.softInk; fontSize: Theme.smallText }
+            PushButton {
+                objectName: "claim"
+                anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                width: 200
+                height: 110
+                active: row.claimable
+                text: qsTrId("bonus.take")
+                tint: Theme.main
+                fontSize: Theme.bodyText
+                onClicked: row.OnClick()
+            }
         }
     }
 

@@ -70,9 +70,12 @@ void GiftWinodw::BuildRows(const QList<BM::PresentDto>& presents) {
 
 void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
     if (std::exchange(IsConnecting, true)) return;
-    const auto remove = WhileAlive([this, row] {
+    const auto remove = WhileAlive([this, row = QPointer(row)] {
         IsConnecting = false;
-        Scenes::Destroy(row);
+        if (row) {
+            row->SetGone(true);
+            row->setObjectName({});
+        }
         SetNewIcon(false);
         if (--rowCount == 0) SetListStatus(Empty);
     });

@@ -12,6 +12,8 @@ class GiftIndex : public PrizeView {
     VIEW_PROPERTY(QString, timeText, TimeText, QString())
     VIEW_PROPERTY(bool, claimable, Claimable, false)
     VIEW_PROPERTY(bool, getFlag, GetFlag, false)
+    // Claimed: the row is an empty gap, so that the rows below stay where the player's finger expects them.
+    VIEW_PROPERTY(bool, gone, Gone, false)
 
 public:
     void Initialize(const BM::PresentDto& present, bool received);

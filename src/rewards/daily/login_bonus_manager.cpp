@@ -33,9 +33,12 @@ int CycleDay() {
     return day >= 1 && day <= kCycleDays ? day : 0;
 }
 
-DateTime LastBonusDate() {
-    if (SaveData::FirstLoginAction.Get() == 0) return {};
-    return DateTime::TryParse(SaveData::LoginBonusGetDate.Get()).value_or(DateTime()).Date();
+// None when the stored date cannot be read.
+std::optional<DateTime> LastBonusDate() {
+    if (SaveData::FirstLoginAction.Get() == 0) return DateTime();
+    const std::optional<DateTime> last = DateTime::TryParse(SaveData::LoginBonusGetDate.Get());
+    if (!last) return std::nullopt;
+    return last->Date();
 }
 
 }  // namespace
@@ -63,7 +66,13 @@ void LoginBonusManager::LoginBonusDebug() {
 void LoginBonusManager::Login(DateTime today) {
     framesToStamp = kStampFrames;
     loginBonusDialog->SetActive(false);
-    if (today.Date() > LastBonusDate()) GiveBonus(today.Date());
+    const std::optional<DateTime> last = LastBonusDate();
+    if (!last) {
+        // Nothing is given on a date that may be tomorrow's: the player keeps what they have, and no more.
+        Log::Error("The date of the last login bonus cannot be read: " + SaveData::LoginBonusGetDate.Get());
+        return;
+    }
+    if (today.Date() > *last) GiveBonus(today.Date());
     for (int day = 1; day <= kCycleDays; ++day) {
         bonusCoin[day - 1]->SetDayMark(day < CycleDay() ? LoginBonusIcon::Passed : LoginBonusIcon::Coming);
     }

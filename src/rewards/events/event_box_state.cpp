@@ -5,17 +5,23 @@
 
 namespace {
 
-EventBoxState::Flags Read(const QString& text) {
+// Also gives how many of the entries read before any damage are untouched.
+std::pair<EventBoxState::Flags, int> Read(const QString& text) {
     EventBoxState::Flags flags{};
-    const QStringList pieces = text.split('_');
-    for (int index = 0; index < EventBoxState::kSlots && !text.isEmpty(); ++index) {
+    int untouched = 0;
+    const QString fresh = QString("0_").repeated(EventBoxState::kSlots);
+    const QStringList pieces = (text.isEmpty() ? fresh : text).split('_');
+    for (int index = 0; index < EventBoxState::kSlots; ++index) {
         bool isNumber = false;
         flags[index] = pieces.value(index).toInt(&isNumber) != 0;
-        if (isNumber) continue;
-        Log::Error(QString("The stored event box is damaged from entry %1 on").arg(index));
-        break;
+        if (!isNumber) {
+            flags[index] = false;
+            Log::Error(QString("The stored event box is damaged from entry %1 on").arg(index));
+            break;
+        }
+        if (!flags[index]) ++untouched;
     }
-    return flags;
+    return {flags, untouched};
 }
 
 QString Written(const EventBoxState::Flags& flags) {
@@ -27,12 +33,11 @@ QString Written(const EventBoxState::Flags& flags) {
 }  // namespace
 
 EventBoxState EventBoxState::DataLoad(int eventId) {
-    return {Read(SaveData::NewEventGetLoad(eventId)), Read(SaveData::NewEventSlotLoad(eventId))};
+    const auto [taken, untaken] = Read(SaveData::NewEventGetLoad(eventId));
+    return {taken, Read(SaveData::NewEventSlotLoad(eventId)).first, untaken};
 }
 
 void EventBoxState::DataSave(int eventId) const {
     SaveData::NewEventGetRecord(eventId, Written(GetDataArray));
     SaveData::NewEventSlotRecord(eventId, Written(SlotDataArray));
 }
-
-int EventBoxState::RestNum() const { return static_cast<int>(std::ranges::count(GetDataArray, false)); }

@@ -8,14 +8,16 @@ struct EventBoxState {
     static constexpr int kSlots = 25;
     using Flags = std::array<bool, kSlots>;
 
-    // From where its stored text is damaged on, everything counts as untouched.
+    // From where its stored text is damaged on, everything counts as untouched but is left out of RestNum, so
+    // that a box damaged from its first entry looks complete and is not drawn from again.
     static EventBoxState DataLoad(int eventId);
     // The caller flushes.
     void DataSave(int eventId) const;
 
-    // The rewards that are not taken yet.
-    int RestNum() const;
+    // The rewards that are not taken yet, as counted when the box was read.
+    int RestNum() const { return restNum; }
 
     Flags GetDataArray{};
     Flags SlotDataArray{};
+    int restNum = kSlots;
 };

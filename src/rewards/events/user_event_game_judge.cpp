@@ -40,10 +40,13 @@ std::optional<EventBoxState> BoxWithRewards() {
     return std::nullopt;
 }
 
-int DrawReward(const EventBoxState& box) {
-    int index = 0;
-    for (int skip = Random::Range(0, box.RestNum()); box.GetDataArray[index] || skip-- > 0;) ++index;
-    return index;
+// Any reward not taken yet, whether or not the last read counted it; none when all are gone.
+std::optional<int> DrawReward(const EventBoxState& box) {
+    std::vector<int> untaken;
+    for (int index = 0; index < EventBoxState::kSlots; ++index)
+        if (!box.GetDataArray[index]) untaken.push_back(index);
+    if (untaken.empty()) return std::nullopt;
+    return untaken[Random::Range(0, static_cast<int>(untaken.size()))];
 }
 
 }  // namespace
@@ -62,16 +65,21 @@ void UserEventGameJudge::EventJudge(bool win, int eventType) {
 }
 
 void UserEventGameJudge::GetButton(int slotId) {
-    std::optional<EventBoxState> box = BoxWithRewards();
-    if (!box) return eventBoxDialog->SetActive(false);
-    const int takenBefore = EventBoxState::kSlots - box->RestNum();
-    const int index = DrawReward(*box);
+    if (CurrentEvent::NowUserEventRewardList().empty()) return eventBoxDialog->SetActive(false);
+    EventBoxState box = EventBoxState::DataLoad(CurrentEvent::NowUserEventMaster->event_id);
+    const int takenBefore = EventBoxState::kSlots - box.RestNum();
+    const std::optional<int> drawn = DrawReward(box);
+    if (!drawn) {
+        Log::Info("全部取得済み");
+        return eventBoxDialog->SetActive(false);
+    }
+    const int index = *drawn;
     const NewUserEventRewardMaster reward = CurrentEvent::NowUserEventRewardList()[index];
-    box->GetDataArray[index] = box->SlotDataArray[slotId] = true;
-    box->DataSave(reward.event_id);
+    box.GetDataArray[index] = box.SlotDataArray[slotId] = true;
+    box.DataSave(reward.event_id);
     ConfirmReward(reward, takenBefore);
     userEventRewardMasterList.push_back(reward);
-    isComplete = box->RestNum() == 0;
+    isComplete = EventBoxState::DataLoad(reward.event_id).RestNum() == 0;
     if (isComplete) {
         ConfirmReward(CompletionReward(), EventBoxState::kSlots);
         Log::Info("Complete");

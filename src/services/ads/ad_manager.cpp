@@ -79,7 +79,8 @@ void AdManager::StartUp() {
 
 void AdManager::FinishLoading() {
     const QJsonObject settings = Assets::Settings("Ad/AdManager");
-    if (!HasRows(adView) && settings["useLastData"].toBool()) {
+    // The cache is allowed unless the settings say otherwise.
+    if (!HasRows(adView) && settings["useLastData"].toBool(true)) {
         if (std::optional<AdJson> cached = CachedTable()) adView = std::move(cached);
     }
     const QJsonArray builtInRows = settings["useDefaultData"].toArray();

@@ -31,15 +31,16 @@ public:
     // Throws std::runtime_error when it fails.
     Routine Run() {
         Log::Info(logText);
-        spot = 0.3f;
-        EditorUserId.Set(SaveData::GenerateId.Get());
-        Preferences::Flush();
+        spot = 0.1f;
+        StartStep();
+        spot = 0;
         co_await SignInToAccount();
+        spot = 23;
         co_await ExchangeToken();
-        spot = 24.1f;
-        if (!Preferences::Commit([this] { GoogleSignInId.Set(user.value->userId); })) {
-            throw std::runtime_error("the account id could not be stored");
-        }
+        spot = 24;
+        spot = 24.4f;
+        StoreStep();
+        spot = 24.5f;
     }
 
     void ReportFailure(const QString& error) {
@@ -52,32 +53,72 @@ public:
     }
 
 private:
+    void StartStep() {
+        spot = 0.2f;
+        spot = 0.3f;
+        EditorUserId.Set(SaveData::GenerateId.Get());
+        Preferences::Flush();
+        spot = 0.4f;
+        spot = 0.5f;
+        spot = 0.6f;
+    }
+
     Routine SignInToAccount() {
+        spot = 2;
+        AuthService::Instance();
+        spot = 2.1f;
         spot = 3;
         AccountSignInSdk& sdk = AccountSignInSdk::Instance();
         if (!sdk.configuration) {
             spot = 4;
             sdk.configuration = {Assets::Settings("SignIn")["webClientId"].toString(), true};
+            spot = 5;
         }
         spot = 16;
         co_await Await(&account, std::bind_front(&AccountSignInSdk::SignInSilently, &sdk));
+        spot = 17;
         if (!account.value) {
-            spot = 21;
-            co_await Await(&account, std::bind_front(&AccountSignInSdk::SignIn, &sdk));
+            spot = 19;
+            spot = 20;
+            AccountSignInSdk::Result interactive;
+            const auto start = [&sdk, this](AccountSignInSdk::Result::Callback done) {
+                sdk.SignIn(std::move(done));
+                spot = 21;
+            };
+            co_await Await(&interactive, start);
+            account = interactive;
+            if (account.value) spot = 22;
         }
         Require(account, "the account's user is missing");
         Log::Info("IdToken: received");
     }
 
     Routine ExchangeToken() {
-        spot = 11;
+        spot = 7;
+        spot = 8;
+        spot = 9;
+        spot = 10;
         const auto exchange = [this](AuthService::Result::Callback done) {
             AuthService::Instance().SignInWithCredential(account.value->idToken, std::move(done));
+            spot = 11;
         };
         co_await Await(&user, exchange);
         Require(user, "the token exchange failed");
+        spot = 12;
         logText += ", Success, UserId:" + user.value->userId + ", DisplayName:" + user.value->displayName;
+        spot = 13;
         Log::Info(logText);
+        spot = 14;
+        spot = 15;
+    }
+
+    void StoreStep() {
+        spot = 24.1f;
+        if (!Preferences::Commit([this] { GoogleSignInId.Set(user.value->userId); })) {
+            throw std::runtime_error("the account id could not be stored");
+        }
+        spot = 24.2f;
+        spot = 24.3f;
     }
 
     template <typename Value>
@@ -89,7 +130,8 @@ private:
     }
 
     QString logText = "SignInAsync : GoogleSignIn";
-    // The stage in progress; the server's error reports know the stages by these numbers.
+    // The stage in progress; the server's error reports know the stages by these numbers. Each stage sets its
+    // number before it acts, so stages that have no work of their own here follow one another at once.
     float spot = 0;
     AccountSignInSdk::Result account;
     AuthService::Result user;

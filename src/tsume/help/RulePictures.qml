@@ -125,8 +125,8 @@ Item {
         RuleDiagram.Piece { kind: root.pawn; column: 0; row: 0 }
         RuleDiagram.Piece { kind: root.lance; column: 2; row: 0 }
         RuleDiagram.Piece { kind: root.knight; column: 4; row: 1 }
-        RuleDiagram.Foul { column: 0.35; row: 0.5 }
-        RuleDiagram.Foul { column: 2.35; row: 0.5 }
-        RuleDiagram.Foul { column: 3.65; row: 1.5 }
+        RuleDiagram.Foul { column: 0; row: 0 }
+        RuleDiagram.Foul { column: 2; row: 0 }
+        RuleDiagram.Foul { column: 4; row: 1 }
     }
 }

@@ -64,6 +64,10 @@ protected:
     void SelectEffect(const MoveFilter& accepts) override;
     void TutotialJudge(int plus, bool reverse) override;
     int FixedMoves() const override { return tumeshogiData.startTurn; }
+    // The tutorial imposes its own settings.
+    bool BackKeyOpensSettings() const override {
+        return GameMoveController::BackKeyOpensSettings() && !IsTutorial();
+    }
 
 private:
     bool IsTutorial() const { return Mode() == tutorialMode; }

@@ -85,6 +85,7 @@ TEST_F(EngineGame, TheFactoryMakesThePlayerOfEachType) {
     }
     EXPECT_EQ(log.lines.count("Error: AIレベルが範囲外"), 2);
     EXPECT_EQ(log.lines.count("Kestrel定跡の読み込み成功"), 1);
+    EXPECT_TRUE(log.Holds("定跡Path: :/assets/joseki/joseki.dat") && log.Holds("waitCount: 0"));
     EXPECT_TRUE(log.Holds("turn: 1, type: Cpu15"));
 }
 
@@ -199,6 +200,7 @@ TEST_F(EngineGame, NothingWaitsForALibraryThatIsMissing) {
     EXPECT_EQ(Think(*player), kyokumen.MakeMoves(0)[15]);
     ASSERT_EQ(log.errors.size(), 1);
     EXPECT_TRUE(log.errors[0].contains("libMissing.so"));
+    EXPECT_FALSE(log.Holds("Kestrel定跡の読み込み成功")) << "no engine took the book";
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QThread>
+#include <thread>
 
 #include "app/shell/error_code_manager.h"
 #include "app/shell/main_manager.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/scene_loader.h"
 #include "app/shell/screen_fade_manager.h"
+#include "platform/camera.h"
 #include "platform/clock.h"
 #include "tests/support/player.h"
 
@@ -106,3 +111,43 @@ TEST_F(Navigation, TheLoadingOverlayGivesUpAfterThirtySeconds) {
 }
 
 }  // namespace
+
+TEST(StartUp, OtherThreadsLogThroughTheQueueThatEachFrameEmpties) {
+    Player player;
+    player.WaitForScene("Title");
+    QStringList lines, errors;
+    const auto listening = Log::Listen([&](Log::Level level, const QString& line) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread()) << line.toStdString();
+        (level == Log::Level::Error ? errors : lines).append(line);
+    });
+    std::thread([] {
+        MainManager::Log.Enqueue("from a worker");
+        MainManager::Log.EnqueueError("it failed");
+        MainManager::Log.Enqueue("half@way");
+    }).join();
+    EXPECT_FALSE(lines.contains("from a worker"));
+    player.Wait(0.05);
+    EXPECT_TRUE(lines.contains("from a worker"));
+    EXPECT_EQ(errors.filter(QRegularExpression("^(it failed|halfway)$")),
+              (QStringList{"it failed", "halfway"}));
+}
+
+TEST(StartUp, TheBarsBesideTheCanvasCarryTheBackdropFromTheTitleOn) {
+    Player player;
+    player.WaitForScene("Title");
+    const QList<QQuickItem*> screen = player.Game().Window().contentItem()->childItems();
+    const auto found = std::ranges::find(screen, "barBackdrop", &QObject::objectName);
+    ASSERT_NE(found, screen.end());
+    const auto* backdrop = qobject_cast<SceneObject*>(*found);
+    EXPECT_TRUE(backdrop->IsActive());
+    EXPECT_EQ(backdrop->size(), Camera::Main()->ScreenSize());
+    const QRectF viewport = Camera::Main()->Viewport();
+    for (const auto& [shown, fractions] : {std::pair{true, QRectF(0, 0.1, 1, 0.8)},
+                                           {true, QRectF(0.1, 0, 0.8, 1)},
+                                           {false, QRectF(0.1, 0.1, 0.8, 0.8)}}) {
+        Camera::Main()->SetViewport(fractions);
+        player.Wait(0.05);
+        EXPECT_EQ(backdrop->IsActive(), shown);
+    }
+    Camera::Main()->SetViewport(viewport);
+}

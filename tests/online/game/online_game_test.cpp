@@ -325,11 +325,17 @@ TEST_F(Densho, MarksFiveOwnTurnsAlsoAcrossAComeback) {
     for (const char* moves :
          {"9796FU9394FU", "2726FU8384FU", "2625FU8485FU", "6978KI4132KI", "3938GI7172GI"}) {
         AwaitMarks();
+        EXPECT_TRUE(player.Sees("denshoLight"));
         if (Game().gameTurn() == 6) ComeBackAfter([&] { server.Hub().Cut("aoi"); });
         AwaitMarks();
         Play(moves);
     }
-    player.Wait(1);
+    // The light closes with the count of densho left, and the closing ends by itself.
+    player.WaitFor("denshoClosing");
+    EXPECT_FALSE(player.Sees("denshoLight"));
+    EXPECT_EQ(player.TextOf("denshoClosing/count"), "x0");
+    player.Wait(1.3);
+    EXPECT_FALSE(player.Sees("denshoClosing"));
     EXPECT_EQ(Marks(), QStringList());
     EXPECT_EQ(player.TextOf("denshoCount"), "電将 x0");
     Resign();

@@ -91,3 +91,15 @@ TEST(StringFormat, IsRawDeflateInBase64) {
 }
 
 }  // namespace
+
+TEST(RestData, CountsAPeriodDownFromItsStampOnTheRunningClock) {
+    EXPECT_EQ(BM::UserJson().restData, nullptr) << "no reply of the game is stamped";
+    const BM3::Mvc::Core::RestData stamp;
+    EXPECT_EQ(stamp.GetRest(0), 0);
+    EXPECT_EQ(stamp.GetRest(-5), 0);
+    TestClock::RunSeconds(4);
+    EXPECT_NEAR(stamp.Span(), 4, 0.02);
+    EXPECT_NEAR(stamp.GetRest(10), 6, 0.02);
+    TestClock::RunSeconds(8);
+    EXPECT_EQ(stamp.GetRest(10), 0);
+}

@@ -1,6 +1,7 @@
 #include "app/shell/scene_changer.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "platform/camera.h"
 #include "rewards/avatar/wardrobe.h"
 #include "rewards/daily/divine_manager.h"
 #include "tests/support/phone_sheets.h"
@@ -43,11 +44,21 @@ TEST(LoginBonus, FollowsItsCycleByTheServersDays) {
     ReopenTitle(player);
     EXPECT_EQ(SaveData::TotalLogin.Get(), 9);
 
+    // A date of the last bonus that cannot be read gives nothing and changes nothing.
     server.Start();
+    const auto before = CoinsAndDiamonds();
     SaveData::LoginBonusGetDate.Set("rubbish");
+    ReopenTitle(player);
+    EXPECT_FALSE(player.Sees("loginBonus"));
+    EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(), CoinsAndDiamonds()),
+              std::tuple(9, 9, before));
+    EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), "rubbish");
+
+    SaveData::LoginBonusGetDate.Set(server.now.AddDays(-1).ToString());
     SaveData::ContinuousLoginSub.Set(-40);
     ReopenTitle(player);
     EXPECT_EQ(SaveData::ContinuousLoginSub.Get(), 1);
+    EXPECT_EQ(SaveData::TotalLogin.Get(), 10);
 }
 
 // The parameter is the notice that an earlier run dismissed for good, if any.
@@ -85,7 +96,19 @@ TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     player.Tap("presents");
     EXPECT_FALSE(player.Sees("present5/claim"));
     EXPECT_EQ(player.TextOf("present4/time"), "");
-    for (const char* present : {"present1/claim", "present3/claim", "present4/claim"}) {
+    // A claimed row leaves its gap: the rows below keep their places, and a second tap there claims nothing.
+    const auto centreOf = [&](const QString& name) {
+        const QQuickItem* item = player.Find(name);
+        return item->mapToItem(Camera::Main(), item->boundingRect().center());
+    };
+    player.Wait(0.6);  // the box's opening
+    const QPointF firstClaim = centreOf("present4/claim"), lastRow = centreOf("present1");
+    player.TapAt(firstClaim);
+    player.WaitUntil([&] { return !player.TryFind("present4"); });
+    EXPECT_EQ(centreOf("present1"), lastRow);
+    player.TapAt(firstClaim);  // on the gap
+    player.Wait(0.1);
+    for (const char* present : {"present3/claim", "present1/claim"}) {
         player.Tap(present);
         player.Wait(0.1);
     }

@@ -25,8 +25,12 @@ TEST(Events, OnlyOneThatIsOnForThisVersionAndLanguageBecomesCurrent) {
     EXPECT_EQ(CurrentEvent::UserEventRestTimer, 86400);
     EXPECT_TRUE(CurrentEvent::NowUserEventRewardList().empty());
 
-    SaveData::NewEventGetRecord(12, "1_1_x_1_");
-    EXPECT_EQ(EventBoxState::DataLoad(12).RestNum(), 23);
+    // Only what was read before the damage counts as left, so a box damaged from its first entry looks
+    // complete.
+    for (const auto& [stored, rest] : {std::pair{"", 25}, {"1_1_x_1_", 0}, {"x", 0}, {"0_1_0_?_0_", 2}}) {
+        SaveData::NewEventGetRecord(12, stored);
+        EXPECT_EQ(EventBoxState::DataLoad(12).RestNum(), rest) << stored;
+    }
 }
 
 TEST(Events, TwentyFiveWinsEmptyTheBoxAndAnotherPlayerReadsOfIt) {
@@ -68,6 +72,21 @@ TEST(Events, TwentyFiveWinsEmptyTheBoxAndAnotherPlayerReadsOfIt) {
     EXPECT_EQ(player.TextOf("taken"), "獲得 25 / 25");
     player.Wait(20);
     EXPECT_FALSE(player.Sees("event") || player.Sees("eventPanel") || player.Sees("ticker"));
+}
+
+TEST(Events, ABoxDamagedFromItsFirstEntryIsNotOpenedAgain) {
+    TestServer server;
+    server.StartEvent();
+    Player player({.prepare = [] { SaveData::NewEventGetRecord(12, "?_1_1_"); }});
+    player.WaitForScene("Title");
+    Scenes::Instance().AddScene("EventResult",
+                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
+    SceneChanger::SceneChangeStart("EventResult");
+    player.WaitForScene("EventResult");
+    player.Find<UserEventGameJudge>("eventDraw")->EventJudge(true, kOnlineGame);
+    EXPECT_FALSE(player.Sees("eventBox"));
+    EXPECT_EQ(std::tuple(SaveData::Sakin.Get(), SaveData::Diamond.Get()), std::tuple(0, 0));
+    EXPECT_EQ(SaveData::NewEventGetLoad(12), "?_1_1_");
 }
 
 }  // namespace

@@ -28,4 +28,12 @@ DontDestroyObject {
         WaitingCover {}
     }
     DebugConsole { id: logConsole }
+    // The bars beside the canvas carry the backdrop from the title on.
+    IOSBackground {
+        activeCheckObject: SceneObject {
+            objectName: "barBackdrop"
+            active: false
+            ImageView { anchors.fill: parent; sprite: Theme.backdrops[0] }
+        }
+    }
 }

@@ -67,8 +67,17 @@ void ATTFirst::Start() {
     }
 }
 
+void iOSBackground::Awake() {
+    if (!activeCheckCamera) activeCheckCamera = Camera::Main();
+    if (!activeCheckCamera || !activeCheckObject) return;
+    activeCheckObject->setParentItem(activeCheckCamera->parentItem());
+    activeCheckObject->setZ(activeCheckCamera->z() - 1);
+}
+
 void iOSBackground::Step(float /*frameTime*/) {
     if (!activeCheckCamera || !activeCheckObject) return;
+    activeCheckObject->setPosition({});
+    activeCheckObject->setSize(activeCheckCamera->ScreenSize());
     titleOkFlag |= Scenes::Instance().ActiveName() == "Title";
     if (!titleOkFlag) return;
     const QRectF viewport = activeCheckCamera->Viewport();
@@ -79,4 +88,5 @@ void iOSBackground::Step(float /*frameTime*/) {
 REGISTER_QML_TYPE(ATTManager)
 REGISTER_QML_TYPE(ATTFirst)
 REGISTER_QML_TYPE(IOSActiveObject)
+REGISTER_QML_TYPE(iOSBackground)
 #include "moc_first_scene.cpp"

@@ -36,13 +36,15 @@ protected:
 };
 
 // From the title on, shows `activeCheckObject` while the camera's viewport spans the screen in either
-// direction.
+// direction. The object fills the camera's screen behind the canvas, so it is seen in the bars beside it; the
+// camera is the window's unless the scene names another.
 class iOSBackground : public Behaviour {
     Q_OBJECT
     OPTIONAL_SCENE_REF(Camera, activeCheckCamera)
     OPTIONAL_SCENE_REF(SceneObject, activeCheckObject)
 
 protected:
+    void Awake() override;
     void Step(float frameTime) override;
 
 private:
