@@ -23,9 +23,9 @@ void BM::UserSaveData::Save() {
     for (const SnapshotField& field : SnapshotFields()) members[field.name] = field.capture();
 }
 
-void BM::UserSaveData::Load() const {
+void BM::UserSaveData::Load(const UserSaveData& own) const {
     for (const SnapshotField& field : SnapshotFields()) {
-        if (field.apply) field.apply(members);
+        if (field.apply) field.apply(members, own.members);
     }
 }
 
