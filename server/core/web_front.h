@@ -10,8 +10,9 @@ namespace Server {
 
 struct WebLimits {
     qsizetype longestHead = 16 << 10;
-    // Several times the largest snapshot of the save data that the game uploads.
-    qsizetype longestBody = 1 << 20;
+    // Several times the largest snapshot of the save data that the game uploads (some 6 KiB, a few tens at
+    // the most), and far more than any other form.
+    qsizetype longestBody = 256 << 10;
     int requestSeconds = 20;
     // A connection that starts no request for this long is closed.
     int idleSeconds = 60;
