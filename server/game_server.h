@@ -3,7 +3,9 @@
 #include <QRandomGenerator>
 
 #include "platform/clock.h"
+#include "server/core/call.h"
 #include "server/core/database.h"
+#include "server/core/password_pace.h"
 #include "server/core/web_front.h"
 #include "server/hub/hub.h"
 
@@ -21,15 +23,20 @@ public:
         quint16 hubPort = 0;
         float moveSeconds = kMoveSeconds;
         std::function<DateTime()> now = Clock::Now;
+        // The clock of the pace of password checks.
+        std::function<PasswordPace::Time()> steadyNow = std::chrono::steady_clock::now;
         // The side of a player who opens a room.
         std::function<int()> hostSeat = [] { return QRandomGenerator::global()->bounded(2); };
+        WebFront::Limits limits;
         // Takes the requests in the server's place, to pass them on to Serve or not.
         WebFront::Handler intercept;
     };
 
     // Throws std::runtime_error when the folder, the store or the port cannot be had.
     explicit GameServer(const Options& options);
+    ~GameServer();
 
+    // A password check may be answered later, once its wait is over.
     void Serve(const WebFront::Request& request);
 
     quint16 Port() const { return front.Port(); }
@@ -38,7 +45,13 @@ public:
     Hub& RealtimeHub() { return hub; }
 
 private:
+    Call CallOf(const WebFront::Request& request);
+
     std::function<DateTime()> now;
+    std::function<PasswordPace::Time()> steadyNow;
+    PasswordPace passwords;
+    // Ends the answers that still wait.
+    QObject lifetime;
     Database store;
     Hub hub;
     WebFront front;

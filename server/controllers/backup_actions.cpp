@@ -1,3 +1,4 @@
+#include <QJsonDocument>
 #include <QRandomGenerator>
 
 #include "persistence/wire/account_records.h"
@@ -40,9 +41,11 @@ QString NewCredential(const Call& call, const char* field) {
     return text;
 }
 
+// Only what reads as a snapshot is kept, since a restore hands it to another device.
 QString Snapshot(const Call& call) {
     const QString data = call.Text("data");
     if (data.isEmpty()) throw Refusal("data is empty");
+    if (!QJsonDocument::fromJson(data.toUtf8()).isObject()) throw Refusal("data is no snapshot");
     return data;
 }
 
@@ -84,7 +87,9 @@ std::optional<Backup> Held(const Call& call) {
 }
 
 bool Opens(const Call& call, const Backup& backup) {
-    return Password::Matches(call.Text("password"), backup.passwordHash);
+    const bool matched = Password::Matches(call.Text("password"), backup.passwordHash);
+    call.passwordChecked(matched);
+    return matched;
 }
 
 // An action for the device that holds a backup.
@@ -112,6 +117,7 @@ Reply InsertData(const Call& call) {
 
 Reply LoadFromNameAndPassword(const Call& call) {
     const auto backup = Named(call, call.Text("name"));
+    if (!backup) call.passwordChecked(false);
     if (!backup || !Opens(call, *backup)) return Error(kWrongPassword);
     if (backup->version <= Version(call)) return Record(IssueUid(call, *backup), backup->name, backup->data);
     Reply tooNew = Record("", backup->name, "");
@@ -148,6 +154,13 @@ Reply UpdatePassword(const Call& call, const Backup& backup) {
     return LoadFromUid(call, backup);
 }
 
+QString NameOfUid(const Call& call) {
+    return call.db
+        .Value("SELECT name FROM backup_uids JOIN backups ON backups.id = backup_id WHERE uid = ?",
+               {call.Text("uid")})
+        .toString();
+}
+
 void SaveBeforeTakeOver(const Call& call) {
     call.db.Run("INSERT INTO replaced_saves (generate_id, data, savedata_ver, saved_at) VALUES (?, ?, ?, ?)",
                 {UserOrNobody(call, "generate_id"), Snapshot(call), Version(call), call.now});
@@ -155,13 +168,14 @@ void SaveBeforeTakeOver(const Call& call) {
 
 const Actions actions{{"Takeover/CheckName", CheckName},
                       {"Takeover/InsertData", InsertData},
-                      {"Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword},
+                      Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword)
+                          .ChecksPasswordOf([](const Call& call) { return call.Text("name"); }),
                       {"Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver},
                       ByUid("Takeover/LoadFromUid", LoadFromUid),
-                      ByUid("Takeover/CheckPassword", CheckPassword),
+                      ByUid("Takeover/CheckPassword", CheckPassword).ChecksPasswordOf(NameOfUid),
                       ByUid("Takeover/UpdateData", UpdateData),
-                      ByUid("Takeover/UpdateName", UpdateName),
-                      ByUid("Takeover/UpdatePassword", UpdatePassword)};
+                      ByUid("Takeover/UpdateName", UpdateName).ChecksPasswordOf(NameOfUid),
+                      ByUid("Takeover/UpdatePassword", UpdatePassword).ChecksPasswordOf(NameOfUid)};
 
 }  // namespace
 }  // namespace Server

@@ -7,12 +7,21 @@
 namespace Server {
 namespace {
 
+constexpr char kUser[] = "generate_id";
+
+// Who may file a report: a user that the server issued, or also a device that has no user id yet.
+enum class Sender { KnownUser, UserOrNobody };
+
 // An action that files its whole form in `reports`, once the `texts` are there and the `numbers` are numbers.
-// The user id may be empty, since the game reports before it has one too.
-Action Report(const char* name, QList<const char*> numbers, QList<const char*> texts = {"generate_id"}) {
+// A user id that is sent is one that the server issued; it may be empty, since the game reports before it
+// has one too, except where others see the report.
+Action Report(const char* name, QList<const char*> numbers, QList<const char*> texts = {kUser},
+              Sender sender = Sender::UserOrNobody) {
     return {name, [=](const Call& call) {
                 for (const char* field : numbers) call.Int(field);
                 for (const char* field : texts) call.Text(field);
+                if (texts.contains(kUser) && (sender == Sender::KnownUser || !call.Text(kUser).isEmpty()))
+                    call.UserId(kUser);
                 QJsonObject fields;
                 for (const auto& [field, value] : call.form) fields.insert(field, value);
                 call.db.Run("INSERT INTO reports (action, fields, reported_at) VALUES (?, ?, ?)",
@@ -35,22 +44,22 @@ const Actions actions{
     Report("GameHistory/InsertCPUWaitCount", {"level", "max_wait_count", "occur_count"}),
     Report("GameHistory/InsertKifu2",
            {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"},
-           {"generate_id", "kifu"}),
+           {kUser, "kifu"}),
     Report("GameHistory/InsertGameStage", {"difficult", "number", "result"}),
     Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}),
     Report("GameHistory/InsertDiamondUse", {"type_id", "use_num", "rest_num"}),
     Report("GameHistory/InsertVideo", {"type_id"}),
     Report("GameHistory/InsertAvatarBuy", {"type", "avatar_id", "price"}),
     Report("GameHistory/InsertOnlineError", {"type"}),
-    Report("GameHistory/InsertUserEvent2", {"event_id", "item_id"}, {"generate_id", "user_name"}),
+    Report("GameHistory/InsertUserEvent2", {"event_id", "item_id"}, {kUser, "user_name"}, Sender::KnownUser),
     Report("GameHistory/InsertDenshoUseHistory", {"use_type", "use_num"}),
     Report("GameHistory/InsertTagHistory", {"tag_id"}),
     Report("GameHistory/InsertUserSetting", {"set_type", "set_value", "set_spot"}),
     Report("GameHistory/UpdateUserSetting", {"set_type", "set_value", "set_spot"}),
     Report("ErrorCode/InsertErrorCode", {"code", "int1"}),
-    Report("FeedBack/Send", {"type"}, {"generate_id", "comment"}),
-    Report("TakeOverUser/InsertTakeOverUser", {}, {"generate_id", "language", "appVer", "model"}),
-    Report("InstallReferrer/Register", {}, {"generate_id", "referrer", "click", "begin"}),
+    Report("FeedBack/Send", {"type"}, {kUser, "comment"}),
+    Report("TakeOverUser/InsertTakeOverUser", {}, {kUser, "language", "appVer", "model"}),
+    Report("InstallReferrer/Register", {}, {kUser, "referrer", "click", "begin"}),
     Report("Ad/InsertAdvertisingId", {}, {"advertisingId"}),
     Report("Analytics/Collect", {}, {"v"}),
     {"OnlineRecord/GetHistoryKifuList", GetHistoryKifuList},

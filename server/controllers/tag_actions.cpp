@@ -37,32 +37,61 @@ OnlineTagJson InsertOnlineTag(const Call& call) {
     return GetOnlineTagPlayList(call);
 }
 
-// `change` ends in the tag's id and game. These forms do not say who sends them, so no owner can be checked.
-OnlineTagJson ChangeTag(const Call& call, Sql change, const Database::Values& values = {}) {
-    if (call.db.Run(change, values + Database::Values{call.Int("id"), call.Text("play_id")}) == 0)
-        throw Refusal("unknown tag");
-    return GetOnlineTagPlayList(call);
+// The tag of the form's id and game; a Refusal when there is none.
+struct Tag {
+    int id = 0;
+    QString ownerId;
+};
+
+Tag Named(const Call& call) {
+    const int id = call.Int("id");
+    const QVariant owner =
+        call.db.Value("SELECT owner_id FROM tags WHERE id = ? AND play_id = ?", {id, call.Text("play_id")});
+    if (!owner.isValid()) throw Refusal("unknown tag");
+    return {id, owner.toString()};
+}
+
+// Only the tag's author may change it.
+Tag Owned(const Call& call) {
+    const Tag tag = Named(call);
+    if (call.UserId() != tag.ownerId) throw Refusal("not the tag's owner");
+    return tag;
 }
 
 OnlineTagJson UpdateOnlineTagOwner(const Call& call) {
-    return ChangeTag(call,
-                     "UPDATE tags SET name = ?, tag_trun = ?, tag_process = ?, tag_comment = ?, updated_at = "
-                     "? WHERE id = ? AND play_id = ?",
-                     {call.Text("name"), call.Int("tag_trun", 0), call.Text("tag_process"),
-                      call.Text("tag_comment"), call.now});
+    call.db.Run(
+        "UPDATE tags SET name = ?, tag_trun = ?, tag_process = ?, tag_comment = ?, updated_at = ? WHERE id = "
+        "?",
+        {call.Text("name"), call.Int("tag_trun", 0), call.Text("tag_process"), call.Text("tag_comment"),
+         call.now, Owned(call).id});
+    return GetOnlineTagPlayList(call);
 }
 
 OnlineTagJson UpdateOnlineTagDelete(const Call& call) {
-    return ChangeTag(call, "DELETE FROM tags WHERE id = ? AND play_id = ?");
+    call.db.Run("DELETE FROM tags WHERE id = ?", {Owned(call).id});
+    return GetOnlineTagPlayList(call);
 }
 
+// A user counts once for each tag and kind; `count` is run only for the first time.
+OnlineTagJson Vote(const Call& call, const char* kind, Sql count) {
+    const Tag tag = Named(call);
+    const QString voter = call.UserId();
+    if (voter == tag.ownerId) throw Refusal("the tag's owner cannot do that");
+    if (call.db.Run("INSERT OR IGNORE INTO tag_votes (tag_id, generate_id, kind) VALUES (?, ?, ?)",
+                    {tag.id, voter, kind}) > 0) {
+        call.db.Run(count, {tag.id});
+    }
+    return GetOnlineTagPlayList(call);
+}
+
+// Each like is worth coins to the tag's author.
 OnlineTagJson UpdateOnlineTagLikeUP(const Call& call) {
-    return ChangeTag(call, "UPDATE tags SET like_count = like_count + 1 WHERE id = ? AND play_id = ?");
+    return Vote(call, "like", "UPDATE tags SET like_count = like_count + 1 WHERE id = ?");
 }
 
 // Only counted: the game itself keeps the tag from the player who hid it.
 OnlineTagJson UpdateOnlineTagNG(const Call& call) {
-    return ChangeTag(call, "UPDATE tags SET ng_count = ng_count + 1 WHERE id = ? AND play_id = ?");
+    return Vote(call, "ng", "UPDATE tags SET ng_count = ng_count + 1 WHERE id = ?");
 }
 
 OnlineTagLikeJson GetOnlineTagOwnerLikeList(const Call& call) {

@@ -8,8 +8,8 @@ namespace Server {
 namespace {
 
 auto& Registry() {
-    static QHash<QString, decltype(Action::answer)> answers;
-    return answers;
+    static QHash<QString, Action> actions;
+    return actions;
 }
 
 QByteArray Failure(const QString& action, const QString& cause, const QString& errorText) {
@@ -20,20 +20,36 @@ QByteArray Failure(const QString& action, const QString& cause, const QString& e
 }  // namespace
 
 Actions::Actions(std::initializer_list<Action> actions) {
-    for (const Action& action : actions) Registry().insert(action.name, action.answer);
+    for (const Action& action : actions) Registry().insert(action.name, action);
 }
 
 QByteArray Answer(const QString& action, const Call& call) try {
-    const auto answer = Registry().value(action);
-    if (!answer) throw Refusal("unknown action");
+    const auto found = Registry().constFind(action);
+    if (found == Registry().cend()) throw Refusal("unknown action");
     QByteArray reply;
-    call.db.Transact([&] { reply = answer(call); });
-    Log::Info("Server: " + action);
+    call.db.Transact([&] { reply = found->answer(call); });
+    // Some actions answer a refusal with a record of their own, which says so in its error text.
+    if (const QString refusal = Wire::Unpack<WebReply>(reply).error; !refusal.isEmpty()) {
+        Log::Warning(QString("Server: %1 refused: %2").arg(action, refusal));
+    } else {
+        Log::Info("Server: " + action);
+    }
     return reply;
 } catch (const Refusal& refusal) {
     return Failure(action, refusal.what(), refusal.what());
 } catch (const std::exception& fault) {
     return Failure(action, fault.what(), "server fault");
+}
+
+std::optional<QString> PasswordCheckedBy(const QString& action, const Call& call) {
+    const auto found = Registry().constFind(action);
+    if (found == Registry().cend() || !found->passwordOf) return std::nullopt;
+    try {
+        return found->passwordOf(call);
+    } catch (const std::exception&) {
+        // The action itself refuses the form.
+        return QString();
+    }
 }
 
 }  // namespace Server

@@ -28,6 +28,8 @@ struct Call {
     Http::Form form;
     // Whether the user has a running game on the hub.
     std::function<bool(const QString& user)> isPlaying;
+    // Hears the outcome of each password check.
+    std::function<void(bool matched)> passwordChecked = [](bool) {};
 };
 
 }  // namespace Server

@@ -8,28 +8,44 @@
 
 namespace Server {
 
+struct WebLimits {
+    qsizetype longestHead = 16 << 10;
+    // Several times the largest snapshot of the save data that the game uploads (some 6 KiB, a few tens at
+    // the most), and far more than any other form.
+    qsizetype longestBody = 256 << 10;
+    int requestSeconds = 20;
+    // A connection that starts no request for this long is closed.
+    int idleSeconds = 60;
+};
+
 // Takes the form posts of the web API off the network while it lives. An analytics hit, GET /collect, comes
 // as the action "Analytics/Collect" with its query as the form.
+//
+// It reads a request only while it stays within its Limits: a head of at most `longestHead` bytes, a body of
+// at most `longestBody` bytes whose length the head gives, and all of it within `requestSeconds`. Anything
+// else is answered with an error text before more of it is read, and the connection is closed.
 class WebFront {
 public:
+    using Limits = WebLimits;
+
     struct Request {
         QString action;  // "User/Login"; empty for what is no call
         Http::Form form;
         // May be called later; it does nothing once the client has gone.
         std::function<void(int status, const QByteArray& body)> respond;
+        QHostAddress peer;
     };
     using Handler = std::function<void(const Request&)>;
 
     // Port 0 takes a free one. Throws std::runtime_error when it cannot listen.
-    WebFront(const QHostAddress& address, quint16 port, Handler handler);
+    WebFront(const QHostAddress& address, quint16 port, Handler handler, Limits limits = {});
     ~WebFront();
 
-    quint16 Port() const { return port; }
+    quint16 Port() const;
 
 private:
     class Listener;
     std::unique_ptr<Listener> listener;
-    quint16 port;
 };
 
 }  // namespace Server

@@ -1,9 +1,14 @@
 #include "platform/application.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QThread>
+#include <csignal>
 #include <stdexcept>
 
 #include "platform/camera.h"
@@ -22,6 +27,14 @@ constexpr QSize kSmallestWindow{270, 480};
 constexpr auto kLongestFarewell = 2s;
 
 Application* instance = nullptr;
+
+// A signal to end arrives here, to be read by the event loop; a handler may do little more than write.
+int endSignalPipe[2] = {-1, -1};
+
+void TellEndSignal(int /*signal*/) {
+    const char mark = 1;
+    [[maybe_unused]] const auto written = ::write(endSignalPipe[0], &mark, 1);
+}
 
 QSize SizeThatFits(const QScreen* screen) {
     const QSizeF room = QSizeF(screen->availableSize()) * kShareOfDesktop;
@@ -76,12 +89,32 @@ Application::Application(std::unique_ptr<AudioOutput> output)
     connect(window.get(), &QWindow::windowStateChanged, this, followVisibility);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, followVisibility);
 
+    HearEndSignals();
+
     frameTimer.setSingleShot(true);
     frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &Application::RunTimedFrame);
 }
 
+// SIGTERM and SIGINT end the game as closing its window does.
+void Application::HearEndSignals() {
+    if (endSignalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignalPipe) != 0)
+        return;
+    auto* const notifier = new QSocketNotifier(endSignalPipe[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char mark = 0;
+        [[maybe_unused]] const auto read = ::read(endSignalPipe[1], &mark, 1);
+        Quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = TellEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
 Application::~Application() {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
     FrameLoop::Instance().Dispose(&FrameLoop::Instance().Runner());
     scenes.reset();
     instance = nullptr;
@@ -96,7 +129,7 @@ void Application::Run() {
     window->show();
     runTime.start();
     frameTimer.start(0);
-    QGuiApplication::exec();
+    if (!hasQuit) QGuiApplication::exec();
     Quit();
     window->hide();
     AwaitPendingWork();

@@ -27,7 +27,8 @@ public:
     // Shows the window and runs frames by the machine's clock until the game quits.
     void Run();
 
-    // Tells every behaviour, flushes the preferences and ends Run. Closing the window does the same.
+    // Tells every behaviour, flushes the preferences and ends Run. Closing the window, SIGTERM and SIGINT do
+    // the same.
     void Quit();
     bool HasQuit() const { return hasQuit; }
 
@@ -43,6 +44,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void HearEndSignals();
     void RunTimedFrame();
 
     std::unique_ptr<AudioOutput> audio;

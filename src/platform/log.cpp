@@ -7,9 +7,6 @@
 
 namespace {
 
-// A run that logs without end must not fill the disk.
-constexpr qint64 kMaxFileBytes = 8 << 20;
-
 struct Sinks {
     std::recursive_mutex mutex;
     Log::Level terminalLevel = Log::Level::Warning;
@@ -26,19 +23,29 @@ Sinks& TheSinks() {
 void Write(Log::Level level, const char* label, const QString& text) {
     Sinks& sinks = TheSinks();
     const std::scoped_lock lock(sinks.mutex);
-    const QByteArray line = (QTime::currentTime().toString("HH:mm:ss.zzz ") + label + text + '\n').toUtf8();
+    const QString bounded = Log::Cut(text);
+    const QByteArray line =
+        (QTime::currentTime().toString("HH:mm:ss.zzz ") + label + bounded + '\n').toUtf8();
     if (level >= sinks.terminalLevel) std::fputs(line.constData(), stderr);
     if (sinks.file.isOpen()) {
-        if (sinks.file.pos() > kMaxFileBytes) Log::SetFile(sinks.file.fileName());
+        // Before the line that would pass the bound, so that the file holds what came just before it.
+        if (sinks.file.pos() + line.size() > Log::kLongestFile) Log::SetFile(sinks.file.fileName());
         sinks.file.write(line);
     }
     std::erase_if(sinks.listeners, [](const auto& listener) { return listener.expired(); });
     for (const auto listeners = sinks.listeners; const auto& listener : listeners) {
-        if (const auto alive = listener.lock()) (*alive)(level, text);
+        if (const auto alive = listener.lock()) (*alive)(level, bounded);
     }
 }
 
 }  // namespace
+
+QString Log::Cut(const QString& text, qsizetype length) {
+    if (text.size() <= length) return text;
+    // A character of two code units stays whole or goes.
+    const qsizetype kept = text[length - 1].isHighSurrogate() ? length - 1 : length;
+    return text.left(kept) + QString("… (%1 characters in all)").arg(text.size());
+}
 
 void Log::Info(const QString& text) { Write(Level::Info, "", text); }
 void Log::Warning(const QString& text) { Write(Level::Warning, "warning: ", text); }

@@ -8,16 +8,24 @@
 namespace Log {
 
 enum class Level { Info, Warning, Error };
+
+// What one entry of the log holds at most; a longer text is cut there and ends with its full size.
+inline constexpr qsizetype kLongestText = 4096;
 using Listener = std::function<void(Level, const QString&)>;
 
 void Info(const QString& text);
 void Warning(const QString& text);
 void Error(const QString& text);
 
+// The first `length` characters of the text, followed by its full size when that is more.
+QString Cut(const QString& text, qsizetype length = kLongestText);
+
 // Lines below `level` stay off the terminal; the default is Warning.
 void SetTerminalLevel(Level level);
 
-// Copies every line to `path`, keeping the previous run's file as `path`.old. An empty path ends that.
+// Copies every line to `path`, keeping the previous run's file as `path`.old. An empty path ends that. A file
+// that grows past kLongestFile bytes starts anew in the same way.
+inline constexpr qint64 kLongestFile = 8 << 20;
 void SetFile(const QString& path);
 
 // Hears every line, on the thread that wrote it, until the returned token is dropped.

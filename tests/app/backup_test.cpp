@@ -149,7 +149,9 @@ TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
     HoldBackup("ren1");
     const QString rensUid = TakeoverCustom::Uid.Get(), aoisUid = InsertBackup("aoi1", kAoisData);
     InsertBackup("newer", kAoisData, 2);
-    InsertBackup("damaged", "{");
+    // Stored before the server came to check what it keeps.
+    InsertBackup("damaged", "{}");
+    server.Sql().Run("UPDATE backups SET data = '{' WHERE name = 'damaged'");
     const auto expectFailure = [&](const char* name, const char* password, const char* text) {
         SCOPED_TRACE(name);
         Restore(player, name, password);

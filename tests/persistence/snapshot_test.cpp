@@ -1,9 +1,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
+#include "app/shell/shogi_singleton.h"
+#include "persistence/storage/my_page_data.h"
+#include "persistence/takeover/used_takeover.h"
 #include "persistence/takeover/user_save_data.h"
 #include "records/store/record_data_json.h"
 #include "records/store/taikyoku_log.h"
+#include "tables/avatar_master.h"
+#include "tables/online_master.h"
 #include "tests/support/fixtures.h"
 
 using namespace SaveData;
@@ -77,6 +83,61 @@ TEST(Snapshot, SkipsWhatDoesNotRead) {
     EXPECT_EQ(OnlineBattleLog.Get(), ",,,,,,,,1_0,4_1,");
     EXPECT_EQ(GenerateIdHistory.Get(), "a_0,");
     EXPECT_TRUE(Preferences::Keys().filter("NewEvent").isEmpty());
+}
+
+TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRead) {
+    const TestProfile profile;
+    GenerateId.Set("mine");
+    Diamond.Set(40);
+    OnlineCountAll.Set(9);
+    QStringList battles;
+    for (int game = 0; game < 12; ++game) battles << QString("%1_1").arg(game);
+    const QString parts = "[" + QStringList(1000, "1").join(',') + "]";
+    const auto hostile = BM::UserSaveData::FromJSON(
+        R"({"OnlineRate":99999,"OnlineBestRate":-3,"OnlineRank":500,"StageClearEasy":2000000000,
+            "AnswerStageNormal":"-5,0,1601,1600,","KomaLanguageKey":9,"OnlineCountAll":-7,"Diamond":"many",
+            "Sakin":1.5,"OnlineBattleLog":")" +
+        battles.join(',') + R"(,999_0,3_7,",
+            "OnlineIconBuy":["{\"category\":99,\"categoryID\":[1]}","{\"category\":1,\"categoryID\":)" +
+        parts + R"(}"],
+            "RecordGame":[)" +
+        QStringList(100, R"("{\"level\":0,\"win\":-4,\"lose\":2}")").join(',') + R"(],
+            "UserEventReward":["{\"event_id\":424242,\"event_sub_id\":[1]}"]})");
+    ASSERT_TRUE(hostile);
+    ASSERT_TRUE(UsedTakeover::Restore({"uid", "name", ""}, *hostile));
+
+    EXPECT_EQ(OnlineRate.Get(), OnlineMaster::MaxRate);
+    EXPECT_EQ(OnlineBestRate.Get(), 0);
+    EXPECT_EQ(OnlineRank.Get(), MyPageData::RankMaster().back().index);
+    EXPECT_EQ(KomaLanguageKey.Get(), 2);
+    EXPECT_EQ(OnlineCountAll.Get(), 0);
+    // Neither a text nor a fraction is a number of diamonds or coins: the device keeps its own.
+    EXPECT_EQ(QList({Diamond.Get(), Sakin.Get()}), QList({40, 0}));
+    EXPECT_EQ(GenerateId.Get(), "mine");
+    NowDifficulty = Easy;
+    EXPECT_EQ(StageClear.Get(), 2100);
+    EXPECT_EQ(Preferences::Keys().filter(QRegularExpression("^BestScoreSave")).size(), 2100);
+    NowDifficulty = Normal;
+    EXPECT_EQ(Preferences::Keys().filter("AnswerStage").size(), 1);
+    EXPECT_EQ(AnswerStageLoad(1600), 1);
+    EXPECT_EQ(OnlineBattleLog.Get(), "2_1,3_1,4_1,5_1,6_1,7_1,8_1,9_1,10_1,11_1,");
+    EXPECT_EQ(Preferences::Keys().filter("OnlineBattleLogSave").size(), 10);
+    EXPECT_EQ(Preferences::Keys().filter("OnlineIconBuySave").size(),
+              AvatarTable::LargestCategoryID(AvatarCategory(1)) + 1);
+    EXPECT_EQ(Preferences::Keys().filter("TakeoverRecordGame").size(), ShogiSingleton::CpuLevelMax);
+    EXPECT_EQ(TakeoverRecordGameLoad(5), (RecordDataJson{5, 0, 2, 0}.ToJSON()));
+    EXPECT_TRUE(Preferences::Keys().filter("424242").isEmpty());
+}
+
+TEST(Snapshot, TheLogTellsOnlyTheSnapshotsSize) {
+    const TestProfile profile;
+    const LogRecorder log;
+    GenerateId.Set("0123456789abcdef");
+    const QString text = Captured();
+    BM::UserSaveData::FromJSON(text);
+    EXPECT_EQ(log.lines.filter(QString("ToJSON : %1 characters").arg(text.size())).size(), 1);
+    EXPECT_EQ(log.lines.filter(QString("FromJSON : %1 characters").arg(text.size())).size(), 1);
+    EXPECT_TRUE(log.lines.filter("0123456789abcdef").isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
 #include <thread>
 
 #include "platform/http.h"
@@ -71,6 +72,16 @@ TEST_F(LifeCycle, MinimisingPausesAndClosingQuits) {
     player.Game().Window().setWindowState(Qt::WindowNoState);
     player.Game().Window().close();
     EXPECT_EQ(Trace(), "a:pause b:pause a:resume b:resume a:quit b:quit");
+}
+
+// A signal to end runs the steps of quitting, as closing the window does; only once, as there.
+TEST_F(LifeCycle, SigtermAndSigintQuitAsClosingDoes) {
+    Trace();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::raise(signal);
+        EXPECT_TRUE(TestClock::AwaitInRealTime([this] { return player.Game().HasQuit(); }, 5.0));
+    }
+    EXPECT_EQ(Trace(), "a:quit b:quit");
 }
 
 TEST_F(LifeCycle, CopiesGoWithTheirSceneAndKeptObjectsStay) {

@@ -1,33 +1,12 @@
-#include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "persistence/webapi/online_tag_api.h"
 #include "persistence/webapi/user_api.h"
 #include "persistence/wire/wire_codec.h"
+#include "tests/server/server_process.h"
 #include "tests/server/signed_up.h"
 
 namespace {
-
-// The program itself, on a free port; it is killed without warning when the object ends.
-class ServerProcess {
-public:
-    explicit ServerProcess(const QString& folder) {
-        process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
-                      {"--data-dir", folder, "--port", "0", "--hub-port", "0"});
-        EXPECT_TRUE(process.waitForReadyRead(60'000));
-        TestProfile::UseServer(process.readLine().split(':').last().trimmed().toInt(),
-                               TestProfile::kClosedPort);
-    }
-    ~ServerProcess() {
-        process.kill();
-        process.waitForFinished();
-        TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
-    }
-
-private:
-    QProcess process;
-};
 
 TEST(ServerProgram, AUserOutlivesTheGameAndAKilledServer) {
     const QTemporaryDir serverFolder, profileFolder;

@@ -106,13 +106,16 @@ TEST_F(PlayActions, ATagIsMadeLikedPaidForChangedAndDeleted) {
     EXPECT_TRUE(Await<OnlineTagJson>(UpdateOnlineTagNG, 2, "r_1"));
     EXPECT_EQ(comments(Await<OnlineTagJson>(GetOnlineTagAllList, "2_40_")), "one");
 
+    PlayAs("bob");
     EXPECT_TRUE(Await<OnlineTagJson>(UpdateOnlineTagLikeUP, 1, "r_1"));
+    PlayAs("ann");
     EXPECT_EQ(likes(), 1);
     EXPECT_TRUE(Await<OnlineTagJson>(UpdateOnlineTagLikeGET, "ann"));
     EXPECT_EQ(likes(), 0);
 
     EXPECT_EQ(comments(Await<OnlineTagJson>(UpdateOnlineTagOwner, 1, "r_1", "ANN", 3, "7776FU", "new")),
               "two new");
+    PlayAs("bob");
     EXPECT_FALSE(Await<OnlineTagJson>(UpdateOnlineTagDelete, 2, "another game"));
     EXPECT_EQ(comments(Await<OnlineTagJson>(UpdateOnlineTagDelete, 2, "r_1")), "new");
 }

@@ -10,4 +10,8 @@ public:
     StorePage() { url = Url(); }
 
     static QString Url();
+
+    // Opens a link that came from the server when it leads to a web page or to the store; any other kind
+    // of link is logged and left alone, since the desktop would hand it to whatever program takes it.
+    static void OpenServerLink(const QString& url);
 };

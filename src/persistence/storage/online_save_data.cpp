@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kRecentResults = 10;
-constexpr int kOwnDisconnection = 3;
+constexpr int kRecentResults = SaveData::OnlineBattleLogLength;
+constexpr int kOwnDisconnection = SaveData::OnlineResultDisconnected;
 // More games than anybody plays; only a damaged store goes beyond.
 constexpr int kLastLogSlot = 1'000'000;
 
@@ -22,12 +22,14 @@ const Preference<QString>& IconOfSexType() {
 
 }  // namespace
 
-constexpr ComputedPreference<int> SaveData::OnlineRate{
-    [] { return OnlineRateTakeover.Get(); },
-    [](const int& rate) {
-        OnlineRateTakeover.Set(std::clamp(rate, 0, OnlineMaster::MaxRate));
-        if (onlineRateWritten) onlineRateWritten(OnlineRateTakeover.Get());
-    }};
+int SaveData::RateInRange(int rate) { return std::clamp(rate, 0, OnlineMaster::MaxRate); }
+
+constexpr ComputedPreference<int> SaveData::OnlineRate{[] { return OnlineRateTakeover.Get(); },
+                                                       [](const int& rate) {
+                                                           OnlineRateTakeover.Set(RateInRange(rate));
+                                                           if (onlineRateWritten)
+                                                               onlineRateWritten(OnlineRateTakeover.Get());
+                                                       }};
 
 constexpr ComputedPreference<QString> SaveData::OnlineBattleLog{
     [] {

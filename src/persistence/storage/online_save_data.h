@@ -10,6 +10,8 @@ namespace SaveData {
 
 // Writing clamps the rating to what a player can hold, then tells `onlineRateWritten` what was stored.
 extern const ComputedPreference<int> OnlineRate;
+// The ratings that the game gives, from 0 to OnlineMaster::MaxRate; OnlineRate's setter keeps to them.
+int RateInRange(int rate);
 inline std::function<void(int rate)> onlineRateWritten;
 inline const Preference<int> OnlineRateTakeover{"OnlineRateSave", 250};  // the same entry, written as it is
 inline const Preference<int> OnlineBestRate{"OnlineBestRateSave", 250};
@@ -47,6 +49,9 @@ INDEXED_PREFERENCE(OnlineHishaSuziLoad, OnlineHishaSuziRecord, "OnlineHishaSuziS
 
 // ---- Recent results
 
+// The entries that reading gives, and the highest result that an entry holds (its own disconnection).
+inline constexpr int OnlineBattleLogLength = 10;
+inline constexpr int OnlineResultDisconnected = 3;
 // Writing adds one entry: the opponent's rank, "_" and the result. Reading gives the last ten, oldest first
 // and each followed by ","; those not yet played are empty.
 extern const ComputedPreference<QString> OnlineBattleLog;

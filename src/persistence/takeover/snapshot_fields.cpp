@@ -1,8 +1,12 @@
 #include "persistence/takeover/snapshot_fields.h"
 
 #include <QJsonArray>
+#include <cmath>
 
+#include "app/shell/shogi_singleton.h"
+#include "persistence/storage/my_page_data.h"
 #include "persistence/takeover/snapshot_parts.h"
+#include "tables/online_master.h"
 #include "tables/senkei_data.h"
 
 using namespace SaveData;
@@ -15,20 +19,38 @@ constexpr int kPieceCodes = 16;
 constexpr char kBoxRewards[] = "NewEventGet";
 constexpr char kBoxSlots[] = "NewEventSlot";
 
+// Nothing for a value that is not of the type, or that no int holds.
 template <typename T>
-T Read(const QJsonValue& value) {
+std::optional<T> Read(const QJsonValue& value) {
     if constexpr (std::is_same_v<T, QString>) {
-        return value.toString("");
+        return value.isString() ? std::optional(value.toString()) : std::nullopt;
     } else if constexpr (std::is_same_v<T, float>) {
-        return static_cast<float>(value.toDouble());
+        return value.isDouble() ? std::optional(static_cast<float>(value.toDouble())) : std::nullopt;
     } else if constexpr (std::is_same_v<T, int>) {
-        return value.toInt();
+        const double number = value.toDouble(0.5);
+        const bool whole = value.isDouble() && std::trunc(number) == number &&
+                           number >= std::numeric_limits<int>::min() &&
+                           number <= std::numeric_limits<int>::max();
+        return whole ? std::optional(static_cast<int>(number)) : std::nullopt;
     } else {
+        if (!value.isArray()) return std::nullopt;
+        // An element that does not read is empty, or 0, and the steps that apply the list pass over it.
         T list;
-        for (const QJsonValue element : value.toArray()) list.append(Read<typename T::value_type>(element));
+        for (const QJsonValue element : value.toArray())
+            list.append(Read<typename T::value_type>(element).value_or(typename T::value_type()));
         return list;
     }
 }
+
+// The values that the game gives a number.
+struct Bounds {
+    int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+
+    int operator()(int value) const { return std::clamp(value, lowest, highest); }
+};
+constexpr Bounds kAny;
+constexpr Bounds kCount{0};
+constexpr Bounds kSwitch{0, 1};
 
 QJsonValue Write(const auto& value) { return value; }
 
@@ -39,15 +61,32 @@ QJsonValue Write(const QList<T>& list) {
     return array;
 }
 
-SnapshotField Field(const char* name, auto capture, auto apply) {
+// Whether a member that does not read is taken from the device's own capture.
+enum class Fallback { Own, Nothing };
+
+SnapshotField Field(const char* name, auto capture, auto apply, Fallback fallback = Fallback::Own) {
+    using Value = decltype(capture());
     return {name, [capture] { return Write(capture()); },
-            [name, apply](const QJsonObject& snapshot) { apply(Read<decltype(capture())>(snapshot[name])); }};
+            [=](const QJsonObject& snapshot, const QJsonObject& own) {
+                if (const auto value = Read<Value>(snapshot[name])) return apply(*value);
+                if (fallback == Fallback::Nothing) return apply(Value());
+                if (const auto value = Read<Value>(own[name])) apply(*value);
+            }};
 }
 
-SnapshotField Stored(const char* name, const auto& preference) {
+template <typename Preference>
+SnapshotField Stored(const char* name, const Preference& preference, Bounds bounds = kAny) {
     return Field(
         name, [&preference] { return preference.Get(); },
-        [&preference](const auto& value) { preference.Set(value); });
+        [&preference, bounds](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                preference.Set(bounds(value));
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+                preference.Set(std::max(value, 0.0f));
+            } else {
+                preference.Set(value);
+            }
+        });
 }
 
 // A member that is always empty, and stands only because the format has it.
@@ -57,7 +96,8 @@ SnapshotField Blank(const char* name) {
 }
 
 // The `count` numbers of a family of preferences, from the index `first`.
-SnapshotField Numbers(const char* name, int count, auto load, auto record, int first = 0) {
+SnapshotField Numbers(const char* name, int count, auto load, auto record, int first = 0,
+                      Bounds bounds = kCount) {
     const auto capture = [=] {
         QList<int> numbers;
         for (int index = 0; index < count; ++index) numbers.append(load(first + index));
@@ -65,7 +105,7 @@ SnapshotField Numbers(const char* name, int count, auto load, auto record, int f
     };
     const auto apply = [=](const QList<int>& numbers) {
         for (int index = 0; index < std::min<qsizetype>(count, numbers.size()); ++index) {
-            record(first + index, numbers[index]);
+            record(first + index, bounds(numbers[index]));
         }
     };
     return Field(name, capture, apply);
@@ -87,59 +127,67 @@ SnapshotField Cleared(const char* name, Difficulty difficulty) {
                  std::bind_front(StageClearApply, difficulty));
 }
 
-void ApplyEventBox(const QJsonObject& snapshot) {
+void ApplyEventBox(const QJsonObject& snapshot, const QJsonObject& /*own*/) {
     EventBoxesApply(snapshot[kBoxRewards].toString(), snapshot[kBoxSlots].toString());
 }
 
 }  // namespace
 
 #define SAME(name) Stored(#name, SaveData::name)
+#define COUNT(name) Stored(#name, SaveData::name, kCount)
+#define SWITCH(name) Stored(#name, SaveData::name, kSwitch)
 
 const std::vector<SnapshotField>& SnapshotFields() {
+    const Bounds rank{0, MyPageData::RankMaster().back().index}, rate{0, OnlineMaster::MaxRate};
+    const Bounds language{0, 2}, level{0, ShogiSingleton::CpuLevelMax - 1};
     // clang-format off
     static const std::vector<SnapshotField> fields{
         SAME(GenerateId), SAME(OldGenerateId), SAME(UserName),
-        SAME(HitHaveKey), SAME(RandomBestScore), SAME(RankingCheck), SAME(Diamond), SAME(Sakin),
-        SAME(KifuExtention),
+        COUNT(HitHaveKey), COUNT(RandomBestScore), COUNT(RankingCheck), COUNT(Diamond), COUNT(Sakin),
+        Stored("KifuExtention", KifuExtention, {0, KifuExtentionMax}),
         Answers("AnswerStageEasy", Easy), Answers("AnswerStageNormal", Normal), Answers("AnswerStageHard", Hard),
-        SAME(DivineWatchLimit), SAME(DivineTime), SAME(NoticeDivine), SAME(NoticeReturn),
-        SAME(NoticeOnlineRestore), SAME(HintOnePlay), SAME(PriceHint), SAME(SaleHint),
-        SAME(OnlineRank), Stored("OnlineRate", OnlineRateTakeover),
-        SAME(OnlineCountAll), SAME(OnlineCountWin), SAME(OnlineWinConsective), SAME(OnlineTactics),
+        COUNT(DivineWatchLimit), SAME(DivineTime), SWITCH(NoticeDivine), SWITCH(NoticeReturn),
+        SWITCH(NoticeOnlineRestore), Stored("HintOnePlay", HintOnePlay, {-1}), COUNT(PriceHint), COUNT(SaleHint),
+        Stored("OnlineRank", OnlineRank, rank), Stored("OnlineRate", OnlineRateTakeover, rate),
+        COUNT(OnlineCountAll), COUNT(OnlineCountWin), COUNT(OnlineWinConsective), SAME(OnlineTactics),
         Field("OnlineBattleLog", OnlineBattleLog.Get, OnlineBattleLogApply),
         SAME(OnlineIcon), SAME(OnlineInformation),
         SAME(OnlineServerVersion), SAME(OnlineMaintenance), SAME(OnlineWaintingLevel), SAME(OnlineBannarActive),
-        SAME(OnlineInductionUsedFlg), SAME(NewAppRateJudge), SAME(ResultInterstitialPlayCount),
-        SAME(LoginBonusGetDate), SAME(ContinuousLogin), SAME(TotalLogin), SAME(FirstLoginAction),
-        SAME(ContinuousLoginSub),
-        SAME(AppRateFlg), SAME(AppRateCount), SAME(FirstAppRateFlg), SAME(SecondAppRateFlg),
-        SAME(SecondAppRateCount), SAME(LanguageKey), SAME(KomaLanguageKey),
+        SWITCH(OnlineInductionUsedFlg), SAME(NewAppRateJudge), COUNT(ResultInterstitialPlayCount),
+        SAME(LoginBonusGetDate), COUNT(ContinuousLogin), COUNT(TotalLogin), COUNT(FirstLoginAction),
+        COUNT(ContinuousLoginSub),
+        COUNT(AppRateFlg), COUNT(AppRateCount), COUNT(FirstAppRateFlg), COUNT(SecondAppRateFlg),
+        COUNT(SecondAppRateCount), Stored("LanguageKey", LanguageKey, {-1, language.highest}),
+        Stored("KomaLanguageKey", KomaLanguageKey, language),
         Cleared("StageClearEasy", Easy), Cleared("StageClearNormal", Normal), Cleared("StageClearHard", Hard),
-        SAME(StageSelectTutorial), SAME(battleTypeOriginal), SAME(senteTypeOriginal), SAME(cpuLevelOriginal),
+        COUNT(StageSelectTutorial), COUNT(battleTypeOriginal), COUNT(senteTypeOriginal),
+        Stored("cpuLevelOriginal", cpuLevelOriginal, level),
         SAME(firstPlayerGS), SAME(laterPlayerGS), SAME(hintAILevelGS), SAME(kentouAILevelGS),
-        SAME(kaisetsuAILevelGS), SAME(movesMarkGS), SAME(notSleepGS), SAME(outeLinePrintGS), SAME(goAbleMarkGS),
-        SAME(soundBGMGS), SAME(soundKomaGS), SAME(moveSpeedGS), SAME(situationGageGS),
+        SAME(kaisetsuAILevelGS), SWITCH(movesMarkGS), SWITCH(notSleepGS), SWITCH(outeLinePrintGS),
+        SWITCH(goAbleMarkGS), SWITCH(soundBGMGS), SWITCH(soundKomaGS), COUNT(moveSpeedGS), SWITCH(situationGageGS),
         Field("RecordGame", RecordDataSave, RecordDataApply),
         Field("TaikyokuLogString", TaikyokuLogDataSave, TaikyokuLogDataApply),
-        SAME(OnlineDisconnectCountAll), SAME(OnlineDisconnectLock), SAME(OnlineDisconnectUnLockDate),
-        SAME(TitleAppRateCount),
+        COUNT(OnlineDisconnectCountAll), SWITCH(OnlineDisconnectLock), SAME(OnlineDisconnectUnLockDate),
+        COUNT(TitleAppRateCount),
         Field("SetUpSelection", [] { return SetUpSelection; }, [](int value) { SetUpSelection = value; }),
-        SAME(SetUpGameMode), SAME(OnlineTotleCount), SAME(OnlineBestWinConsective), SAME(OnlineBestRate),
+        COUNT(SetUpGameMode), COUNT(OnlineTotleCount), COUNT(OnlineBestWinConsective),
+        Stored("OnlineBestRate", OnlineBestRate, rate),
         Numbers("OnlineHishaSuzi", kRookFiles, OnlineHishaSuziLoad, OnlineHishaSuziRecord),
         Numbers("OnlineKomaUseCount", kPieceCodes, OnlineKomaUseCountLoad, OnlineKomaUseCountRecord),
-        SAME(OnlineTotleKomaUseCount), SAME(OnlineWinConsectiveTotleTe), SAME(OnlineTotleTe),
-        SAME(OnlineTotleThinkTime), SAME(OnlineTotleOute), SAME(OnlineTotleEnemyOute),
+        COUNT(OnlineTotleKomaUseCount), COUNT(OnlineWinConsectiveTotleTe), COUNT(OnlineTotleTe),
+        SAME(OnlineTotleThinkTime), COUNT(OnlineTotleOute), COUNT(OnlineTotleEnemyOute),
         SAME(OnlineIconSexType), SAME(OnlineIconMale), SAME(OnlineIconFemale),
         Field("OnlineIconBuy", OnlineIconBuySave, OnlineIconBuyApply),
         ByOpening("SenkeiCount", SenkeiCountLoad, SenkeiCountSaveRecord),
         ByOpening("SenkeiWinCount", SenkeiWinCountLoad, SenkeiWinCountSaveRecord),
         SAME(SenkeiIDBest),
-        Field("GenerateIdHistory", GenerateIdHistorySave, GenerateIdHistoryApply),
+        // The device's own history ends in its own id, which applying adds anyway.
+        Field("GenerateIdHistory", GenerateIdHistorySave, GenerateIdHistoryApply, Fallback::Nothing),
         Field("UserEventReward", UserEventSave, UserEventApply),
         Numbers("UserEventDescriptionShow", LargestEventId(), UserEventDescriptionShowLoad,
-                UserEventDescriptionShowRecord, 1),
-        SAME(Densho), SAME(OnlineRankingMonthlyScore), SAME(OnlineRankingDailyScore),
-        SAME(OnlineRankingMonthlyDateTime), SAME(OnlineRankingDailyDateTime), SAME(OnlinePlayIdCount),
+                UserEventDescriptionShowRecord, 1, kSwitch),
+        COUNT(Densho), COUNT(OnlineRankingMonthlyScore), COUNT(OnlineRankingDailyScore),
+        SAME(OnlineRankingMonthlyDateTime), SAME(OnlineRankingDailyDateTime), COUNT(OnlinePlayIdCount),
         Blank<int>("TagSaveCount"), Blank<QString>("OnlineTagNewLog"), Blank<QString>("OnlineTagLikeLog"),
         Blank<QString>("OnlineTagNGLog"),
         SAME(TeaiSetting),

@@ -4,10 +4,12 @@
 
 #include "app/shell/shogi_singleton.h"
 #include "persistence/storage/flags_json.h"
+#include "persistence/storage/my_page_data.h"
 #include "records/store/record_data_json.h"
 #include "records/store/taikyoku_log.h"
 #include "tables/avatar_master.h"
 #include "tables/event_rewards.h"
+#include "tsume/catalogue/catalogue_file.h"
 
 using namespace SaveData;
 
@@ -15,8 +17,12 @@ namespace {
 
 constexpr std::size_t dataMax = 6;  // the games that travel as they are
 constexpr int kRestoredBestSeconds = 60;
-// Far more than any difficulty has; it bounds the work that a damaged backup can ask for.
-constexpr int kMostStages = 10'000;
+
+// The stages of a difficulty, which also bounds the work that a damaged backup can ask for.
+int StagesOf(Difficulty difficulty) {
+    using CatalogueFile::kStageCounts;
+    return difficulty < std::ssize(kStageCounts) ? kStageCounts[difficulty] : 0;
+}
 
 using GameLog = std::vector<TaikyokuLogData>;
 
@@ -66,7 +72,15 @@ QStringList Snapshot::RecordDataSave() {
 }
 
 void Snapshot::RecordDataApply(const QStringList& records) {
-    for (int level = 0; level < records.size(); ++level) TakeoverRecordGameRecord(level, records[level]);
+    const int levels = std::min<int>(ShogiSingleton::CpuLevelMax, records.size());
+    for (int level = 0; level < levels; ++level) {
+        const auto record = RecordDataJson::FromJSON(records[level]);
+        if (!record) continue;
+        const auto count = [](int number) { return std::max(number, 0); };
+        TakeoverRecordGameRecord(
+            level,
+            RecordDataJson{level, count(record->win), count(record->lose), count(record->draw)}.ToJSON());
+    }
 }
 
 QString Snapshot::TaikyokuLogDataSave() {
@@ -80,12 +94,12 @@ void Snapshot::TaikyokuLogDataApply(const QString& log) { TaikyokuLog::LogData.S
 
 int Snapshot::StageClearSave(Difficulty difficulty) {
     const QScopedValueRollback chosen(NowDifficulty, difficulty);
-    return std::min(StageClear.Get(), kMostStages);
+    return std::clamp(StageClear.Get(), 0, StagesOf(difficulty));
 }
 
 void Snapshot::StageClearApply(Difficulty difficulty, int cleared) {
     const QScopedValueRollback chosen(NowDifficulty, difficulty);
-    StageClear.Set(std::min(cleared, kMostStages));
+    StageClear.Set(std::clamp(cleared, 0, StagesOf(difficulty)));
     for (int stage = StageClear.Get(); stage >= 1; --stage) BestScoreRecord(stage, kRestoredBestSeconds);
 }
 
@@ -102,15 +116,22 @@ QString Snapshot::AnswerStageSave(Difficulty difficulty) {
 void Snapshot::AnswerStageApply(Difficulty difficulty, const QString& stages) {
     const QScopedValueRollback chosen(NowDifficulty, difficulty);
     for (const QString& piece : stages.split(',')) {
-        if (const auto stage = Number(piece)) AnswerStageRecord(*stage, 1);
+        const auto stage = Number(piece);
+        if (stage && *stage >= 1 && *stage <= StagesOf(difficulty)) AnswerStageRecord(*stage, 1);
     }
 }
 
 void Snapshot::OnlineBattleLogApply(const QString& log) {
+    QStringList entries;
     for (const QString& entry : log.split(',')) {
         const auto rank = Number(entry.section('_', 0, 0)), result = Number(entry.section('_', 1, 1));
-        if (rank && result) OnlineBattleLog.Set(QString("%1_%2").arg(*rank).arg(*result));
+        const bool known = rank && result && *rank >= 0 && *rank <= MyPageData::RankMaster().back().index &&
+                           *result >= 0 && *result <= OnlineResultDisconnected;
+        if (known) entries.append(QString("%1_%2").arg(*rank).arg(*result));
     }
+    // Only the newest are ever read.
+    for (const QString& entry : entries.mid(std::max<qsizetype>(0, entries.size() - OnlineBattleLogLength)))
+        OnlineBattleLog.Set(entry);
 }
 
 QStringList Snapshot::OnlineIconBuySave() {
@@ -127,8 +148,11 @@ QStringList Snapshot::OnlineIconBuySave() {
 void Snapshot::OnlineIconBuyApply(const QStringList& categories) {
     for (const QString& text : categories) {
         const auto record = OnlineIconBuyJson::FromJSON(text).value_or(OnlineIconBuyJson());
-        for (int part = 0; part < record.categoryID.size(); ++part) {
-            OnlineIconBuyRecord(record.category, part, record.categoryID[part]);
+        if (record.category < 0 || record.category >= kAvatarCategoryCount) continue;
+        const qsizetype parts = std::min<qsizetype>(
+            record.categoryID.size(), AvatarTable::LargestCategoryID(AvatarCategory(record.category)) + 1);
+        for (int part = 0; part < parts; ++part) {
+            OnlineIconBuyRecord(record.category, part, record.categoryID[part] != 0 ? 1 : 0);
         }
     }
 }
@@ -157,10 +181,15 @@ QStringList Snapshot::UserEventSave() {
 }
 
 void Snapshot::UserEventApply(const QStringList& events) {
+    const auto& rewards = EventRewards::UserEventRewardMasterList();
+    const int conditions = LargestOfEvents(&UserEventRewardMaster::event_sub_id);
     for (const QString& text : events) {
         const auto event = UserEventJson::FromJSON(text).value_or(UserEventJson());
-        int subId = 0;
-        for (const int flag : event.event_sub_id) UserEventRewardRecord(event.event_id, ++subId, flag);
+        if (std::ranges::find(rewards, event.event_id, &UserEventRewardMaster::event_id) == rewards.end())
+            continue;
+        const qsizetype flags = std::min<qsizetype>(event.event_sub_id.size(), conditions);
+        for (int subId = 1; subId <= flags; ++subId)
+            UserEventRewardRecord(event.event_id, subId, event.event_sub_id[subId - 1] != 0 ? 1 : 0);
     }
 }
 
@@ -171,7 +200,11 @@ QString Snapshot::EventBoxSave(IndexedPreference<QString, int>::Load load) {
 
 void Snapshot::EventBoxesApply(const QString& rewardsTaken, const QString& slotsOpened) {
     const auto taken = ReadEventBox(rewardsTaken), opened = ReadEventBox(slotsOpened);
-    if (!taken || !opened) return;
+    const auto& boxes = EventRewards::NewUserEventRewardMasterList();
+    const auto known = [&boxes](int event) {
+        return std::ranges::find(boxes, event, &NewUserEventRewardMaster::event_id) != boxes.end();
+    };
+    if (!taken || !opened || !known(taken->first) || !known(opened->first)) return;
     NewEventGetRecord(taken->first, taken->second);
     NewEventSlotRecord(opened->first, opened->second);
 }

@@ -48,11 +48,14 @@ const TakeoverCustom& UsedTakeover::Instance() {
 bool UsedTakeover::Restore(const BM::TakeoverCustomDto& backup, const BM::UserSaveData& snapshot) {
     const bool stored = Preferences::Commit([&] {
         const QString formerId = SaveData::GenerateId.Get();
+        // What a damaged backup does not say, the device keeps.
+        BM::UserSaveData own;
+        own.Save();
         Preferences::DeleteAll();
         TakeoverCustom::Uid.Set(backup.uid);
         TakeoverCustom::Name.Set(backup.name);
         SaveData::OldSaveDataGenerateId.Set(formerId);
-        snapshot.Load();
+        snapshot.Load(own);
         Log::Info("Storing the restored data");
     });
     if (stored) UsedUserSaveData::Instance().userSaveData = snapshot;

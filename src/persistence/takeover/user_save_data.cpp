@@ -12,15 +12,20 @@ QString JsonText(const QJsonValue& value) {
     return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
 }
 
+// Only the size: a snapshot is long, it is written at every start, and it holds the user's id.
+QString LogLine(const char* step, const QString& json) {
+    return QString("%1 : %2 characters").arg(step).arg(json.size());
+}
+
 }  // namespace
 
 void BM::UserSaveData::Save() {
     for (const SnapshotField& field : SnapshotFields()) members[field.name] = field.capture();
 }
 
-void BM::UserSaveData::Load() const {
+void BM::UserSaveData::Load(const UserSaveData& own) const {
     for (const SnapshotField& field : SnapshotFields()) {
-        if (field.apply) field.apply(members);
+        if (field.apply) field.apply(members, own.members);
     }
 }
 
@@ -31,12 +36,12 @@ QString BM::UserSaveData::ToJSON() const {
         texts << JsonText(field.name) + ':' + JsonText(members[field.name]);
     }
     const QString json = '{' + texts.join(',') + '}';
-    Log::Info("ToJSON : \n" + json);
+    Log::Info(LogLine("ToJSON", json));
     return json;
 }
 
 std::optional<BM::UserSaveData> BM::UserSaveData::FromJSON(const QString& json) {
-    Log::Info("FromJSON : \n" + json);
+    Log::Info(LogLine("FromJSON", json));
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
     if (!document.isObject()) return std::nullopt;
     UserSaveData snapshot;

@@ -10,8 +10,10 @@ class UserSaveData {
 public:
     // Captures the local save data.
     void Save();
-    // Writes the snapshot into a preference store that has just been emptied. What does not read is skipped.
-    void Load() const;
+    // Writes the snapshot into a preference store that has just been emptied, each value brought into the
+    // range that the game gives it. A member that does not read is taken from `own`, the device's capture
+    // from before the store was emptied; pieces of a list that do not read are skipped.
+    void Load(const UserSaveData& own = {}) const;
 
     QString ToJSON() const;
     // None for a text that is no JSON object.

@@ -5,6 +5,13 @@
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
 
+namespace {
+
+// Who changes a tag, for the server to check; sent after the fields of the call.
+FormField Sender() { return {"generate_id", SaveData::GenerateId.Get()}; }
+
+}  // namespace
+
 void OnlineTag::InsertOnlineTag(const NewTag& tag, OnReply<OnlineTagJson> success, OnFailure failure) {
     SendWebRequest(BM::Url::OnlineTag("InsertOnlineTag"),
                    {{"platform", tag.platform},
@@ -34,26 +41,27 @@ void OnlineTag::UpdateOnlineTagOwner(int id, const QString& play_id, const QStri
                     {"name", name},
                     {"tag_trun", tag_trun},
                     {"tag_process", tag_process},
-                    {"tag_comment", tag_comment}},
+                    {"tag_comment", tag_comment},
+                    Sender()},
                    success, failure);
 }
 
 void OnlineTag::UpdateOnlineTagDelete(int id, const QString& play_id, OnReply<OnlineTagJson> success,
                                       OnFailure failure) {
-    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagDelete"), {{"id", id}, {"play_id", play_id}}, success,
-                   failure);
+    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagDelete"), {{"id", id}, {"play_id", play_id}, Sender()},
+                   success, failure);
 }
 
 void OnlineTag::UpdateOnlineTagLikeUP(int id, const QString& play_id, OnReply<OnlineTagJson> success,
                                       OnFailure failure) {
-    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagLikeUP"), {{"id", id}, {"play_id", play_id}}, success,
-                   failure);
+    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagLikeUP"), {{"id", id}, {"play_id", play_id}, Sender()},
+                   success, failure);
 }
 
 void OnlineTag::UpdateOnlineTagNG(int id, const QString& play_id, OnReply<OnlineTagJson> success,
                                   OnFailure failure) {
-    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagNG"), {{"id", id}, {"play_id", play_id}}, success,
-                   failure);
+    SendWebRequest(BM::Url::OnlineTag("UpdateOnlineTagNG"), {{"id", id}, {"play_id", play_id}, Sender()},
+                   success, failure);
 }
 
 void OnlineTag::GetOnlineTagPlayList(const QString& play_id, OnReply<OnlineTagJson> success,

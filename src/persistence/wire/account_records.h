@@ -16,6 +16,9 @@ struct UserDto {
 struct UserJson : WebReply {
     std::optional<UserDto> user;
     WIRE_FIELDS(error, user)
+
+    // The user's id, which is the user's only credential, stays out of the log.
+    static QList<QList<int>> SecretPaths() { return {{1, 0}}; }
 };
 
 struct TakeoverCustomDto {
@@ -31,8 +34,9 @@ struct TakeoverCustomJson : WebReply {
     int savedata_var = -1;  // -1 when it may be restored, else its version
     WIRE_FIELDS(error, takeover, exists, isUid, isPassword, savedata_var)
 
-    // The keys that lead to the uid, which alone opens a backup and so stays out of the log.
-    static constexpr int kSecretPath[] = {1, 0};
+    // What stays out of the log: the uid, which alone opens a backup, and the snapshot, which holds the
+    // user's id.
+    static QList<QList<int>> SecretPaths() { return {{1, 0}, {1, 2}}; }
 };
 
 }  // namespace BM

@@ -25,8 +25,8 @@ const auto& Expect(const msgpack::object& object, Type type, const std::string& 
     return object.via;
 }
 
-void Render(std::ostream& json, const msgpack::object& object, std::span<const int> hiddenPath) {
-    if (hiddenPath.empty() || object.type != Type::ARRAY) {
+void Render(std::ostream& json, const msgpack::object& object, const QList<Wire::Value::Path>& hidden) {
+    if (hidden.isEmpty() || object.type != Type::ARRAY) {
         json << object;
         return;
     }
@@ -34,13 +34,19 @@ void Render(std::ostream& json, const msgpack::object& object, std::span<const i
     for (int index = 0;
          const msgpack::object& element : std::span(object.via.array.ptr, object.via.array.size)) {
         if (index > 0) json << ',';
-        if (index++ != hiddenPath.front()) {
-            json << element;
-        } else if (hiddenPath.size() == 1) {
+        QList<Wire::Value::Path> within;
+        bool masked = false;
+        for (const Wire::Value::Path& path : hidden) {
+            if (path.isEmpty() || path.front() != index) continue;
+            masked = masked || path.size() == 1;
+            within.append(path.sliced(1));
+        }
+        if (masked) {
             json << "\"***\"";
         } else {
-            Render(json, element, hiddenPath.subspan(1));
+            Render(json, element, within);
         }
+        ++index;
     }
     json << ']';
 }
@@ -100,9 +106,9 @@ Value Value::At(qsizetype index) const {
     return Value({object, Object(object).via.array.ptr + index});
 }
 
-QString Value::ToJson(std::span<const int> hiddenPath) const {
+QString Value::ToJson(const QList<Path>& hidden) const {
     std::ostringstream json;
-    Render(json, Object(object), hiddenPath);
+    Render(json, Object(object), hidden);
     return QString::fromStdString(json.str());
 }
 

@@ -29,8 +29,10 @@ public:
     qsizetype Size() const;  // of an array
     Value At(qsizetype index) const;
 
-    // For the log. What lies at `hiddenPath`, a path of array indices, is masked.
-    QString ToJson(std::span<const int> hiddenPath = {}) const;
+    // A path of array indices to one part of a value.
+    using Path = QList<int>;
+    // For the log. What lies at each of the `hidden` paths is masked.
+    QString ToJson(const QList<Path>& hidden = {}) const;
 
 private:
     explicit Value(std::shared_ptr<const void> object) : object(std::move(object)) {}

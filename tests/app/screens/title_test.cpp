@@ -1,6 +1,7 @@
 #include "app/screens/title/tips_manager.h"
 #include "app/shell/game_setting.h"
 #include "app/shell/scene_changer.h"
+#include "app/shell/store_page.h"
 #include "app/shell/update_contents_dialog.h"
 #include "persistence/storage/server_save.h"
 #include "platform/device.h"
@@ -52,6 +53,24 @@ TEST(Title, TheBackKeyTogglesTheQuitDialogWithTheServersLink) {
     EXPECT_EQ(player.openedLinks, QStringList{"https://example.com/"});
     player.Tap("quitDialog/yes");
     EXPECT_TRUE(player.Game().HasQuit());
+}
+
+TEST(Title, TheQuitDialogOpensOnlyWebAndStoreLinksOfTheServer) {
+    Player player({.scene = "Title"});
+    const LogRecorder log;
+    ServerSave::ServerUrlButtonUse2.Set(1);
+    ServerSave::ServerButtonTitleString2.Set("一");
+    ServerSave::ServerButtonTitleStringEN2.Set("one");
+    const QStringList opened{"http://example.com/a", "HTTPS://example.com/b", StorePage::Url()};
+    for (const QString& link : opened + QStringList{"file:///etc/passwd", "javascript:alert(1)", "ssh://host",
+                                                    "/usr/bin/xterm", "smb://host/share"}) {
+        ServerSave::ServerButtonUrlString2.Set(link);
+        player.PressBack();
+        player.Tap("quitDialog/link");
+        player.PressBack();
+    }
+    EXPECT_EQ(player.openedLinks, opened);
+    EXPECT_EQ(log.lines.filter("is not opened").size(), 5);
 }
 
 TEST(Title, WhatsNewShowsOnceAndOnlyForThisVersion) {

@@ -79,15 +79,21 @@ TEST_F(WebClient, WhatACallbackThrowsIsLoggedAndEndsThere) {
 TEST_F(WebClient, NoLogHoldsAFormFieldOrABackupsUid) {
     const WebForm form{{"password", "hunter 2+&="}};
     for (const int status : {200, 500}) {
-        server.AnswerWith("Takeover/CheckPassword",
-                          Wire::Pack(BM::TakeoverCustomJson{.takeover = {{"s3cret", "ann", ""}}}), status);
+        server.AnswerWith(
+            "Takeover/CheckPassword",
+            Wire::Pack(BM::TakeoverCustomJson{.takeover = {{"s3cret", "ann", R"({"GenerateId":"gid1"})"}}}),
+            status);
         SendWebRequest<BM::TakeoverCustomJson>(BM::Url::Takeover("CheckPassword"), form, {}, {});
         SendWebRequest<WebReply>(BM::Url::User("Login"), form, {}, {});
         TestClock::RunFrames(2);
     }
     EXPECT_EQ(server.LastField("Takeover/CheckPassword", "password"), "hunter 2+&=");
-    EXPECT_TRUE(log.Holds(R"(["***","ann",""])"));
-    EXPECT_FALSE(log.Holds("s3cret") || log.Holds("hunter"));
+    EXPECT_TRUE(log.Holds(R"(["***","ann","***"])"));
+    EXPECT_FALSE(log.Holds("s3cret") || log.Holds("hunter") || log.Holds("gid1"));
+
+    ASSERT_TRUE(Await<BM::UserJson>(BM::User::Register));
+    EXPECT_TRUE(log.Holds(R"(Json:[null,["***",0]])"));
+    EXPECT_FALSE(log.Holds(BM::User::GenerateId.Get()));
 }
 
 TEST_F(WebClient, AFailedRegistrationStoresNothing) {

@@ -66,7 +66,7 @@ TEST(WireCodec, SurvivesMutatedAndRandomBytes) {
             bytes[Random::Range(0, int(bytes.size()))] = char(Random::Range(0, 256));
         }
         try {
-            Wire::Value::Parse(bytes).ToJson(BM::TakeoverCustomJson::kSecretPath);
+            Wire::Value::Parse(bytes).ToJson(BM::TakeoverCustomJson::SecretPaths());
             EXPECT_LE(Wire::Unpack<BM::RankingJson>(bytes).rankingList.size(), bytes.size());
             ++read;
         } catch (const Wire::Error&) {

@@ -1,8 +1,8 @@
 #include "app/screens/title/exit_dialog.h"
 
 #include "app/l10n/language.h"
+#include "app/shell/store_page.h"
 #include "persistence/storage/server_save.h"
-#include "platform/device.h"
 #include "platform/random.h"
 
 namespace {
@@ -50,7 +50,7 @@ void ExitDialog::OnEnable() {
 }
 
 void ExitDialog::UrlButtonOpen() {
-    if (!link.isEmpty()) Device::OpenUrl(link);
+    if (!link.isEmpty()) StorePage::OpenServerLink(link);
 }
 
 REGISTER_QML_TYPE(ExitDialog)

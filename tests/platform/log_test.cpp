@@ -1,0 +1,58 @@
+#include "platform/log.h"
+
+#include <QTemporaryDir>
+
+#include "tests/support/fixtures.h"
+
+namespace {
+
+QStringList LinesOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QFile::ReadOnly));
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A file of the log for the test's life.
+struct LogFile : testing::Test {
+    LogFile() { Log::SetFile(path); }
+    ~LogFile() override { Log::SetFile(""); }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("game.log");
+    LogRecorder heard;
+};
+
+TEST_F(LogFile, AHugeTextIsCutWithItsSizeAndKeepsTheLinesBeforeIt) {
+    Log::Info("before");
+    Log::Error(QString(50'000'000, 'r'));
+    Log::Info("after");
+    const QStringList lines = LinesOf(path);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("before"));
+    EXPECT_TRUE(lines[1].endsWith(QString(100, 'r') + "… (50000000 characters in all)"));
+    EXPECT_TRUE(lines[2].endsWith("after"));
+    EXPECT_FALSE(QFile::exists(path + ".old"));
+    for (const QString& line : lines + heard.lines) EXPECT_LE(line.size(), Log::kLongestText + 60);
+}
+
+TEST_F(LogFile, AFullFileStartsAnewAndTheOldOneKeepsWhatCameBefore) {
+    const QString line(Log::kLongestText, 'l');
+    const qint64 lines = Log::kLongestFile / Log::kLongestText + 2;
+    Log::Info("first");
+    for (qint64 count = 0; count < lines; ++count) Log::Info(line);
+    Log::Info("last");
+    const QStringList old = LinesOf(path + ".old"), current = LinesOf(path);
+    EXPECT_TRUE(old.first().endsWith("first"));
+    EXPECT_LE(QFileInfo(path + ".old").size(), Log::kLongestFile);
+    EXPECT_TRUE(current.last().endsWith("last"));
+    EXPECT_EQ(old.size() + current.size(), lines + 2);
+}
+
+TEST(Log, CutKeepsACharacterOfTwoUnitsWhole) {
+    const QString text = QString(9, 'a') + QString::fromUcs4(U"𠮷") + "b";
+    EXPECT_EQ(Log::Cut(text, 10), QString(9, 'a') + "… (12 characters in all)");
+    EXPECT_EQ(Log::Cut(text, 11), QString(9, 'a') + QString::fromUcs4(U"𠮷") + "… (12 characters in all)");
+    EXPECT_EQ(Log::Cut(text, 12), text);
+}
+
+}  // namespace

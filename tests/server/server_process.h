@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTcpSocket>
+
+#include "persistence/wire/wire_codec.h"
+#include "platform/http.h"
+#include "tests/support/fixtures.h"
+
+// The program itself, on a free port; it is killed without warning when the object ends.
+class ServerProcess {
+public:
+    explicit ServerProcess(const QString& folder) {
+        process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
+                      {"--data-dir", folder, "--port", "0", "--hub-port", "0"});
+        EXPECT_TRUE(process.waitForReadyRead(60'000));
+        port = process.readLine().split(':').last().trimmed().toInt();
+        TestProfile::UseServer(port, TestProfile::kClosedPort);
+    }
+    ~ServerProcess() {
+        process.kill();
+        process.waitForFinished();
+        TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
+    }
+
+    qint64 Pid() const { return process.processId(); }
+
+    quint16 port = 0;
+
+private:
+    QProcess process;
+};
+
+// One answer of the web front as it came over the wire.
+struct RawAnswer {
+    int status = 0;  // 0 when none came
+    QString error;   // the error text of the reply record
+};
+
+// Sends `request` as it stands, goes on sending `more` while the server reads, and waits for the answer.
+inline RawAnswer Exchange(quint16 port, const QByteArray& request, qint64 more = 0, double seconds = 30) {
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.1", port);
+    if (!TestClock::AwaitInRealTime([&] { return socket.state() == QTcpSocket::ConnectedState; }, 5))
+        return {};
+    socket.write(request);
+    QByteArray received;
+    const QByteArray chunk(64 << 10, 'x');
+    const auto whole = [&] {
+        received += socket.readAll();
+        const qsizetype end = received.indexOf("\r\n\r\n");
+        if (end < 0 || received.startsWith("HTTP/1.1 100")) {
+            if (received.startsWith("HTTP/1.1 100") && end >= 0) received.remove(0, end + 4);
+            return socket.state() != QTcpSocket::ConnectedState;
+        }
+        const qsizetype length =
+            received.mid(received.indexOf("Content-Length: ") + 16).split('\r')[0].toInt();
+        return received.size() >= end + 4 + length;
+    };
+    const bool answered = TestClock::AwaitInRealTime(
+        [&] {
+            if (more > 0 && socket.bytesToWrite() < chunk.size()) more -= socket.write(chunk.left(more));
+            return whole();
+        },
+        seconds);
+    if (!answered || !received.startsWith("HTTP/1.1 ")) return {};
+    const QByteArray body = received.mid(received.indexOf("\r\n\r\n") + 4);
+    return {received.mid(9, 3).toInt(), Wire::Unpack<WebReply>(body).error};
+}
+
+// A form post to an action of the web API.
+inline RawAnswer PostForm(quint16 port, const QString& action, const Http::Form& form) {
+    const QByteArray body = Http::Encode(form);
+    return Exchange(port, "POST /Shogi/" + action.toUtf8() +
+                              " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+}
