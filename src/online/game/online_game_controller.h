@@ -72,6 +72,8 @@ private:
     void Initialize();
     void ReportFailedStart(const QString& failure);
     Routine AwaitGame();
+    // Keeps the rated game that has begun, for a device that dies before it can book it.
+    void EnterGameInPlay() const;
     void StartGame();
     void ResumeGame();
     void ShowCards(int enemyRank = -1);

@@ -87,7 +87,7 @@ void OnlineGameController::BookGame(GameResult::Outcome netResult) {
         report.CountLocally();
     }
     // This also stores the result, so that a game is either booked or still marked, never both.
-    ResumeSequence::ClearMarks();
+    ResumeSequence::Booked();
     ShowCards(enemyRank);
     Online::UpdateAll();
     report.SendOpenings();
