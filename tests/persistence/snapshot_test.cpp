@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "persistence/storage/my_page_data.h"
 #include "persistence/takeover/user_save_data.h"
 #include "records/store/record_data_json.h"
 #include "records/store/taikyoku_log.h"
@@ -62,6 +63,15 @@ TEST(Snapshot, CarriesProgressToAnEmptyStore) {
     EXPECT_EQ(UserKifuLoad(1), "");
     NowDifficulty = Normal;
     EXPECT_EQ(QList({StageClear.Get(), BestScoreLoad(12), BestScoreLoad(13)}), QList({12, 60, 0}));
+}
+
+TEST(Snapshot, WorksTheRankOutFromTheRatingItBrings) {
+    const TestProfile profile;
+    OnlineRate.Set(1500);
+    OnlineRank.Set(0);
+    Apply(Captured());
+    EXPECT_EQ(OnlineRate.Get(), 1500);
+    EXPECT_EQ(OnlineRank.Get(), MyPageData::RateToRankIndex(1500));
 }
 
 TEST(Snapshot, SkipsWhatDoesNotRead) {
