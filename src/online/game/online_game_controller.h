@@ -5,6 +5,7 @@
 #include "online/game/greetings.h"
 #include "online/game/result_steps.h"
 #include "online/results/disconnect_warning.h"
+#include "online/results/online_rating.h"
 #include "records/codec/kifu_data.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/user_event_game_judge.h"
@@ -117,6 +118,8 @@ private:
     void BookGame(GameResult::Outcome netResult);
     void ClearPlayViews();
     void NetworkDisconnect() override;
+    void AskHowTheGameEnded();
+    void SettleDisconnected(std::optional<OnlineRating::Result> recorded);
     void ResultEnemyDisconnect() override;
 
     std::optional<KifuData> kansouKifuData;
