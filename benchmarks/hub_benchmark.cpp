@@ -1,11 +1,15 @@
 // The hub over loopback, with its clients in the same process.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <random>
 
 #include "benchmarks/timings.h"
 #include "online/hub/room_hub_client.h"
+#include "online/results/resume_sequence.h"
+#include "persistence/wire/wire_codec.h"
 #include "server/game_server.h"
 
 using namespace ServiceDefinition;
@@ -146,5 +150,203 @@ void AHundredGamesAtOnceWithCuts(benchmark::State& state) {
     }
 }
 BENCHMARK(AHundredGamesAtOnceWithCuts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A device that makes random moves at once, and books its game as the game does: the end that it saw, or,
+// when it was away, what the server's record of the game says. One in ten is killed once, in a random turn,
+// and comes back after a random time, within its clock or past it, or not at all; it then settles when the
+// hub has finished its game. An opponent of one killed on the opponent's turn may walk away too.
+class Device : IRoomHubReceiver {
+public:
+    Device(Server::GameServer& server, int number, std::mt19937& chance)
+        : id(QString("device%1").arg(number)),
+          key(QString("key%1").arg(number / 2)),
+          server(server),
+          random(number),
+          killAt(chance() % 10 == 0 ? 1 + static_cast<int>(chance() % 60) : -1),
+          awaySeconds(chance() % 4 == 0 ? -1 : 0.1 * static_cast<int>(chance() % 60)),
+          walksAway(chance() % 2 == 0) {
+        server.Store().Run("INSERT INTO users (generate_id) VALUES (?)", {id});
+        server.Store().Run("INSERT INTO profiles (generate_id) VALUES (?)", {id});
+        Connect();
+        client->Call(IRoomHub::Join{.generateId = id, .friendKey = key},
+                     [this](const JoinResult& reply) { member = reply.RoomMember; });
+    }
+
+    // `now` in the hub's seconds.
+    void Tick(double now) {
+        hubNow = now;
+        if (!killedAt || booked || comingBack) return;
+        if (awaySeconds >= 0 && now - *killedAt >= awaySeconds) return ComeBack();
+        if (awaySeconds < 0 && !server.RealtimeHub().IsPlaying(id)) Settle();
+    }
+
+    const QString id;
+    Device* opponent = nullptr;
+    // As the hub's rows hold it: 0 won, 1 lost, 2 drawn.
+    std::optional<int> booked;
+    bool killed = false;
+    bool settledFromTheServer = false;
+
+private:
+    static constexpr int kLongestGame = 120;
+
+    int Seat() const { return member.GetPlayerIndex(); }
+    bool IsToMove() const { return started && !game.Loser() && game.SideToMove() == Seat(); }
+    void Connect() {
+        channel = HubChannel::Connect("127.0.0.1", server.RealtimeHub().Port());
+        client.emplace(*channel, static_cast<IRoomHubReceiver&>(*this));
+    }
+    void Apply(const Te& te) {
+        const int side = game.SideToMove();
+        position.Move(side, game.Play(side, game.MoveCount() + 1, te).value());
+    }
+
+    void TakeTurn() {
+        if (booked || killedAt) return;
+        if (const std::optional<int> loser = game.Loser()) {
+            booked = *loser == Server::Referee::kNoLoser ? OnlineRating::Drawn
+                     : *loser == Seat()                  ? OnlineRating::Lost
+                                                         : OnlineRating::Won;
+            return;
+        }
+        if (!killed && killAt >= 0 && game.MoveCount() >= killAt) return Kill();
+        if (!IsToMove() || standing) return;
+        const MoveList moves = position.MakeMoves(Seat());
+        const ReproductionAction action =
+            game.MoveCount() >= kLongestGame
+                ? ReproductionAction{Seat(), CommandType::Resign}
+                : ReproductionAction{Seat(), CommandType::Te, moves[random() % moves.size()],
+                                     game.MoveCount() + 1};
+        client->Call(IRoomHub::Act{member.RoomId, id, 0, action.GetStringFormat()});
+    }
+
+    // Nothing is said: the process is gone.
+    void Kill() {
+        killed = true;
+        killedAt = hubNow;
+        client.reset();
+        channel.reset();
+        if (!IsToMove() && opponent->walksAway) opponent->standing = true;
+    }
+
+    void ComeBack() {
+        comingBack = true;
+        Connect();
+        client->Call(
+            IRoomHub::Comeback{id},
+            [this](const ComebackResult& reply) {
+                if (reply.RoomMember.RoomId.isEmpty()) return Settle();
+                client->Call(IRoomHub::Ready{member.RoomId, id, 0, true},
+                             [this](const std::optional<KyokuInit>& init) {
+                                 if (!init) return Settle();
+                                 game = {};
+                                 position = Kyokumen::Start();
+                                 for (const Te& te :
+                                      PackedKifu::StringToKifu(init->ReproductionKyokuData.toStdString()))
+                                     Apply(te);
+                                 killedAt.reset();
+                                 TakeTurn();
+                             });
+            },
+            [this](const QString&) { comingBack = false; });
+    }
+
+    // The record call that a device makes when it comes back too late.
+    void Settle() {
+        const Http::Form form{{"play_id", member.RoomId + Define::SplitId + "1"},
+                              {"platform", "0"},
+                              {"play_order", QString::number(Seat())}};
+        server.Serve(
+            {"OnlineRecord/GetOnlineRecordPlayIDOnlyList", form, [this](int, const QByteArray& body) {
+                 const auto reply = Wire::Read<OnlineRecordJson>(Wire::Value::Parse(body));
+                 const std::optional<OnlineRating::Result> result = ResumeSequence::ServerResult(reply);
+                 if (!result) return;
+                 settledFromTheServer = true;
+                 booked = *result == OnlineRating::Disconnected ? OnlineRating::Lost : *result;
+             }});
+    }
+
+    void OnJoin(const JoinResponse& jr) override {
+        if (jr.Members.size() == Define::MemberMax) client->Call(IRoomHub::Ready{member.RoomId, id, 0, true});
+    }
+    void OnAct(const ActResponse& ar) override {
+        started = true;
+        for (const QString& command : ar.CommandList) {
+            ReproductionAction action;
+            action.SetStringFormat(command);
+            if (action.commandType == CommandType::Te) Apply(action.te);
+            if (action.commandType == CommandType::Resign) game.Resign(action.playerIndex);
+        }
+        TakeTurn();
+    }
+    void OnResult(const ResultResponse&) override {}
+    void OnCheckAlive() override { client->Call(IRoomHub::CheckAlive{id}); }
+    void OnDisconnect() override {}
+
+    const QString key;
+    Server::GameServer& server;
+    std::mt19937 random;
+    // The number of moves after which it is killed; -1 for never.
+    const int killAt;
+    // Hub seconds until it comes back; -1 for never.
+    const double awaySeconds;
+    // Stops moving when its opponent is killed while it is to move.
+    const bool walksAway;
+    bool standing = false;
+    std::shared_ptr<HubChannel> channel;
+    std::optional<RoomHubClient> client;
+    RoomMember member;
+    Server::Referee game;
+    Kyokumen position = Kyokumen::Start();
+    bool started = false;
+    bool comingBack = false;
+    std::optional<double> killedAt;
+    double hubNow = 0;
+};
+
+void AHundredGamesWithKills(benchmark::State& state) {
+    constexpr int kGames = 100;
+    constexpr double kMostSeconds = 300;
+    QTemporaryDir folder;
+    Server::GameServer server{{.dataFolder = folder.path(), .moveSeconds = 2}};
+    std::mt19937 chance(7);
+    std::list<Device> devices;
+    for (int number = 0; number < 2 * kGames; ++number) devices.emplace_back(server, number, chance);
+    for (auto device = devices.begin(); device != devices.end(); std::advance(device, 2)) {
+        device->opponent = &*std::next(device);
+        std::next(device)->opponent = &*device;
+    }
+    const auto allBooked = [&] {
+        return std::ranges::all_of(devices, [](const Device& device) { return device.booked.has_value(); });
+    };
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (double last = 0; !allBooked() && last < kMostSeconds;) {
+            QEventLoop wait;
+            QTimer::singleShot(10, &wait, &QEventLoop::quit);
+            wait.exec();
+            const double now = clock.elapsed() / 1000.0;
+            server.RealtimeHub().Advance(now - last);
+            last = now;
+            for (Device& device : devices) device.Tick(now);
+        }
+    }
+    int agree = 0, killed = 0, settled = 0;
+    for (const Device& device : devices) {
+        const QVariant row =
+            server.Store().Value("SELECT result FROM online_games WHERE generate_id = ?", {device.id});
+        agree += device.booked && row.isValid() && row.toInt() == *device.booked;
+        killed += device.killed;
+        settled += device.settledFromTheServer;
+    }
+    std::printf("agree=%d/%zu killed=%d settled_from_the_server=%d\n", agree, devices.size(), killed,
+                settled);
+    state.counters["agree"] = agree;
+    state.counters["players"] = static_cast<double>(devices.size());
+    state.counters["killed"] = killed;
+    state.counters["settled_from_the_server"] = settled;
+}
+BENCHMARK(AHundredGamesWithKills)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

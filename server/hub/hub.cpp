@@ -15,6 +15,9 @@ namespace {
 constexpr double kCheckAliveSeconds = 2.5;
 // A stream that leaves this many checks unanswered is dropped.
 constexpr int NoResponseMax = 6;
+// A seat whose stream has let this many checks go unanswered may be taken by a comeback. One check is always
+// out for a moment.
+constexpr int kMissedBeforeComeback = 2;
 // gRPC's status for a call that cannot be served.
 constexpr int kFailedPrecondition = 9;
 constexpr int kCallWithReply = 3;
@@ -109,6 +112,14 @@ Hub::Place Hub::Claim(const Session& session, const QString& roomId, const QStri
     return place.room && place.room->id == roomId && session.user == user ? place : Place();
 }
 
+bool Hub::HeldByAnother(const Place& place, const Session& session) const {
+    const HubStream* holder = place.room->StreamOf(place.seat);
+    if (!holder || holder == session.stream.get()) return false;
+    return std::ranges::any_of(sessions, [&](const Session& other) {
+        return other.stream.get() == holder && other.missedChecks < kMissedBeforeComeback;
+    });
+}
+
 bool Hub::IsPlaying(const QString& user) const {
     const HubRoom* room = Find([&](const HubRoom& room) { return room.SeatOf(user); }).room;
     return room && room->Is(Phase::Playing);
@@ -121,6 +132,8 @@ JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
 
     // A player has one seat at most, and so never meets themselves.
     const Place before = Find([&](const HubRoom& room) { return room.SeatOf(call.generateId); });
+    if (before.room && before.room->Is(Phase::Playing) && HeldByAnother(before, session))
+        throw Refusal("the player's game goes on on another stream");
     if (before.room) before.room->Leave(before.seat);
     session.user = call.generateId;
 
@@ -137,7 +150,10 @@ ComebackResult Hub::Answer(Session& session, const IRoomHub::Comeback& call) {
     if (PlaceOf(session).room && session.user != call.generateId)
         throw Refusal("the stream has a seat already");
     if (!IsPlaying(call.generateId)) return {};
-    const auto [room, seat] = Find([&](const HubRoom& room) { return room.SeatOf(call.generateId); });
+    const Place place = Find([&](const HubRoom& room) { return room.SeatOf(call.generateId); });
+    // Only a stream that has gone, or gone quiet, is replaced; the player's own retries outlast that.
+    if (HeldByAnother(place, session)) throw Refusal("the seat's stream still answers");
+    const auto [room, seat] = place;
     session.user = call.generateId;
     room->Rebind(seat, session.stream.get());
     return {.RoomMember = room->Member(seat)};

@@ -44,6 +44,8 @@ private:
     // The first room in which `seatOf` finds a seat.
     Place Find(const std::function<int(const HubRoom&)>& seatOf) const;
     Place PlaceOf(const Session& session) const;
+    // Whether another stream than the session's holds the place and still answers the checks.
+    bool HeldByAnother(const Place& place, const Session& session) const;
     // The session's own place, if the call names that room and that user.
     Place Claim(const Session& session, const QString& roomId, const QString& user) const;
 

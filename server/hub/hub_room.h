@@ -29,6 +29,8 @@ public:
     // -1 when the user, or the stream, has no seat here.
     int SeatOf(const QString& user) const;
     int SeatOf(const HubStream* stream) const;
+    // None while the seat's player is away.
+    const HubStream* StreamOf(int seat) const { return seats.at(seat).stream; }
     int FreeSeat() const { return seats[0].player ? 1 : 0; }
     ServiceDefinition::RoomMember Member(int seat) const;
 

@@ -1,6 +1,7 @@
 #include "app/shell/game_setting.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/lobby_link.h"
+#include "persistence/storage/my_page_data.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/wire/account_records.h"
@@ -94,10 +95,12 @@ TEST_F(OnlineLobby, ARandomMatchBindsTheAccountAndTakesItOverFromAnotherInstalla
     ServerSave::SocialManagerActive.Set(1);
     SaveData::GenerateId.Set(server.AddUser("second"));
     SaveData::OnlineRateTakeover.Set(900);
+    SaveData::OnlineRank.Set(MyPageData::RateToRankIndex(900));
     player.Tap("start");
     player.WaitUntil([&] { return searches == 2; });
     EXPECT_TRUE(player.log.Holds("generateIdUpdateSuccess"));
     EXPECT_EQ(SaveData::OnlineRate.Get(), 250);
+    EXPECT_EQ(SaveData::OnlineRank.Get(), MyPageData::RateToRankIndex(250));
 }
 
 TEST_F(OnlineLobby, ABarredAccountIsToldSoAlsoWhenItSignsInFromTheDialog) {

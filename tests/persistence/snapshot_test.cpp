@@ -70,6 +70,15 @@ TEST(Snapshot, CarriesProgressToAnEmptyStore) {
     EXPECT_EQ(QList({StageClear.Get(), BestScoreLoad(12), BestScoreLoad(13)}), QList({12, 60, 0}));
 }
 
+TEST(Snapshot, WorksTheRankOutFromTheRatingItBrings) {
+    const TestProfile profile;
+    OnlineRate.Set(1500);
+    OnlineRank.Set(0);
+    Apply(Captured());
+    EXPECT_EQ(OnlineRate.Get(), 1500);
+    EXPECT_EQ(OnlineRank.Get(), MyPageData::RateToRankIndex(1500));
+}
+
 TEST(Snapshot, SkipsWhatDoesNotRead) {
     const TestProfile profile;
     for (const char* text : {"", "[]", "{\"Diamond\":"})

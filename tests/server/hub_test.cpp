@@ -130,6 +130,28 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     EXPECT_EQ(Results(), "_1:0:1 _1:1:1");
 }
 
+TEST_F(HubTest, GivesASeatToAComebackOnlyOnceItsStreamHasGoneQuiet) {
+    StartGame();
+    Play("7776FU");
+    HubPlayer thief(server, "ren");
+    EXPECT_FALSE(thief.Comeback()) << "ren's own stream answers";
+    EXPECT_FALSE(thief.Act("1,1,"));
+    EXPECT_FALSE(thief.Call(IRoomHub::Join{.generateId = "ren"}));
+    EXPECT_TRUE(white.Play("7776FU3334FU"));
+    EXPECT_TRUE(server.Hub().IsPlaying("ren"));
+    EXPECT_EQ(Results(), "");
+
+    // A stream whose network has gone answers no checks.
+    white.Quiet();
+    Pass(2.5);
+    EXPECT_FALSE(thief.Comeback()) << "one check is out for a moment";
+    Pass(2.5);
+    ASSERT_TRUE(thief.Comeback());
+    EXPECT_FALSE(white.Act("1,1,")) << "the old stream has no seat now";
+    EXPECT_TRUE(black.Play("7776FU3334FU2726FU"));
+    EXPECT_TRUE(thief.Play("7776FU3334FU2726FU8384FU"));
+}
+
 TEST_F(HubTest, ServesTheRecordsOfFinishedGames) {
     const OnlineDto aoi{.generate_id = "aoi", .name = "Aoi", .rank = 7},
         ren{.generate_id = "ren", .name = "Ren"};

@@ -28,7 +28,8 @@ void HubPlayer::Join(const QString& key) {
 
 bool HubPlayer::Comeback() {
     Connect();
-    member = Call(IRoomHub::Comeback{id}).value().RoomMember;
+    const std::optional<ComebackResult> reply = Call(IRoomHub::Comeback{id});
+    member = reply ? reply->RoomMember : RoomMember();
     return !member.RoomId.isEmpty();
 }
 

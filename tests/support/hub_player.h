@@ -23,7 +23,7 @@ public:
     }
 
     void Join(const QString& key = "0");
-    // On a new stream; whether there was a game to come back to.
+    // On a new stream; whether there was a game to come back to and the hub gave the seat.
     bool Comeback();
     std::optional<ServiceDefinition::KyokuInit> Ready(bool requestInit = true);
     bool Act(const QString& command);
@@ -33,6 +33,8 @@ public:
     // Afterwards all that the hub has sent so far has arrived.
     void Sync() { Call(ServiceDefinition::IRoomHub::CheckAlive{id}); }
     void Disconnect() { client.reset(); }
+    // It answers no more checks, as a stream whose network has gone.
+    void Quiet() { quiet = true; }
 
     int Seat() const { return member.GetPlayerIndex(); }
 
@@ -48,10 +50,13 @@ private:
     void OnJoin(const ServiceDefinition::JoinResponse& jr) override { members = jr.Members; }
     void OnAct(const ServiceDefinition::ActResponse& ar) override;
     void OnResult(const ServiceDefinition::ResultResponse&) override { ++results; }
-    void OnCheckAlive() override { client->Call(ServiceDefinition::IRoomHub::CheckAlive{id}); }
+    void OnCheckAlive() override {
+        if (!quiet) client->Call(ServiceDefinition::IRoomHub::CheckAlive{id});
+    }
     void OnDisconnect() override {}
 
     const int port;
+    bool quiet = false;
     std::shared_ptr<HubChannel> channel;
     std::unique_ptr<ServiceDefinition::RoomHubClient> client;
 };

@@ -1,6 +1,7 @@
 #include "game/setup/social_binding.h"
 
 #include "app/shell/main_manager.h"
+#include "persistence/storage/my_page_data.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/social_api.h"
@@ -27,6 +28,8 @@ struct Binding {
 
     void Adopt(const char* outcome, const UserSocialDto& record) const {
         SaveData::OnlineRate.Set(record.rate);
+        // The rank follows the rating, wherever that comes from.
+        SaveData::OnlineRank.Set(MyPageData::NowRankGet().index);
         Preferences::Flush();
         Succeed(outcome, record);
     }

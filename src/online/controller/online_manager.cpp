@@ -116,7 +116,7 @@ void OnlineManager::Close(int spot) {
 
 void OnlineManager::Initialize() {
     Close(kMatchingReset);
-    if (SaveData::RoomIdSave.isEmpty()) return;
+    if (SaveData::RoomIdSave.isEmpty()) return SettleGameLeftInPlay();
     Log::Info("RoomIdあったので復元");
     FindInternetMatch(true);
 }
@@ -282,6 +282,11 @@ void OnlineManager::ComebackError(int type) {
     loadingObject->SetActive(false);
     Log::Error(QString("ペナルティ: ") + (SaveData::GamePauseOnline.Get().isEmpty() ? "なし" : "あり"));
     if (ResumeSequence::Instance) ResumeSequence::Instance->Resume();
+}
+
+// A game whose end the server could not tell before.
+void OnlineManager::SettleGameLeftInPlay() {
+    if (ResumeSequence::Instance && ResumeSequence::InPlay()) ResumeSequence::Instance->Resume();
 }
 
 void OnlineManager::OnLost() {

@@ -95,6 +95,7 @@ private:
     void RestoreGame(const ServiceDefinition::KyokuInit& init);
     void OnCameBack(const ServiceDefinition::RoomMember& member);
     void ComebackError(int type);
+    static void SettleGameLeftInPlay();
     void OnLost();
 
     ConnectType connectType = ConnectType::None;

@@ -30,13 +30,14 @@ NetworkReachability Room::Network() {
     return Http::IsReachable() ? NetworkReachability::LocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-void Room::StartAttempt(const RoomKey& key, int tryCount) {
+void Room::StartAttempt(const RoomKey& key, int tryCount, double delay) {
     Log(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
     Close();
-    connecting = Run(Connect(key, tryCount));
+    connecting = Run(Connect(key, tryCount, delay));
 }
 
-Routine Room::Connect(RoomKey key, int tryCount) {
+Routine Room::Connect(RoomKey key, int tryCount, double delay) {
+    if (delay > 0) co_await UnscaledSeconds(delay);
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
         if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp();
@@ -57,7 +58,8 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto failed = [=, this](const QString& error) {
         LogError("RunJoin Error: " + error);
         LogError(QString("RunJoin tryCount = %1").arg(tryCount));
-        tryCount < RunJoinRetryMax ? StartAttempt(key, tryCount + 1) : GiveUp();
+        if (tryCount >= RunJoinRetryMax) return GiveUp();
+        StartAttempt(key, tryCount + 1, key ? 0 : kComebackRetrySeconds);
     };
     generateId = SaveData::GenerateId.Get();
     const QString ver = Device::AppVersion();

@@ -15,6 +15,8 @@ public:
     // How long a hub that cannot be reached is tried.
     static constexpr float kConnectSeconds = 180;
     static constexpr float kForceReconnectInterval = 20;
+    // Between the tries of a comeback: the hub gives the seat over only once its old stream has gone quiet.
+    static constexpr float kComebackRetrySeconds = 3;
 
     // The host of the player's unfinished game when restoring, else that of the kind of match; empty for
     // none.
@@ -73,8 +75,8 @@ private:
     // None comes back to the running game.
     using RoomKey = std::optional<QString>;
 
-    void StartAttempt(const RoomKey& key, int tryCount);
-    Routine Connect(RoomKey key, int tryCount);
+    void StartAttempt(const RoomKey& key, int tryCount, double delay = 0);
+    Routine Connect(RoomKey key, int tryCount, double delay);
     void TakeSeat(const RoomKey& key, int tryCount);
     void GiveUp();
     void Reconnect();

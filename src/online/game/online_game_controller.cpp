@@ -2,6 +2,7 @@
 
 #include "app/l10n/localization.h"
 #include "app/shell/error_code_manager.h"
+#include "online/results/resume_sequence.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/online_api.h"
@@ -91,6 +92,7 @@ Routine OnlineGameController::AwaitGame() {
         co_await NextFrame();
     }
     networkGameStarted = true;
+    EnterGameInPlay();
     readyFilter->SetActive(false);
     if (manager.IsComebacking) co_return ResumeGame();
 
@@ -98,6 +100,13 @@ Routine OnlineGameController::AwaitGame() {
     co_await UnscaledSeconds(ServiceDefinition::Define::kVersusSeconds);
     versusPanel->SetActive(false);
     if (!resultEnd) StartGame();
+}
+
+void OnlineGameController::EnterGameInPlay() const {
+    if (OnlineManager::FriendMode) return;
+    const QString playId = manager.FinalRoomName + ServiceDefinition::Define::SplitId +
+                           QString::number(OnlineManager::PlayIdCount.Get() + 1);
+    ResumeSequence::Enter({playId, OwnSide(), manager.OnlineEnemyData.rank, manager.OnlineEnemyData.rate});
 }
 
 void OnlineGameController::StartGame() {

@@ -5,6 +5,7 @@
 #include "online/game/greetings.h"
 #include "online/game/result_steps.h"
 #include "online/results/disconnect_warning.h"
+#include "online/results/online_rating.h"
 #include "records/codec/kifu_data.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/user_event_game_judge.h"
@@ -72,6 +73,8 @@ private:
     void Initialize();
     void ReportFailedStart(const QString& failure);
     Routine AwaitGame();
+    // Keeps the rated game that has begun, for a device that dies before it can book it.
+    void EnterGameInPlay() const;
     void StartGame();
     void ResumeGame();
     void ShowCards(int enemyRank = -1);
@@ -115,6 +118,8 @@ private:
     void BookGame(GameResult::Outcome netResult);
     void ClearPlayViews();
     void NetworkDisconnect() override;
+    void AskHowTheGameEnded();
+    void SettleDisconnected(std::optional<OnlineRating::Result> recorded);
     void ResultEnemyDisconnect() override;
 
     std::optional<KifuData> kansouKifuData;

@@ -9,6 +9,7 @@
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/online_api.h"
+#include "persistence/webapi/online_record_api.h"
 #include "platform/clock.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kShortestTaggedGame = 6;
 constexpr double kEventJudgeSeconds = 1;
 constexpr int kOnlineGameEvent = 9;
+constexpr int kPlatform = 0;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void OnlineGameController::BookGame(GameResult::Outcome netResult) {
         report.CountLocally();
     }
     // This also stores the result, so that a game is either booked or still marked, never both.
-    ResumeSequence::ClearMarks();
+    ResumeSequence::Booked();
     ShowCards(enemyRank);
     Online::UpdateAll();
     report.SendOpenings();
@@ -97,13 +99,30 @@ void OnlineGameController::NetworkDisconnect() {
     connectionNote->SetActive(false);
     if (resultEnd) return ResultEnemyDisconnect();
     // A game that never began cannot have been lost.
-    if (networkGameStarted) {
-        myDisconnect = true;
-        resultSteps->Run(resultSteps->DisconnectForceUpGradeEffect());
-        Run(NetworkResult(GameResult::Lost));
-    }
+    if (networkGameStarted) AskHowTheGameEnded();
     disconnectDialog->SetActive(true);
     manager.Disconnect();
+}
+
+// The opponent's clock may have run out while the connection was gone: the server's record decides, and
+// without one the game is lost by disconnection.
+void OnlineGameController::AskHowTheGameEnded() {
+    const auto settle = WhileAlive([this](std::optional<OnlineRating::Result> recorded) {
+        if (!resultEnd) SettleDisconnected(recorded);
+    });
+    const std::optional<ResumeSequence::GameInPlay> game = ResumeSequence::InPlay();
+    if (!game) return settle(std::nullopt);
+    OnlineRecord::GetOnlineRecordPlayIDOnlyList(
+        game->playId, kPlatform, game->side,
+        [=](const OnlineRecordJson& reply) { settle(ResumeSequence::ServerResult(reply)); },
+        [=] { settle(std::nullopt); });
+}
+
+void OnlineGameController::SettleDisconnected(std::optional<OnlineRating::Result> recorded) {
+    const bool won = recorded == OnlineRating::Won, drawn = recorded == OnlineRating::Drawn;
+    myDisconnect = !won && !drawn;
+    resultSteps->Run(resultSteps->DisconnectForceUpGradeEffect());
+    Run(NetworkResult(won ? GameResult::Won : drawn ? GameResult::Drawn : GameResult::Lost));
 }
 
 void OnlineGameController::ResultEnemyDisconnect() {

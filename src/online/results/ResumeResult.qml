@@ -3,9 +3,16 @@ import Matsukaze
 
 // For the scenes from which an interrupted game is resumed.
 ResumeSequence {
+    id: sequence
     anchors.fill: parent
     z: 30
     resultMyPage: page
 
-    RatingPage { id: page; note: qsTrId("online.settled"); onTapped: page.active = false }
+    RatingPage {
+        id: page
+        note: sequence.settledResult === 0 ? qsTrId("online.settledWon")
+            : sequence.settledResult === 2 ? qsTrId("online.settledDrawn")
+            : qsTrId("online.settled")
+        onTapped: page.active = false
+    }
 }

@@ -1,14 +1,24 @@
 #include "online/results/resume_sequence.h"
 
 #include "online/results/disconnect_warning.h"
-#include "online/results/online_rating.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/webapi/online_record_api.h"
 #include "platform/log.h"
 #include "records/store/taikyoku_log.h"
 
 namespace {
+
 constexpr char arraySplit = '_';
+constexpr char dataSplit = ',';
+constexpr int kPlatform = 0;
+
+void ForgetGameInPlay() {
+    SaveData::GamePauseOnline.Set("");
+    SaveData::OnlineGameInPlay.Set("");
+    Preferences::Flush();
 }
+
+}  // namespace
 
 void ResumeSequence::Mark(const OnlineDto& enemy) {
     SaveData::GamePauseOnline.Set(QString::number(enemy.rank) + arraySplit + QString::number(enemy.rate));
@@ -21,19 +31,86 @@ void ResumeSequence::ClearMarks() {
     Preferences::Flush();
 }
 
+void ResumeSequence::Enter(const GameInPlay& game) {
+    SaveData::OnlineGameInPlay.Set(QStringList{game.playId, QString::number(game.side),
+                                               QString::number(game.enemyRank),
+                                               QString::number(game.enemyRate)}
+                                       .join(dataSplit));
+    Preferences::Flush();
+}
+
+std::optional<ResumeSequence::GameInPlay> ResumeSequence::InPlay() {
+    const QStringList fields = SaveData::OnlineGameInPlay.Get().split(dataSplit);
+    if (fields.size() != 4 || fields[0].isEmpty()) return std::nullopt;
+    return GameInPlay{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt()};
+}
+
+void ResumeSequence::Booked() {
+    SaveData::OnlineGameInPlay.Set("");
+    ClearMarks();
+}
+
+std::optional<OnlineRating::Result> ResumeSequence::ServerResult(const OnlineRecordJson& reply) {
+    if (reply.onlineRecordList.isEmpty()) return std::nullopt;
+    const int result = reply.onlineRecordList.first().result;
+    using enum OnlineRating::Result;
+    return result == Won ? Won : result == Drawn ? Drawn : Disconnected;
+}
+
 void ResumeSequence::Resume() {
     GameRecordOnline();
     GameRecord();
 }
 
+// Only the game that is still in play when the answer comes is booked, and only once.
 void ResumeSequence::GameRecordOnline() {
+    const std::optional<GameInPlay> game = InPlay();
+    if (!game) return BookMark();
+    const auto still = [playId = game->playId] {
+        const std::optional<GameInPlay> now = InPlay();
+        return now && now->playId == playId;
+    };
+    OnlineRecord::GetOnlineRecordPlayIDOnlyList(game->playId, kPlatform, game->side,
+                                                WhileAlive([=, this](const OnlineRecordJson& reply) {
+                                                    if (still()) OnServerRecord(*game, reply);
+                                                }),
+                                                WhileAlive([=, this] {
+                                                    if (still()) OnServerUnreachable(*game);
+                                                }));
+}
+
+// A game that the server never saw end has only the mark to go by.
+void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply) {
+    const std::optional<OnlineRating::Result> result = ServerResult(reply);
+    Log::Info(QString("Settling %1 from the server: %2").arg(game.playId).arg(result ? int(*result) : -1));
+    if (!result) {
+        BookMark();
+        return ForgetGameInPlay();
+    }
+    BookOnline(*result, game.enemyRank, game.enemyRate);
+}
+
+// Without a mark, the game waits for a start that reaches the server.
+void ResumeSequence::OnServerUnreachable(const GameInPlay& game) {
+    Log::Error("The server did not tell how " + game.playId + " ended");
+    if (SaveData::GamePauseOnline.Get().isEmpty()) return;
+    BookMark();
+    ForgetGameInPlay();
+}
+
+void ResumeSequence::BookMark() {
     const QString mark = SaveData::GamePauseOnline.Get();
     if (mark.isEmpty()) return;
     const QStringList enemy = mark.split(arraySplit);
+    BookOnline(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt());
+}
+
+void ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate) {
     const int oldRank = SaveData::OnlineRank.Get(), oldRate = SaveData::OnlineRate.Get();
-    OnlineRating::Book(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt());
-    SaveData::GamePauseOnline.Set("");
-    DisconnectWarning::PenaltySet();
+    OnlineRating::Book(result, enemyRank, enemyRate);
+    ForgetGameInPlay();
+    if (result == OnlineRating::Disconnected) DisconnectWarning::PenaltySet();
+    SetSettledResult(result);
     resultMyPage->Initialize(oldRank, oldRate);
     SequenceActive = true;
     emit ratingChanged();

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "online/results/online_rating.h"
 #include "online/results/result_my_page.h"
+#include "persistence/wire/game_records.h"
 
-// Books the games that were interrupted and cannot be resumed, each once and as a loss.
+// Books the games that were interrupted and cannot be resumed, each once: a rated online game as the server
+// recorded it, and one against the computer as a loss.
 class ResumeSequence : public Behaviour {
     Q_OBJECT
     SCENE_REF(ResultMyPage, resultMyPage)
+    // What the last settled online game booked.
+    VIEW_PROPERTY(int, settledResult, SettledResult, OnlineRating::Disconnected)
 
 public:
+    // A rated game that has begun on the hub: what asking the server for its end, and booking it, need.
+    struct GameInPlay {
+        QString playId;
+        int side = 0;
+        int enemyRank = 0;
+        int enemyRate = 0;
+    };
+
     static inline QPointer<ResumeSequence> Instance;
     // An online game has been settled in this run; the title then keeps its prompts back.
     static inline bool SequenceActive = false;
@@ -15,6 +28,15 @@ public:
     // Leaves what the settling of a rated game needs, should the player not come back to it.
     static void Mark(const OnlineDto& enemy);
     static void ClearMarks();
+    // Kept from the start of a rated game until `Booked`, so that also a process that dies unannounced
+    // settles it later.
+    static void Enter(const GameInPlay& game);
+    static std::optional<GameInPlay> InPlay();
+    // The game in play has been booked by the screen that saw it end.
+    static void Booked();
+    // What the server's record of a game books for the player who was away when it ended: a loss then came
+    // from the absence. None without a record.
+    static std::optional<OnlineRating::Result> ServerResult(const OnlineRecordJson& reply);
 
     void Resume();
 
@@ -26,5 +48,9 @@ protected:
 
 private:
     void GameRecordOnline();
+    void OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply);
+    void OnServerUnreachable(const GameInPlay& game);
+    void BookMark();
+    void BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate);
     static void GameRecord();
 };

@@ -70,6 +70,8 @@ inline const Preference<int> KomaLanguageKey{"KomaLanguageKeySave"};
 
 inline const Preference<QString> GamePause{"GamePauseSave"};
 inline const Preference<QString> GamePauseOnline{"GamePauseOnlineSave"};
+// The rated online game that has begun and is not booked yet, whatever ends the process.
+inline const Preference<QString> OnlineGameInPlay{"OnlineGameInPlaySave"};
 
 // The online room in play. It lives in memory and meets the store only through these two.
 inline QString RoomIdSave = "";

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "persistence/storage/my_page_data.h"
+#include "persistence/storage/save_data.h"
 #include "persistence/takeover/snapshot_fields.h"
 #include "platform/log.h"
 
@@ -27,6 +29,8 @@ void BM::UserSaveData::Load(const UserSaveData& own) const {
     for (const SnapshotField& field : SnapshotFields()) {
         if (field.apply) field.apply(members, own.members);
     }
+    // A stored rank may not be the one of the stored rating.
+    SaveData::OnlineRank.Set(MyPageData::NowRankGet().index);
 }
 
 // Member by member, since QJsonObject would sort them.

@@ -225,6 +225,22 @@ TEST_F(OnlineGame, ComingBackAfterTheEndBooksOneLoss) {
     EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
 }
 
+TEST_F(OnlineGame, ComingBackAfterTheOpponentsTimeRanOutBooksTheWinThatTheServerRecorded) {
+    Start();
+    Play("7776FU");
+    server.Hub().Cut("aoi");
+    server.Hub().Advance(60);
+    player.WaitFor("ratingPage");
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("warningDialog"));
+    player.Tap("disconnectDialog/ok");
+    player.WaitForScene("Title");
+    player.Wait(1);
+    EXPECT_EQ(LastResults(), "0_0");
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 466);
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
+}
+
 TEST_F(OnlineGame, TheWatchdogReconnectsWhenTheHubFallsSilent) {
     Start();
     Play("7776FU");

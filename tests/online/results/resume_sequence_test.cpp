@@ -1,0 +1,65 @@
+#include "online/results/resume_sequence.h"
+
+#include "app/shell/scene_changer.h"
+#include "tests/support/online_match.h"
+
+namespace {
+
+constexpr char kRecordCall[] = "OnlineRecord/GetOnlineRecordPlayIDOnlyList";
+
+// "aoi" moved first in room_1, and "ren" resigned after the first move: the server says aoi won.
+struct ResumeSequenceTest : testing::Test {
+    explicit ResumeSequenceTest() {
+        server.AddOnlineGame("room_1", {.generate_id = "aoi", .name = "aoi"}, {.generate_id = "ren"},
+                             "7776FU");
+        server.Refuse(kRecordCall);
+    }
+    // A process that was killed in the game leaves no mark; one whose window closed leaves one.
+    Player::Options StartedAfter(bool closed) const {
+        return AtTheTitleAs("aoi", "ja_JP", [=] {
+            ResumeSequence::Enter({"room_1", 0, 0, 250});
+            if (closed) ResumeSequence::Mark({.rank = 0, .rate = 250});
+        });
+    }
+    static void Reopen(Player& player, const QString& scene) {
+        SceneChanger::SceneChangeStart(scene);
+        player.WaitForScene(scene);
+        player.Wait(2);
+    }
+    static QString NewestResult() { return SaveData::OnlineBattleLog.Get().section(',', -2, -2); }
+
+    TestServer server;
+};
+
+TEST_F(ResumeSequenceTest, AKilledGameWaitsForTheServerAndIsBookedOnceAsItsRecordSays) {
+    Player player(StartedAfter(false));
+    player.Wait(2);
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0) << "without a mark there is nothing to go by";
+    EXPECT_TRUE(ResumeSequence::InPlay());
+
+    server.Restore(kRecordCall);
+    Reopen(player, "NormalTikyokuSetup");
+    player.WaitFor("ratingPage");
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 466);
+    EXPECT_EQ(NewestResult(), "0_0");
+    EXPECT_FALSE(ResumeSequence::InPlay());
+
+    Reopen(player, "Title");
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
+    EXPECT_EQ(server.Forms(kRecordCall).size(), 2);
+}
+
+TEST_F(ResumeSequenceTest, AClosedGameGoesByItsMarkOnlyWhileTheServerCannotTell) {
+    Player player(StartedAfter(true));
+    player.WaitFor("ratingPage");
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+    EXPECT_EQ(NewestResult(), "0_3");
+    EXPECT_EQ(SaveData::GamePauseOnline.Get(), "");
+
+    server.Restore(kRecordCall);
+    Reopen(player, "NormalTikyokuSetup");
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1) << "the game has been booked";
+    EXPECT_EQ(server.Forms(kRecordCall).size(), 1);
+}
+
+}  // namespace
