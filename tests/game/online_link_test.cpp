@@ -1,3 +1,5 @@
+#include "app/l10n/language.h"
+#include "game/board/senkei_text_copy.h"
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/online_save_data.h"
 #include "tests/support/board_player.h"
@@ -25,8 +27,9 @@ struct RecordingLink final : OnlineLink {
     QStringList heard;
 };
 
-struct OnlineLoop : testing::Test {
-    OnlineLoop() {
+// A game whose opponent plays through the link.
+struct LinkedGame {
+    explicit LinkedGame(Player::Options options) : player(std::move(options)) {
         game.online = &link;
         game.netPlay = true;
     }
@@ -37,9 +40,20 @@ struct OnlineLoop : testing::Test {
     }
 
     RecordingLink link;
-    BoardPlayer player{GameAgainst(-1)};
+    BoardPlayer player;
     GameMoveController& game = player.Board<GameMoveController>();
 };
+
+struct OnlineLoop : testing::Test, LinkedGame {
+    OnlineLoop() : LinkedGame(GameAgainst(-1)) {}
+};
+
+QList<SenkeiTextCopy*> OpeningCopies(const BoardView& board) {
+    QList<SenkeiTextCopy*> copies;
+    for (QQuickItem* item : board.senkeiText->parentItem()->childItems())
+        if (auto* copy = qobject_cast<SenkeiTextCopy*>(item)) copies << copy;
+    return copies;
+}
 
 }  // namespace
 
@@ -76,3 +90,34 @@ TEST_F(OnlineLoop, CountsTheLocalPlayersOpeningRookStyleAndPieces) {
     EXPECT_EQ(std::pair(SaveData::OnlineKomaUseCountLoad(FU), SaveData::OnlineKomaUseCountLoad(HI)),
               std::pair(3, 2));
 }
+
+using OpeningNames = LanguageTest;
+
+TEST_P(OpeningNames, LeaveACopyWhereTheTemplateStandsForEachOpening) {
+    Player::Options options = GameAgainst(-1);
+    options.locale = GetParam();
+    LinkedGame linked(options);
+    linked.player.Wait(2);
+    EXPECT_TRUE(OpeningCopies(*linked.game.board).empty());
+    for (const auto& [theirs, mine] :
+         {std::pair("7776FU", "3334FU"), std::pair("2726FU", "4344FU"), std::pair("2625FU", "8242HI"),
+          std::pair("6978KI", "5162OU"), std::pair("5969OU", "6272OU"), std::pair("3948GI", "7282OU"),
+          std::pair("9796FU", "7172GI"), std::pair("1716FU", "4152KI"), std::pair("5756FU", "9394FU")})
+        linked.Exchange(theirs, mine);
+    linked.player.Wait(1.3);
+    linked.player.Screenshot("openingCopies");
+
+    const std::vector<int>& recognised = linked.game.statistics.senkeiUsedIDList;
+    const QList<SenkeiTextCopy*> copies = OpeningCopies(*linked.game.board);
+    ASSERT_GE(recognised.size(), 2u);
+    ASSERT_EQ(copies.size(), std::ssize(recognised));
+    for (int i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->Text(), SenkeiData::Name(recognised[i], Language::NowLanguage));
+        EXPECT_TRUE(copies[i]->IsActive());
+        EXPECT_EQ(copies[i]->LocalPosition(), copies[0]->LocalPosition());
+    }
+    EXPECT_GT(copies.back()->z(), -1) << "the newest lies over the others";
+    EXPECT_EQ(linked.player.TextOf("opening"), copies.back()->Text());
+}
+
+IN_EVERY_LANGUAGE(OpeningNames);

@@ -74,6 +74,13 @@ void GameMirror::KR_Replay(int nNumber) {
     m_nTurn = (m_nTurn + back + (m_nGameStatus == KR_STU_PLAY ? 0 : forward)) % 2;
 }
 
+void GameMirror::KR_Replay_Direct(int nPos) { KR_Replay(nPos < 0 ? 0 : std::min(nPos, recordEnd)); }
+
+short GameMirror::ConvertPos(short nPos) {
+    constexpr short kLastRow = 160;
+    return nPos > kLastRow ? nPos : short((nPos & 0xF0) + 10 - (nPos & 0xF));
+}
+
 void GameMirror::KR_Replay_Rel(int nCounter) {
     KR_Replay(nCounter == KR_REPLAY_START ? 0 : nCounter == KR_REPLAY_END ? recordEnd : numMoves + nCounter);
 }

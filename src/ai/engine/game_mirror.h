@@ -46,7 +46,11 @@ public:
 
     // Step the position to a move of the record, or by a number of moves.
     void KR_Replay(int nNumber);
+    void KR_Replay_Direct(int nPos);
     void KR_Replay_Rel(int nCounter);
+
+    // A square of the engine's board with its files in the other order; past the board's rows, unchanged.
+    static short ConvertPos(short nPos);
 
     // Whether one side gave check with each of its moves in the last nine plies.
     bool CheckContinueOute(int nStartSennichite);

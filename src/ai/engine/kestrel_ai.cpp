@@ -60,10 +60,12 @@ void KestrelAI::StartThink() {
     progressRate = 0;
     m_Layer.m_PlaySetting.nComLevel = aiLevel;
     m_Layer.KR_SetEngineLevel();
-    m_Layer.KR_StartThinkFromBoard(this, [this](const MOVE& move) { OnMoveFind(move); });
+    m_Layer.KR_StartThinkFromBoard(this, [this] { OnMoveFind(); });
 }
 
-void KestrelAI::OnMoveFind(const MOVE& move) {
+void KestrelAI::OnMoveFind() {
+    MOVE move;
+    m_Layer.KR_GetMove(move);
     // A mirror that has fallen behind the game, as a full one does, yields a move of another position.
     if (const std::optional<Te> te =
             move.IsNone() ? std::nullopt : kyokumen.FindLegalMove(turn, move.ToTe())) {

@@ -31,7 +31,7 @@ private:
     static QByteArray LoadJoseki();
     void StartThink();
     // Runs on the worker's thread.
-    void OnMoveFind(const MOVE& move);
+    void OnMoveFind();
 
     MLayer& m_Layer = MLayer::Instance();
     bool awaitsEngine = false;

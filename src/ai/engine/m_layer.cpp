@@ -123,15 +123,24 @@ void MLayer::KR_StartThinkFromBoard(const void* owner, MoveReceiver onMoveFind) 
     StopThinking();
     if (engine) engine->UpdateBoard(start, GetNumMoves());
     threadOwner = owner;
+    searchSide = GetTurn();
     m_fIsThinking = true;
     thread =
         std::thread([this, number = GetNumMoves(), side = GetTurn(), onMoveFind, pending = PendingWork()] {
             LogQueue::Shared().Guarded("the engine's worker", [&] {
                 Evaluate(number, side);
-                if (onMoveFind) onMoveFind(engine ? engine->FindMove(side) : MOVE());
+                if (!onMoveFind) return;
+                if (engine) engine->Search(side);
+                onMoveFind();
             });
             m_fIsThinking = false;
         });
+}
+
+int MLayer::KR_GetMove(MOVE& pMove) {
+    pMove = MOVE();
+    m_nMoveResult = engine ? engine->GetMoves(pMove, searchSide) : 0;
+    return m_nMoveResult;
 }
 
 void MLayer::KR_ComputeSituation(const void* owner) {

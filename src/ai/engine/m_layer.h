@@ -47,13 +47,18 @@ public:
     void SetKyokumen(std::span<const Te> kifu);
 
     // Starts a worker that evaluates the current position and, if `onMoveFind` is given, then searches it and
-    // calls that on its own thread. `owner` is who asks; see StopThinkingFor.
-    using MoveReceiver = std::function<void(const MOVE& move)>;
+    // calls that on its own thread, which fetches the move with KR_GetMove. `owner` is who asks; see
+    // StopThinkingFor.
+    using MoveReceiver = std::function<void()>;
     void KR_StartThinkFromBoard(const void* owner, MoveReceiver onMoveFind = {});
     // Starts an evaluation unless the current move number has one.
     void KR_ComputeSituation(const void* owner = nullptr);
     // For the side to move after `numMoves` moves.
     std::optional<int> KR_GetSituation(int numMoves) const;
+    // On the worker, once its search is over: the move found for the side that the search was for (none
+    // without the engine), and its value, which is also kept in m_nMoveResult.
+    int KR_GetMove(MOVE& pMove);
+    std::atomic<int> m_nMoveResult = 0;
     // Of the search under way, in percent.
     int GetEngineThinkProgress() const;
 
@@ -75,6 +80,8 @@ private:
 
     std::thread thread;
     const void* threadOwner = nullptr;
+    // The side to move when the worker started.
+    std::atomic<int> searchSide = KR_DOWN;
     std::atomic<bool> stopping = false;
 
     mutable std::mutex situationsLock;

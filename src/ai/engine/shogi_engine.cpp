@@ -78,12 +78,21 @@ void ShogiEngine::UpdateBoard(const EnginePosition& start, int nCounter) {
 
 int ShogiEngine::GetSituation(int side) { return library->GetSituation(m_nEngine, kSituationDepth, side); }
 
+void ShogiEngine::Search(int side) { library->FindMove(m_nEngine, side); }
+
+int ShogiEngine::GetMoves(MOVE& move, int side) {
+    MoveFields fields{};
+    std::int32_t result[2]{};
+    library->GetMoves(m_nEngine, fields.data(), result, side);
+    move = std::bit_cast<MOVE>(fields);
+    return result[0];
+}
+
 MOVE ShogiEngine::FindMove(int side) {
-    library->FindMove(m_nEngine, side);
-    MoveFields move{};
-    std::int32_t result[2];
-    library->GetMoves(m_nEngine, move.data(), result, side);
-    return std::bit_cast<MOVE>(move);
+    Search(side);
+    MOVE move;
+    GetMoves(move, side);
+    return move;
 }
 
 int ShogiEngine::GetEngineThinkProgress() const { return library->GetEngineThinkProgress(m_nEngine); }

@@ -28,6 +28,10 @@ public:
 
     int GetSituation(int side);
     // Returns when the search is over.
+    void Search(int side);
+    // The move that the last search found for `side`, and its value.
+    int GetMoves(MOVE& move, int side);
+    // Both.
     MOVE FindMove(int side);
     int GetEngineThinkProgress() const;
     void StopSearch();

@@ -23,6 +23,7 @@ ShogiBoard {
     situationGaugeImage: gauge.share
     computingSituationText: computing
     senkeiText: opening
+    senkeiTextCopy: OpeningCopy { x: (Theme.contentWidth - width) / 2; y: 590 }
 
     Seat { id: far; objectName: "farSeat"; y: -170; toMove: root.sideToMove === (root.turned ? 0 : 1) }
     Caption {

@@ -33,6 +33,8 @@ class BoardView : public SceneObject {
     OPTIONAL_SCENE_REF(SceneObject, computingSituationText)
     // Announces a recognised opening each time that it is shown.
     OPTIONAL_SCENE_REF(TextView, senkeiText)
+    // A SenkeiTextCopy, copied for each recognised opening where it stands.
+    OPTIONAL_SCENE_REF(QQmlComponent, senkeiTextCopy)
     // Whose turn the seats show; -1 for nobody's.
     VIEW_PROPERTY(int, sideToMove, SideToMove, -1)
 

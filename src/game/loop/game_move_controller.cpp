@@ -5,10 +5,12 @@
 #include "app/settings/setting_events.h"
 #include "app/shell/game_setting.h"
 #include "app/shell/sound_manager.h"
+#include "game/board/senkei_text_copy.h"
 #include "game/loop/beginner_aids.h"
 #include "persistence/storage/save_data.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/scenes.h"
 
 GameMoveController::GameMoveController() = default;
 GameMoveController::~GameMoveController() = default;
@@ -123,6 +125,12 @@ void GameMoveController::TakeStatistics(const Te& te) {
             board->senkeiText->SetActive(false);
             board->senkeiText->SetText(name);
             board->senkeiText->SetActive(true);
+            if (board->senkeiTextCopy) {
+                auto* copy = Scenes::Instantiate<SenkeiTextCopy>(board->senkeiTextCopy,
+                                                                 board->senkeiText->parentItem());
+                copy->SetText(name);
+                copy->SetActive(true);
+            }
         }
         SoundManager::PlaySE(SoundName::SE_Senkei);
     }

@@ -109,13 +109,17 @@ void OnlineManager::ResetConnection() {
 
 void OnlineManager::Close(int spot) {
     ++matchingNumber;
-    room->Shutdown(spot);
-    ResetConnection();
+    CloseHub(spot);
     loadingObject->SetActive(false);
 }
 
-void OnlineManager::Initialize() {
-    Close(kMatchingReset);
+void OnlineManager::CloseHub(int spot) {
+    room->Shutdown(spot);
+    ResetConnection();
+}
+
+void OnlineManager::Initialize(bool keepMatching) {
+    keepMatching ? CloseHub(kMatchingReset) : Close(kMatchingReset);
     if (SaveData::RoomIdSave.isEmpty()) return SettleGameLeftInPlay();
     Log::Info("RoomIdあったので復元");
     FindInternetMatch(true);

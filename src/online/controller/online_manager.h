@@ -55,8 +55,9 @@ public:
     // Lets the lobby and the game settings ask online play.
     static void Wire();
 
-    // Drops whatever connection there is, and comes back to an interrupted game or settles it.
-    void Initialize();
+    // Drops whatever connection there is, and comes back to an interrupted game or settles it. With
+    // `keepMatching` a matching that has just been started, and waits for the server's answer, goes on.
+    void Initialize(bool keepMatching = false);
     void FindInternetMatch(bool restore);
     // The game ended normally: there is nothing to come back to.
     void Shukyoku();
@@ -86,6 +87,7 @@ private:
     static QString MatchingType();
     void ResetConnection();
     void Close(int spot);
+    void CloseHub(int spot);
 
     void OnJoined(const ServiceDefinition::RoomMember& member);
     void JoinAndComebackReadyReceive(const ServiceDefinition::MemberList& members);

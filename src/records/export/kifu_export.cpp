@@ -15,6 +15,25 @@ namespace {
 constexpr Trilingual kSavedIn{"保存したファイルは\n{0}\nにあります", "The saved file is in\n{0}",
                               "保存的文件位于場所\n{0}\n"};
 
+using TextWriter = QString (*)(const KifuData&, const KifuText::Names&);
+
+QString SavedTexts(TextWriter write, const QString& separator) {
+    QString texts;
+    for (int slot = 1; slot <= SaveData::UserKifuMax(); ++slot) {
+        const auto game = SavedGames::KifuLoad(slot);
+        if (!game) continue;
+        if (slot != 1) texts += separator;
+        texts += write(*game, KifuExport::GetSengoName(game->level, game->order));
+    }
+    return texts;
+}
+
+QString ListTexts(TextWriter write, std::span<const KifuData> list) {
+    QStringList texts;
+    for (const KifuData& row : list) texts << write(row, KifuExport::GetSengoName(row));
+    return texts.join(";\r\n");
+}
+
 KifuText::Names Seated(const QString& user, const QString& opponent, int order) {
     KifuText::Names names{user.isEmpty() ? "Player1" : user, opponent};
     if (order != 0) std::swap(names[0], names[1]);
@@ -30,6 +49,16 @@ KifuText::Names KifuExport::GetSengoName(int level, int order) {
 
 KifuText::Names KifuExport::GetSengoName(const KifuData& row) {
     return Seated(row.player1Name, row.title, row.order);
+}
+
+QString KifuExport::GetCsaText() { return SavedTexts(KifuText::GetCsaTextToKifuData, ";\r\n"); }
+QString KifuExport::GetKifText() { return SavedTexts(KifuText::GetKifTextToKifuData, ";"); }
+
+QString KifuExport::GetCsaText(std::span<const KifuData> list) {
+    return ListTexts(KifuText::GetCsaTextToKifuData, list);
+}
+QString KifuExport::GetKifText(std::span<const KifuData> list) {
+    return ListTexts(KifuText::GetKifTextToKifuData, list);
 }
 
 void KifuExport::Open(int number) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/behaviour.h"
 #include "records/export/kifu_text.h"
 
@@ -23,6 +25,14 @@ public:
     // The players of a saved game, and those of an online row, whose title is the opponent's name.
     static KifuText::Names GetSengoName(int level, int order);
     static KifuText::Names GetSengoName(const KifuData& row);
+
+    // The records of every saved slot that holds one, in slot order, as one text; each but slot 1's
+    // follows a ";" (in CSA on a line of its own).
+    static QString GetCsaText();
+    static QString GetKifText();
+    // The records of an online list, in its order; each but the first follows a line ";".
+    static QString GetCsaText(std::span<const KifuData> list);
+    static QString GetKifText(std::span<const KifuData> list);
 
     // Asks in which way; the answer is the signal `chosen`.
     Q_INVOKABLE void Open(int number);

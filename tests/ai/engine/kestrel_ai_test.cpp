@@ -98,6 +98,8 @@ TEST_F(EngineGame, EveryEngineLevelMatesTheDefender) {
         PlayFrom(game, game.startTurn);
         for (int ply = 0; ply < game.plies; ++ply) Play(Think(*players[Side()]));
         EXPECT_FALSE(kyokumen.HasLegalMove(1)) << type;
+        // The value of the mating move, which no count of pieces comes near.
+        EXPECT_GT(layer.m_nMoveResult, 20000) << type;
     }
 }
 
@@ -177,7 +179,7 @@ TEST_F(EngineGame, WaitsForABusyEngineAndGivesUpIfTheGameMovesOn) {
     const auto player = Kestrel(PlayerType::Cpu8, 0);
     for (bool movesOn : {false, true}) {
         std::atomic<bool> released = false;
-        layer.KR_StartThinkFromBoard(this, [&](const MOVE&) { released.wait(false); });
+        layer.KR_StartThinkFromBoard(this, [&] { released.wait(false); });
         player->InitializeBestTe();
         player->Think(kyokumen);
         if (movesOn) Play(Te("7776FU", 0));
@@ -197,7 +199,9 @@ TEST_F(EngineGame, NothingWaitsForALibraryThatIsMissing) {
     const auto player = Kestrel(PlayerType::Cpu15, 0);
     ShogiEngine::libraryName = name;
     EXPECT_EQ(Situation(*player), 0);
+    layer.m_nMoveResult = 1;
     EXPECT_EQ(Think(*player), kyokumen.MakeMoves(0)[15]);
+    EXPECT_EQ(layer.m_nMoveResult, 0);
     ASSERT_EQ(log.errors.size(), 1);
     EXPECT_TRUE(log.errors[0].contains("libMissing.so"));
     EXPECT_FALSE(log.Holds("Kestrel定跡の読み込み成功")) << "no engine took the book";

@@ -38,6 +38,11 @@ TEST_F(Mirror, FollowsARecordReadFromTextAndStepsThroughIt) {
         EXPECT_EQ(layer.GetPosition(), After(kifu, ply)) << ply;
         EXPECT_EQ(layer.GetTurn(), ply % 2);
     }
+    for (const auto& [asked, reached] : {std::pair(-3, 0), std::pair(500, 109), std::pair(40, 40)}) {
+        layer.KR_Replay_Direct(asked);
+        EXPECT_EQ(layer.GetNumMoves(), reached) << asked;
+        EXPECT_EQ(layer.GetPosition(), After(kifu, reached)) << asked;
+    }
     layer.KR_Replay_Rel(MLayer::KR_REPLAY_START);
     EXPECT_TRUE(layer.AddMove(Te("2726FU", 0)));
     EXPECT_EQ(layer.GetRecordEnd(), 1);
@@ -48,6 +53,11 @@ TEST_F(Mirror, UsesTheEnginesLayout) {
     EXPECT_EQ(board[2 * 16 + 2], 135);
     EXPECT_EQ(board[8 * 16 + 2], 6);
     EXPECT_EQ(board[10], 255);
+    // The same row read from the other side: 7g is 3g, the stand's number and what lies beyond stay.
+    for (const auto& [square, mirrored] :
+         {std::pair(Cell(77), Cell(37)), std::pair(Cell(51), Cell(51)), std::pair(Cell(99), Cell(19)),
+          std::pair(160, 160 + 10), std::pair(Cell(0), Cell(0)), std::pair(161, 161)})
+        EXPECT_EQ(MLayer::ConvertPos(short(square)), mirrored) << square;
     NewGame(11);
     EXPECT_EQ(std::ranges::count_if(board, [](int koma) { return koma > 0 && koma < 128; }), 1);
     EXPECT_EQ(layer.GetPosition().stands[MLayer::KR_DOWN][FU], 3);

@@ -402,6 +402,25 @@ TEST(OnlineInvitation, LeadsFromAWinToMatchingOnce) {
     EXPECT_EQ(SaveData::OnlineInductionUsedFlg.Get(), 1);
 }
 
+// The title checks first and then closes the hub; the matching that the checks started goes on.
+TEST(OnlineInvitation, StartsAMatchingThatTheTitleKeepsWhileItClosesTheHub) {
+    TestServer server;
+    OpenOnlinePlay(server, "aoi");
+    HubPlayer enemy{server, "ren"};
+    BoardPlayer player(GameAgainst(3, false, [] {
+        SaveData::GenerateId.Set("aoi");
+        SaveData::UserName.Set("aoi");
+    }));
+    server.hostSeat = 1;
+    enemy.Join();
+    player.Board<GameMoveController>().GameEnd(1, false, false);
+    player.Tap("invitation/yes");
+    player.WaitFor("readyFilter");
+    enemy.Ready();
+    player.WaitUntil(IsOnlineGameRunning);
+    EXPECT_TRUE(player.log.Holds("チェック成功"));
+}
+
 using OnlineLook = LanguageTest;
 
 TEST_P(OnlineLook, FromTheLobbyToTheResult) {

@@ -5,6 +5,7 @@
 #include "records/export/kifu_csa_converter.h"
 #include "records/export/kifu_export.h"
 #include "records/store/kifu_local_user_data.h"
+#include "records/store/saved_games.h"
 #include "tests/support/hub_player.h"
 #include "tests/support/record_fixtures.h"
 
@@ -80,4 +81,40 @@ TEST(Export, NamesThePlayersFromTheRecord) {
     EXPECT_EQ(KifuExport::GetSengoName(3, 1), (KifuText::Names{"CPU Level3", "Player1"}));
     SaveData::UserName.Set("葵");
     EXPECT_EQ(KifuExport::GetSengoName(-1, 0), (KifuText::Names{"葵", "Guest"}));
+}
+
+TEST(Export, JoinsEverySavedGameAndEveryListedRecord) {
+    const TestProfile profile;
+    KifuLocalUserData first{.kifu = "7776FU", .level = 3, .insertDatetime = "2017-09-26T16:40:54"};
+    KifuLocalUserData last = first;
+    last.kifu = kQuickMate, last.order = 1, last.level = 5;
+    SavedGames::KifuSaveDirect(first, 1);
+    SavedGames::KifuSaveDirect(last, SaveData::UserKifuMax());
+    const auto text = [](const KifuLocalUserData& game, auto write) {
+        return write(game.ToKifuData(), KifuExport::GetSengoName(game.level, game.order));
+    };
+    const auto csa = [&](const KifuLocalUserData& game) {
+        return text(game, KifuText::GetCsaTextToKifuData);
+    };
+    const auto kif = [&](const KifuLocalUserData& game) {
+        return text(game, KifuText::GetKifTextToKifuData);
+    };
+    EXPECT_EQ(KifuExport::GetCsaText(), csa(first) + ";\r\n" + csa(last));
+    EXPECT_EQ(KifuExport::GetKifText(), kif(first) + ";" + kif(last));
+    EXPECT_TRUE(KifuExport::GetCsaText().contains("N+CPU Level5\r\nN-Player1\r\n"));
+
+    // Slot 1 alone goes without the mark; whatever follows an empty slot 1 keeps it.
+    SaveData::UserKifuRecord(1, "");
+    EXPECT_EQ(KifuExport::GetKifText(), ";" + kif(last));
+    SaveData::UserKifuRecord(SaveData::UserKifuMax(), "");
+    EXPECT_EQ(KifuExport::GetCsaText(), "");
+
+    KifuData row = first.ToKifuData();
+    row.player1Name = "葵", row.title = "Hikari";
+    const std::vector<KifuData> list{row, last.ToKifuData()};
+    EXPECT_EQ(KifuExport::GetKifText(list),
+              KifuText::GetKifTextToKifuData(list[0], {"葵", "Hikari"}) + ";\r\n" +
+                  KifuText::GetKifTextToKifuData(list[1], KifuExport::GetSengoName(list[1])));
+    EXPECT_EQ(KifuExport::GetCsaText(std::span(list).first(1)),
+              KifuText::GetCsaTextToKifuData(row, {"葵", "Hikari"}));
 }

@@ -9,14 +9,16 @@
 #include "platform/log.h"
 
 void TitleOnlineEntry::OnTitleOpened() {
+    // An accepted invitation is checked first, and the matching that it starts outlives the closing below.
+    const bool forced = std::exchange(OnlineInductionDialog::OnlineForceStart, false);
+    if (forced) gate->StartOnline();
+    if (!ResumeSequence::SequenceActive) emit mayPrompt();
     LobbyLink::FriendReset();
     try {
-        OnlineManager::Instance->Initialize();
+        OnlineManager::Instance->Initialize(forced);
     } catch (const std::exception& error) {
         Log::Error(QString("オンライン初期化失敗: %1").arg(error.what()));
     }
-    if (std::exchange(OnlineInductionDialog::OnlineForceStart, false)) gate->StartOnline();
-    if (!ResumeSequence::SequenceActive) emit mayPrompt();
 }
 
 void TitleOnlineEntry::OnlineGameStartButton() {
