@@ -124,6 +124,7 @@ void OnlineManager::HandleMove(const ReproductionAction& move) {
 }
 
 void OnlineManager::OnReconnectStarted() {
+    Room::Log("Disconnected: Reconnect, " + OnlineLog::NetworkReachabilityJp(Room::Network()));
     if (IsComebacking) {
         Room::LogError("切断の重複によりダイアログの呼び出しを予約");
         IsReconnectOverlap = true;

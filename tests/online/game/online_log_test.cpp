@@ -39,10 +39,10 @@ TEST_F(OnlineLogLines, FollowAGameFromTheJoinThroughAComebackToItsEnd) {
     const QPointer before = &Game();
     server.Hub().Cut("aoi");
     player.WaitUntil([&] { return !before && IsOnlineGameRunning(); });
-    EXPECT_TRUE(WroteInOrder({"ConnectAction: 切断したのでRecconectへ", "Reconnect: Start", "Reconnect1",
-                              "RunJoin: comeback = True", "Dispose Context", "ShutdownEnd", "Reconnect2",
-                              "ComebackSuccess\n[\"" + roomId, "Reconnect3",
-                              "<color=aqua>Receive: comebackSubject</color>", "受信: Game 復帰",
+    EXPECT_TRUE(WroteInOrder({"ConnectAction: 切断したのでRecconectへ", "Reconnect: Start",
+                              "Disconnected: Reconnect, Wifi", "Reconnect1", "RunJoin: comeback = True",
+                              "Dispose Context", "ShutdownEnd", "Reconnect2", "ComebackSuccess\n[\"" + roomId,
+                              "Reconnect3", "<color=aqua>Receive: comebackSubject</color>", "受信: Game 復帰",
                               "Ready: Start True", "棋譜の復元に成功", "Ready: Start False"}));
 
     // The hub ends the room when the opponent's time has run out.
