@@ -41,23 +41,47 @@ void OnlineManager::RetryConfirm() {
 }
 
 void OnlineManager::Step(float /*frameTime*/) {
-    if (!room->Reconnecting() && !IsComebacking) {
-        for (const ReproductionAction& action : std::exchange(unsent, {}))
-            room->Act(action.GetStringFormat());
-    }
-    while (!receiveAction.empty() && !IsComebacking && screen && screen->TakesCommands()) {
-        const ReproductionAction action = receiveAction.front();
-        receiveAction.pop_front();
-        Handle(action);
-    }
+    // A step that fails is written down, and the next frame runs as usual.
+    const auto failed = [](const char* line) {
+        return [line](const QString& error) {
+            Room::LogError(line);
+            Room::LogError(error);
+        };
+    };
+    Log::Guarded(
+        "sending",
+        [this] {
+            if (room->Reconnecting() || IsComebacking) return;
+            for (const ReproductionAction& action : std::exchange(unsent, {}))
+                room->Act(action.GetStringFormat());
+        },
+        failed("Error: Send Action"));
+    const bool handled = Log::Guarded(
+        "receiving",
+        [this] {
+            while (!receiveAction.empty() && !IsComebacking && screen && screen->TakesCommands()) {
+                const ReproductionAction action = receiveAction.front();
+                receiveAction.pop_front();
+                Handle(action);
+            }
+        },
+        failed("Error: Receive Action"));
+    if (!handled) receiveAction.clear();
     if ((sinceWatchdog += Clock::UnscaledDeltaTime()) < kWatchdogSeconds) return;
     sinceWatchdog = 0;
     Watchdog();
 }
 
 void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response) {
-    Log::Info("ActionReceive: command = " + response.CommandList.join(' '));
-    for (const QString& text : response.CommandList) {
+    if (IsComebacking) Room::Log("復帰待ち");
+    Room::Log("ActionReceive: command = " +
+              (response.CommandList.isEmpty() ? "なし" : response.CommandList.join(' ')));
+    for (qsizetype i = 0; i < response.CommandList.size(); ++i) {
+        const QString& text = response.CommandList[i];
+        if (text.isEmpty()) {
+            Room::Log(QString("action.actionList == null %1").arg(i));
+            continue;
+        }
         ReproductionAction action;
         const bool parsed = action.SetStringFormat(text) == ReproductionAction::Parsed;
         if (parsed && (action.playerIndex == 0 || action.playerIndex == 1)) receiveAction.push_back(action);
@@ -65,7 +89,7 @@ void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response
     const auto isReady = [](const auto& member) { return member.Is(ServiceDefinition::ConnectType::Ready); };
     if (!GetReady &&
         std::ranges::count_if(response.Members, isReady) == ServiceDefinition::Define::MemberMax) {
-        Log::Info("対局開始");
+        Room::Log("対局開始");
         GetReady = true;
     }
 }
@@ -83,21 +107,26 @@ void OnlineManager::Handle(const ReproductionAction& action) {
 }
 
 void OnlineManager::HandleMove(const ReproductionAction& move) {
+    Room::Log(QString("コマンド = 手, %1手目. %2. プレイヤー%3")
+                  .arg(move.turn)
+                  .arg(QString::fromStdString(move.te.PrintOnly({}, move.te.promote)))
+                  .arg(move.playerIndex));
     if (move.playerIndex == OwnIndex()) {
         if (move.error != 1) return lastSendAction.reset();
-        Log::Error("自分の手がエラー");
+        Room::LogError("自分の手がエラー");
         return ForceTitle();
     }
     if (move.error != 1 && screen->ReceiveMove(move)) return;
     if (ServerSave::OnlineForceReconnectUse != 1) return;
-    Log::Error("相手の手がエラー");
+    Room::LogError("相手の手がエラー");
     room->ForceReconnect(kBadMove, kAtOnce, "enemy:" + move.GetStringFormat());
     ErrorCodeManager::InsertErrorCode(E12, SaveData::GenerateId.Get(), std::nullopt, SaveData::RoomIdSave);
 }
 
 void OnlineManager::OnReconnectStarted() {
+    Room::Log("Disconnected: Reconnect, " + OnlineLog::NetworkReachabilityJp(Room::Network()));
     if (IsComebacking) {
-        Log::Error("切断の重複によりダイアログの呼び出しを予約");
+        Room::LogError("切断の重複によりダイアログの呼び出しを予約");
         IsReconnectOverlap = true;
     } else if (screen) {
         screen->OnReconnecting();
@@ -113,12 +142,12 @@ void OnlineManager::Watchdog() {
 
     const double now = Clock::UnscaledTime(), silence = now - room->lastCheckAliveDate;
     if (IsOverdue(silence, OnlineGameParameter::FRCheckAlive)) {
-        Log::Error("TimeOut CheckAlive");
+        Room::LogError("TimeOut CheckAlive");
         room->ForceReconnect(kNoCheckAlive, Room::kForceReconnectInterval,
                              QString("ca:%1").arg(silence, 0, 'f', 2));
     }
     if (lastSendAction && IsOverdue(now - lastSendTime, OnlineGameParameter::FRMoveTe)) {
-        Log::Error("TimeOut TeMove");
+        Room::LogError("TimeOut TeMove");
         const QString move = std::exchange(lastSendAction, std::nullopt)->GetStringFormat();
         room->ForceReconnect(kNoEcho, Room::kForceReconnectInterval,
                              QString("ls send:%1 sec:%2").arg(move).arg(now - lastSendTime, 0, 'f', 2));

@@ -24,6 +24,7 @@ namespace Define = ServiceDefinition::Define;
 namespace {
 
 constexpr double kMatchFoundSeconds = 2;
+constexpr double kHostWaitSeconds = 0.1;
 constexpr double kReadyAgainSeconds = 2;
 constexpr double kLostWhileWaitingSeconds = 3;
 enum ShutdownSpot { kLeavingTheGame, kMatchingReset, kDisconnect };
@@ -49,6 +50,7 @@ void OnlineManager::Wire() {
 void OnlineManager::Awake() {
     Instance = this;
     room->isGameEnd = [this] { return IsGameEnd(); };
+    room->isWaiting = IsWaiting;
     connect(room, &Room::joined, this, &OnlineManager::OnJoined);
     connect(room, &Room::cameBack, this, &OnlineManager::OnCameBack);
     connect(room, &Room::readied, this, &OnlineManager::ReceiveReady);
@@ -58,7 +60,9 @@ void OnlineManager::Awake() {
     connect(room, &Room::lost, this, &OnlineManager::OnLost);
     connect(room, &Room::gaveUp, this, &OnlineManager::ForceTitle);
     connect(room, &Room::resultReceived, this, [this](const ServiceDefinition::ResultResponse& response) {
-        Log::Info("最終結果: " + response.Result);
+        Room::Log("<color=aqua>Receive: onResultSubject</color>");
+        Room::Log("最終結果: " + response.Result);
+        Room::Log("GameEnd");
         IsRoomEnd = true;
         if (screen) screen->ResultEnemyDisconnect();
     });
@@ -68,15 +72,15 @@ void OnlineManager::Awake() {
 void OnlineManager::LogRoomNotices() {
     using OnlineLog::NetworkReachabilityJp;
     connect(room, &Room::reconnected, this, [] {
-        Log::Info("<color=aqua>Receive: reconnectedSubject</color>");
-        Log::Info("受信: 再接続した " + NetworkReachabilityJp(Room::Network()));
+        Room::Log("<color=aqua>Receive: reconnectedSubject</color>");
+        Room::Log("受信: 再接続した " + NetworkReachabilityJp(Room::Network()));
     });
     connect(room, &Room::networkChanged, this, [](NetworkReachability previous, NetworkReachability now) {
-        Log::Info("<color=aqua>Receive: networkChengeSubject</color>");
-        Log::Info(NetworkReachabilityJp(previous) + "→" + NetworkReachabilityJp(now));
+        Room::Log("<color=aqua>Receive: networkChengeSubject</color>");
+        Room::Log(NetworkReachabilityJp(previous) + "→" + NetworkReachabilityJp(now));
     });
     connect(room, &Room::readyFailed, this, [](const QString& error) {
-        Log::Error(error);
+        Room::LogError(error);
         OnlineLog::ErrorReturn(kReadyFailed, OnlineLog::Failed);
     });
 }
@@ -120,8 +124,9 @@ void OnlineManager::CloseHub(int spot) {
 
 void OnlineManager::Initialize(bool keepMatching) {
     keepMatching ? CloseHub(kMatchingReset) : Close(kMatchingReset);
+    Room::Log("InitializeMatching");
     if (SaveData::RoomIdSave.isEmpty()) return SettleGameLeftInPlay();
-    Log::Info("RoomIdあったので復元");
+    Room::Log("RoomIdあったので復元");
     FindInternetMatch(true);
 }
 
@@ -150,7 +155,7 @@ void OnlineManager::OnServerInformation(Shogi::OnlineInfoJson info, bool restore
 
     if (hasUnfinishedGame) return room->RunComeback();
     if (roomIsSaved) return ComebackError(kServerKnowsNoGame);
-    Log::Info("チェック成功");
+    Room::Log("チェック成功");
     ignoreFlg = false;
     PlayIdCount.Set(0);
     ResetConnection();
@@ -158,14 +163,14 @@ void OnlineManager::OnServerInformation(Shogi::OnlineInfoJson info, bool restore
 }
 
 void OnlineManager::ServerErrorDialog(ServerError errorType, bool restore, const QString& message) {
-    static const QHash<int, QString> kCauses{{NoReply, "接続に失敗"},
-                                             {NoInformation, "mst取得に失敗"},
-                                             {OldVersion, "オンラインのバージョンが古い"},
-                                             {Maintenance, "メンテナンス中"},
-                                             {NoHub, "Room.ChannelState != Ready"}};
+    static const QHash<int, QString> kLines{{NoReply, "チェック失敗: 接続に失敗"},
+                                            {NoInformation, "チェック失敗: mst取得に失敗"},
+                                            {OldVersion, "チェック失敗: オンラインのバージョンが古い"},
+                                            {Maintenance, "チェック失敗: メンテナンス中"},
+                                            {NoHub, "チェック失敗: Room.ChannelState != Ready"}};
     loadingObject->SetActive(false);
-    if (restore) return Log::Error("復元チェック失敗");
-    Log::Error("チェック失敗: " + kCauses[errorType]);
+    if (restore) return Room::LogError("復元チェック失敗");
+    Room::LogError(kLines[errorType]);
     const SetUpManager* gate = SetUpManager::Instance;
     if (!gate) return;
     if (errorType == OldVersion) return gate->updateDialog->SetActive(true);
@@ -174,9 +179,9 @@ void OnlineManager::ServerErrorDialog(ServerError errorType, bool restore, const
 }
 
 void OnlineManager::OnJoined(const RoomMember& member) {
-    if (member.RoomId.isEmpty()) return Log::Info("部屋がおかしい");
-    if (member.PlayerId != 0) return;
-    Log::Info("プレイヤー情報がおかしい");
+    if (member.RoomId.isEmpty()) return Room::Log("部屋がおかしい");
+    if (member.PlayerId != 0) return Room::Log("正常な部屋");
+    Room::Log("プレイヤー情報がおかしい");
     SaveData::RoomIdSave = member.RoomId;
     loadingObject->SetActive(false);
     room->RunComeback();
@@ -194,7 +199,10 @@ void OnlineManager::JoinAndComebackReadyReceive(const MemberList& members) {
 Routine OnlineManager::EnterMatch(MemberList members) {
     while (room->roomMember.GetPlayerIndex() < 0) co_await NextFrame();
     if (std::exchange(isHost, false)) {
-        while (!screen || !screen->IsWaitingGame()) co_await NextFrame();
+        while (!screen || !screen->IsWaitingGame()) {
+            Room::Log("HOST: 遷移待機");
+            co_await Seconds(kHostWaitSeconds);
+        }
         screen->OnOpponentFound();
         co_await Seconds(kMatchFoundSeconds);
     }
@@ -207,11 +215,11 @@ Routine OnlineManager::EnterMatch(MemberList members) {
     FinalRoomName = SaveData::RoomIdSave = own.RoomId.isEmpty() ? members.first().RoomId : own.RoomId;
     OnlineEnemyData = (enemy == members.end() ? RoomMember() : *enemy).Profile();
     isSente = own.GetPlayerIndex() == 0;
-    Log::Info(QString("手番: ") + (isSente ? "先手" : "後手"));
+    Room::Log(QString("手番: ") + (isSente ? "先手" : "後手"));
     room->autoReconnecting = true;
     loadingObject->SetActive(false);
     if (std::exchange(connectType, ConnectType::Matching) == ConnectType::Matching) {
-        Log::Info("シーン再読み込み!!!");
+        Room::Log("シーン再読み込み!!!");
         Scenes::Instance().Load(kGameScene);
     } else {
         SceneChanger::SceneChangeStart(kGameScene);
@@ -222,10 +230,14 @@ void OnlineManager::ReceiveReady(const std::optional<KyokuInit>& init) {
     if (!init) return OnSeatUnknown();
     BugReceiveRoomIdResetCount = 0;
     if (init->State == ServiceDefinition::KyokuState::NextKyokuWait)
-        return void(Invoke(kReadyAgainSeconds, [this] { room->Ready(true); }));
+        return void(Invoke(kReadyAgainSeconds, [this] {
+            room->Ready(true);
+            Room::Log("ReceiveReady 1");
+        }));
     if (init->Members.size() == Define::MemberMax &&
         init->Members[0].Is(ServiceDefinition::ConnectType::NoResponse)) {
-        Log::Info("NoResponseCheck");
+        Room::Log("NoResponseCheck");
+        Room::Log("ReceiveReady 2");
         return OnlineLog::ErrorReturn(kNoResponse, OnlineLog::Idle);
     }
 
@@ -237,9 +249,9 @@ void OnlineManager::ReceiveReady(const std::optional<KyokuInit>& init) {
 }
 
 void OnlineManager::OnSeatUnknown() {
-    Log::Error("Ready: requestInitがtrueでreがnullはおかしい");
+    Room::LogError("Ready: requestInitがtrueでreがnullはおかしい");
     if (++BugReceiveRoomIdResetCount == BugReceiveRoomIdResetCountLimit) {
-        Log::Error("何度やっても部屋に入れない場合はRoomIdをリセット");
+        Room::LogError("何度やっても部屋に入れない場合はRoomIdをリセット");
         BugReceiveRoomIdResetCount = 0;
         ErrorCodeManager::InsertErrorCode(E11, SaveData::GenerateId.Get(), std::nullopt,
                                           SaveData::RoomIdSave);
@@ -250,7 +262,10 @@ void OnlineManager::OnSeatUnknown() {
 
 void OnlineManager::RestoreGame(const KyokuInit& init) {
     const PackedKifu::Replay game = PackedKifu::Validate(init.ReproductionKyokuData.toStdString());
-    if (!game) Log::Error("棋譜復元エラー: " + QString::fromStdString(game.error));
+    if (!game)
+        Room::LogError("棋譜復元エラー: " + QString::fromStdString(game.error));
+    else
+        Room::Log(game.moves.empty() ? "棋譜の復元なし" : "棋譜の復元に成功");
     restoredMoves = game ? game.moves : std::vector<Te>();
     // What was played without a connection is taken back.
     unsent.clear();
@@ -261,30 +276,37 @@ void OnlineManager::RestoreGame(const KyokuInit& init) {
 }
 
 void OnlineManager::OnCameBack(const RoomMember& member) {
+    Room::Log("<color=aqua>Receive: comebackSubject</color>");
     ResetTimeOut();
     if (!member.RoomId.isEmpty()) {
+        Room::Log(connectType == ConnectType::None ? "受信: SetUp 復帰" : "受信: Game 復帰");
         // The player has mated or resigned meanwhile; the hub only needs to be told.
         if (IsMatching() && IsGameEnd()) return;
         IsRestoreKifu = IsComebacking = true;
-        room->Ready(true);
-    } else if (connectType == ConnectType::None) {
-        Log::Info("受信: SetUp 復帰できなかった");
+        return room->Ready(true);
+    }
+    if (connectType == ConnectType::None) {
+        Room::Log("受信: SetUp 復帰できなかった");
         ComebackError(kHubKnowsNoGame);
-        Initialize();
-    } else if (!IsRoomEnd) {
-        Log::Error("切断負け");
+        return Initialize();
+    }
+    Room::Log("受信: Game 復帰できなかった");
+    if (IsRoomEnd) {
+        Room::Log("フロント側も終了済み部屋判定なので何もしない");
+    } else {
+        Room::LogError("切断負け");
         loadingObject->SetActive(false);
         if (screen) screen->NetworkDisconnect();
     }
 }
 
 void OnlineManager::ComebackError(int type) {
-    Log::Error(QString("ComebackError: %1").arg(type));
+    Room::LogError(QString("ComebackError: %1").arg(type));
     SaveData::RoomIdSave = "";
     SaveData::RecordRoomdIdSave();
     ignoreFlg = true;
     loadingObject->SetActive(false);
-    Log::Error(QString("ペナルティ: ") + (SaveData::GamePauseOnline.Get().isEmpty() ? "なし" : "あり"));
+    Room::LogError(QString("ペナルティ: ") + (SaveData::GamePauseOnline.Get().isEmpty() ? "なし" : "あり"));
     if (ResumeSequence::Instance) ResumeSequence::Instance->Resume();
 }
 
@@ -295,8 +317,8 @@ void OnlineManager::SettleGameLeftInPlay() {
 
 void OnlineManager::OnLost() {
     if (IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
-    if (!IsWaiting() && !loadingObject->IsActive()) return;
-    Log::Error("Reconnect: 待機中に切断した");
+    if (!IsWaiting() && !loadingObject->IsActive()) return Room::Log("Reconnect: 正常終了");
+    Room::LogError("Reconnect: 待機中に切断した");
     Invoke(kLostWhileWaitingSeconds, [this] { ForceTitle(); });
 }
 
@@ -314,13 +336,13 @@ void OnlineManager::RunLeave() {
 }
 
 void OnlineManager::Disconnect() {
-    Log::Info("切断: 部屋番号削除");
+    Room::Log("切断: 部屋番号削除");
     Shukyoku();
     Close(kDisconnect);
 }
 
 void OnlineManager::ForceTitle() {
-    Log::Info("強制タイトル");
+    Room::Log("強制タイトル");
     SceneChanger::SceneChangeStart("Title");
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/error_code_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
+#include "persistence/wire/wire_codec.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -16,6 +17,11 @@ constexpr int kPlatform = 0;
 constexpr int kNoEvent = 999999;
 constexpr double kNetworkWatchSeconds = 0.5;
 enum ShutdownSpot { kGivingUp = 3, kDestruction, kQuit };
+
+QString TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// The member as it travels; it holds no user id.
+QString Dump(const RoomMember& member) { return Wire::Value::Parse(Wire::Pack(member)).ToJson(); }
 
 }  // namespace
 
@@ -31,7 +37,7 @@ NetworkReachability Room::Network() {
 }
 
 void Room::StartAttempt(const RoomKey& key, int tryCount, double delay) {
-    Log(QString("RunJoin: comeback = %1").arg(key ? "False" : "True"));
+    Log("RunJoin: comeback = " + TrueFalse(!key));
     Close();
     connecting = Run(Connect(key, tryCount, delay));
 }
@@ -40,10 +46,13 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     if (delay > 0) co_await UnscaledSeconds(delay);
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
-        if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp();
+        if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp("no connection to " + hostUrl);
         co_await NextFrame();
     }
+    if (reconnecting && tryCount == 0) Log("Reconnect2");
+    Log("ConnectAction: Start");
     client = std::make_unique<RoomHubClient>(*channel, static_cast<IRoomHubReceiver&>(*this));
+    Log("ConnectAction: 回線切り替えまで待機");
     networkWatch = Run(WatchNetwork());
     TakeSeat(key, tryCount);
 }
@@ -51,14 +60,22 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
 void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto seated = [=, this](const JoinResult& reply) {
         roomMember = reply.RoomMember;
-        if (std::exchange(reconnecting, false)) emit reconnected();
-        Log((key ? "JoinSuccess " : "ComebackSuccess ") + roomMember.RoomId);
+        if (key) {
+            Log("JoinSuccess\n" + Dump(roomMember));
+            Log("user.roomMember.RoomId = " + roomMember.RoomId);
+        } else {
+            Log("ComebackSuccess\n" + Dump(roomMember));
+        }
+        if (std::exchange(reconnecting, false)) {
+            Log("Reconnect3");
+            emit reconnected();
+        }
         key ? emit joined(reply.RoomMember) : emit cameBack(reply.RoomMember);
     };
     const auto failed = [=, this](const QString& error) {
         LogError("RunJoin Error: " + error);
         LogError(QString("RunJoin tryCount = %1").arg(tryCount));
-        if (tryCount >= RunJoinRetryMax) return GiveUp();
+        if (tryCount >= RunJoinRetryMax) return GiveUp(error);
         StartAttempt(key, tryCount + 1, key ? 0 : kComebackRetrySeconds);
     };
     generateId = SaveData::GenerateId.Get();
@@ -71,16 +88,20 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     }
 }
 
-void Room::GiveUp() {
+void Room::GiveUp(const QString& error) {
+    if (reconnecting) LogError("Reconnect Error: " + error);
     Shutdown(kGivingUp);
     emit gaveUp();
 }
 
 void Room::Ready(bool requestInit) {
     if (!client) return;
+    Log("Ready: Start " + TrueFalse(requestInit));
     client->Call(
         IRoomHub::Ready{roomMember.RoomId, generateId, kPlatform, requestInit},
         [=, this](const std::optional<KyokuInit>& init) {
+            Log("Ready: End " + TrueFalse(requestInit));
+            if (!init) Log("Ready: re == null " + TrueFalse(requestInit));
             if (requestInit) emit readied(init);
         },
         [this](const QString& error) { emit readyFailed(error); });
@@ -114,7 +135,14 @@ void Room::OnAct(const ActResponse& ar) {
 
 void Room::OnCheckAlive() {
     client->Call(IRoomHub::CheckAlive{generateId, kPlatform}, [this](bool hasSeat) {
-        if (hasSeat) lastCheckAliveDate = Clock::UnscaledTime();
+        const double now = Clock::UnscaledTime();
+        if (hasSeat) {
+            Log(QString("CheckAlive = true: %1").arg(now - lastCheckAliveDate));
+            lastCheckAliveDate = now;
+            return;
+        }
+        Log("CheckAlive = false");
+        if (isWaiting && isWaiting()) Log("IsWaiting");
     });
 }
 
@@ -127,33 +155,63 @@ Routine Room::WatchNetwork() {
     Reconnect();
 }
 
+void Room::OnDisconnect() {
+    Log("ConnectAction: 切断したのでRecconectへ");
+    Reconnect();
+}
+
 void Room::Reconnect() {
+    Log("Reconnect: Start");
+    if (quit) return Log("Reconnect: quit");
     if (reconnecting) return LogError("Reconnect: reconnecting");
-    if (!autoReconnecting || isGameEnd()) {
+    const bool gameEnded = isGameEnd();
+    if (gameEnded) Log("Reconnect: リザルト画面なので再接続しない");
+    if (!autoReconnecting || gameEnded) {
+        if (!gameEnded) Log("Reconnect: !autoReconnecting");
         Close();
         return emit lost();
     }
-    Log("Reconnect: Start");
     reconnecting = true;
     emit reconnectStarted();
+    Log("Reconnect1");
     RunComeback();
 }
 
 void Room::ForceReconnect(int spot, float forceReconnectInterval, const QString& info) {
     const double now = Clock::UnscaledTime();
-    const bool tooSoon = lastForceReconnectTime && now - *lastForceReconnectTime <= forceReconnectInterval;
-    if (!autoReconnecting || tooSoon || reconnecting || !client) return;
+    const double sinceLastForced = lastForceReconnectTime ? now - *lastForceReconnectTime : now;
+    const bool tooSoon = lastForceReconnectTime && sinceLastForced <= forceReconnectInterval;
+    if (!autoReconnecting || tooSoon || reconnecting || !client) return LogRefusedReconnect(sinceLastForced);
     Log("ForceReconnect info " + info);
     lastForceReconnectTime = now;
     Reconnect();
     if (spot != 0) ErrorCodeManager::InsertErrorCode(E13, generateId, spot, SaveData::RoomIdSave);
 }
 
+// One line of what held the reconnection back.
+void Room::LogRefusedReconnect(double sinceLastForced) {
+    const QString network = OnlineLog::NetworkReachabilityJp(Network());
+    QString line;
+    for (const auto& [name, value] : {std::pair<QString, QString>{"internetReachability", network},
+                                      {"internetReachability", network},
+                                      {"autoReconnecting", TrueFalse(autoReconnecting)},
+                                      {"forceReconnectInterval", QString::number(sinceLastForced)},
+                                      {"reconnecting", TrueFalse(reconnecting)},
+                                      {"client", TrueFalse(client != nullptr)},
+                                      {"internetReachability", network}})
+        line += QString("%1=%2,").arg(name, value);
+    LogError(line);
+}
+
 void Room::Close() {
     connecting.Stop();
     networkWatch.Stop();
+    if (client) Log("Dispose Context");
     client.reset();
-    channel.reset();
+    if (channel) {
+        channel.reset();
+        Log("ShutdownEnd");
+    }
 }
 
 void Room::Shutdown(int spot) {
@@ -162,8 +220,16 @@ void Room::Shutdown(int spot) {
     Close();
 }
 
-void Room::OnApplicationQuit() { Shutdown(kQuit); }
-void Room::OnDestroy() { Shutdown(kDestruction); }
+void Room::OnApplicationQuit() {
+    Log("OnApplicationQuit: 終了するので破棄");
+    quit = true;
+    Shutdown(kQuit);
+}
+
+void Room::OnDestroy() {
+    quit = true;
+    Shutdown(kDestruction);
+}
 
 REGISTER_QML_TYPE(Room)
 #include "moc_room.cpp"

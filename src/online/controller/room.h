@@ -32,6 +32,8 @@ public:
     bool autoReconnecting = false;
     // Asked before that: the result screen needs no connection.
     std::function<bool()> isGameEnd;
+    // Whether the player is alone in the room, for the log.
+    std::function<bool()> isWaiting;
     // In Clock::UnscaledTime.
     double lastCheckAliveDate = 0;
     ServiceDefinition::RoomMember roomMember;
@@ -78,8 +80,9 @@ private:
     void StartAttempt(const RoomKey& key, int tryCount, double delay = 0);
     Routine Connect(RoomKey key, int tryCount, double delay);
     void TakeSeat(const RoomKey& key, int tryCount);
-    void GiveUp();
+    void GiveUp(const QString& error);
     void Reconnect();
+    void LogRefusedReconnect(double sinceLastForced);
     Routine WatchNetwork();
     void Close();
 
@@ -87,12 +90,14 @@ private:
     void OnAct(const ServiceDefinition::ActResponse& ar) override;
     void OnResult(const ServiceDefinition::ResultResponse& rr) override { emit resultReceived(rr); }
     void OnCheckAlive() override;
-    void OnDisconnect() override { Reconnect(); }
+    void OnDisconnect() override;
 
     std::shared_ptr<HubChannel> channel;
     std::unique_ptr<ServiceDefinition::RoomHubClient> client;
     QString generateId;
     RoutineHandle connecting, networkWatch;
     bool reconnecting = false;
+    // The game is quitting: nothing is rebuilt any more.
+    bool quit = false;
     std::optional<double> lastForceReconnectTime;
 };

@@ -26,15 +26,21 @@ DebugBar {
         text: qsTrId("onlineDebug.more")
         onClicked: {
             statistics.ShowData()
-            more.Open()
+            statistics.OnOff()
         }
 
-        OnlinePlayData { id: statistics }
+        OnlinePlayData { id: statistics; obj: more }
         Dialog {
             id: more
+            objectName: "statisticsDialog"
             parent: root.game
 
-            Paragraph { text: statistics.text; align: Text.AlignLeft; fontSize: 24 }
+            // Each press adds the figures under those of the last.
+            ScrollList {
+                width: parent.width
+                height: Math.min(contentHeight, 1000)
+                Paragraph { objectName: "figures"; text: statistics.text; align: Text.AlignLeft; fontSize: 24 }
+            }
             Row {
                 spacing: 8
                 DebugBar.Button { width: 200; text: qsTrId("onlineDebug.denshoOff"); onClicked: root.game.densho.DebugDenshouOff() }
@@ -48,7 +54,7 @@ DebugBar {
                 DebugBar.Button { objectName: "comeback"; width: 200; text: qsTrId("onlineDebug.comeback"); onClicked: root.game.manager.ComebackButton() }
             }
 
-            buttons: PushButton { text: qsTrId("common.close"); onClicked: more.Close() }
+            buttons: PushButton { objectName: "close"; text: qsTrId("common.close"); onClicked: statistics.OnOff() }
         }
     }
 }
