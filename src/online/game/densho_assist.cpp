@@ -81,9 +81,12 @@ void DenshoAssist::DenshoTurnStartCheck() {
 }
 
 Routine DenshoAssist::ShowDensho() {
+    if (!game->hintAI[game->gameProgram.gameSengo]) co_return Log::Info("ヒントAIがいない");
+    KestrelAI& adviser = *game->hintAI[game->gameProgram.gameSengo];
+    if (adviser.IsThinking()) Log::Info("形勢評価中なので待つ");
+    while (adviser.IsThinking()) co_await NextFrame();
     const int turn = game->gameTurn();
     const Kyokumen position = game->gameProgram.kyokumen;
-    KestrelAI& adviser = *game->hintAI[game->gameProgram.gameSengo];
     adviser.InitializeBestTe();
     adviser.Think(position);
     do {

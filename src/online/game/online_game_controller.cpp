@@ -128,7 +128,7 @@ void OnlineGameController::ResumeGame() {
     SetMayGreet(!netWorkFirstMoved);
     StartClock(manager.RestHaveTimeResume);
     const QString yourTurn = IsNetworkMyTurn() ? "\n" + Localization::GetText(678) : "";
-    connectionNote->Show(Localization::GetText(677) + yourTurn, kComebackNoteSeconds);
+    SetConnectionText(true, Localization::GetText(677) + yourTurn, kComebackNoteSeconds);
     if (std::exchange(manager.IsReconnectOverlap, false) && manager.room->Reconnecting()) OnReconnecting();
     densho->ComebackRestoreDensho();
 }
@@ -199,7 +199,12 @@ void OnlineGameController::NetResign(int loser) {
 }
 
 void OnlineGameController::OnReconnecting() {
-    connectionNote->Show(Localization::GetText(676), Room::kConnectSeconds);
+    SetConnectionText(false, Localization::GetText(676), Room::kConnectSeconds);
+}
+
+void OnlineGameController::SetConnectionText(bool isComeback, const QString& text, float closeTimer) {
+    Room::Log(QString("SetConnectionText: %1 %2").arg(isComeback ? "True" : "False", text));
+    connectionNote->Show(text, closeTimer);
 }
 
 void OnlineGameController::DebugAILevelChangeButton() {

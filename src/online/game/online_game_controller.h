@@ -121,6 +121,8 @@ private:
     void AskHowTheGameEnded();
     void SettleDisconnected(std::optional<OnlineRating::Result> recorded);
     void ResultEnemyDisconnect() override;
+    // A note of the connection or of a comeback, shown for `closeTimer` seconds.
+    void SetConnectionText(bool isComeback, const QString& text, float closeTimer);
 
     std::optional<KifuData> kansouKifuData;
     bool resultEnd = false;

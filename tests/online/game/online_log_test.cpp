@@ -44,6 +44,7 @@ TEST_F(OnlineLogLines, FollowAGameFromTheJoinThroughAComebackToItsEnd) {
                               "Dispose Context", "ShutdownEnd", "Reconnect2", "ComebackSuccess\n[\"" + roomId,
                               "Reconnect3", "<color=aqua>Receive: comebackSubject</color>", "受信: Game 復帰",
                               "Ready: Start True", "棋譜の復元に成功", "Ready: Start False"}));
+    ASSERT_TRUE(TestClock::RunUntil([&] { return recorder.Holds("SetConnectionText: True "); }));
 
     // The hub ends the room when the opponent's time has run out.
     enemy.Disconnect();
