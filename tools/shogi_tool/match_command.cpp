@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ai/engine/m_layer.h"
 #include "ai/opening_book_manager.h"
 #include "ai/self_play.h"
 #include "records/codec/packed_kifu.h"
@@ -51,6 +52,9 @@ std::ostream& operator<<(std::ostream& out, const Score& score) {
 // What a game's process reports: the winner from the first player's view, each side's thinking, the moves.
 std::string PlayOne(const std::string& name, const std::string& rivalName, Kyokumen::TeaiName teai,
                     int moveLimit, int index) {
+    // The engine that this process inherited holds the random state of every other game's.
+    MLayer::Instance().KR_DeleteEngine();
+    MLayer::Instance().KR_Init();
     const int side = index % 2;
     const auto first = MakePlayer(side == 0 ? name : rivalName);
     const auto second = MakePlayer(side == 0 ? rivalName : name);
