@@ -10,13 +10,13 @@ using namespace std::chrono_literals;
 inline constexpr std::array<Limits, 10> kLevels{{
     {.nodes = 300, .time = 500ms, .noise = 120},
     {.nodes = 700, .time = 500ms, .noise = 80},
-    {.nodes = 420, .time = 500ms, .noise = 100},
-    {.nodes = 1'400, .time = 1000ms, .noise = 75},
-    {.nodes = 4'500, .time = 1000ms, .noise = 50},
-    {.nodes = 14'000, .time = 1500ms, .noise = 32},
-    {.nodes = 48'000, .time = 2000ms, .noise = 18},
-    {.nodes = 170'000, .time = 2000ms, .noise = 8},
-    {.nodes = 450'000, .time = 2500ms, .noise = 5},
+    {.nodes = 380, .time = 500ms, .noise = 105},
+    {.nodes = 1'170, .time = 1000ms, .noise = 78},
+    {.nodes = 3'600, .time = 1000ms, .noise = 55},
+    {.nodes = 11'100, .time = 1500ms, .noise = 36},
+    {.nodes = 34'000, .time = 2000ms, .noise = 22},
+    {.nodes = 105'000, .time = 2000ms, .noise = 12},
+    {.nodes = 325'000, .time = 2500ms, .noise = 6},
     {.nodes = 1'000'000, .time = 2800ms, .noise = 2},
 }};
 
