@@ -8,8 +8,8 @@ using namespace std::chrono_literals;
 
 // Levels 1 to 10. The nodes set the strength; the time only keeps a slow device from taking too long.
 inline constexpr std::array<Limits, 10> kLevels{{
-    {.nodes = 300, .time = 500ms, .noise = 120},
-    {.nodes = 700, .time = 500ms, .noise = 80},
+    {.nodes = 120, .time = 500ms, .noise = 140},
+    {.nodes = 220, .time = 500ms, .noise = 120},
     {.nodes = 380, .time = 500ms, .noise = 105},
     {.nodes = 1'170, .time = 1000ms, .noise = 78},
     {.nodes = 3'600, .time = 1000ms, .noise = 55},
