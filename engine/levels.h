@@ -8,15 +8,15 @@ using namespace std::chrono_literals;
 
 // Levels 1 to 10. The nodes set the strength; the time only keeps a slow device from taking too long.
 inline constexpr std::array<Limits, 10> kLevels{{
-    {.nodes = 120, .time = 500ms, .noise = 140},
-    {.nodes = 220, .time = 500ms, .noise = 120},
-    {.nodes = 380, .time = 500ms, .noise = 105},
-    {.nodes = 1'170, .time = 1000ms, .noise = 78},
-    {.nodes = 3'600, .time = 1000ms, .noise = 55},
-    {.nodes = 11'100, .time = 1500ms, .noise = 36},
-    {.nodes = 34'000, .time = 2000ms, .noise = 22},
-    {.nodes = 105'000, .time = 2000ms, .noise = 12},
-    {.nodes = 325'000, .time = 2500ms, .noise = 6},
+    {.nodes = 100, .time = 500ms, .noise = 150},
+    {.nodes = 180, .time = 500ms, .noise = 130},
+    {.nodes = 280, .time = 500ms, .noise = 115},
+    {.nodes = 900, .time = 1000ms, .noise = 85},
+    {.nodes = 2'900, .time = 1000ms, .noise = 60},
+    {.nodes = 9'300, .time = 1500ms, .noise = 40},
+    {.nodes = 30'000, .time = 2000ms, .noise = 24},
+    {.nodes = 97'000, .time = 2000ms, .noise = 13},
+    {.nodes = 310'000, .time = 2500ms, .noise = 6},
     {.nodes = 1'000'000, .time = 2800ms, .noise = 2},
 }};
 
