@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/idle_window.h"
 #include "benchmarks/the_game.h"
 #include "platform/http.h"
 #include "tests/support/offscreen_process.h"
@@ -15,6 +16,7 @@ Player& TheGame() {
 }
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == kIdleScreensOption) return RunIdleScreens(argc, argv);
     benchmark::Initialize(&argc, argv);
     const OffscreenProcess process(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Those that open without a record to show.
-const QStringList kScenes{
-    "Title",      "Setting",       "NormalTikyokuSetup", "NormalGame",       "MyPage", "AvatarChange",
-    "AvatarShop", "AvatarTry",     "StageSelect",        "JosekiLearnSetUp", "Help",   "KifuplaySetUp",
-    "Record",     "SenkeiRanking", "OnlineRanking",      "OnlineRecord"};
-
 void Show(const QString& scene) {
     Player& game = TheGame();
     Scenes::Instance().Load(scene);
@@ -52,18 +46,18 @@ void FirstSceneLoad(benchmark::State& state) {
     const RoutineHandle reading = FrameLoop::Instance().Runner().Run(Scenes::Instance().PreloadAll());
     TheGame().WaitUntil([&] { return !reading.IsRunning(); });
     TheGame().Wait(TestClock::kFrame);
-    state.SetLabel(kScenes[state.range()].toStdString());
-    for (auto _ : state) Show(kScenes[state.range()]);
+    state.SetLabel(kTourScenes[state.range()].toStdString());
+    for (auto _ : state) Show(kTourScenes[state.range()]);
 }
 BENCHMARK(FirstSceneLoad)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->DenseRange(0, kScenes.size() - 1);
+    ->DenseRange(0, kTourScenes.size() - 1);
 
 void FiveHundredSceneChanges(benchmark::State& state) {
     const auto tour = [](int changes) {
-        for (int change = 0; change < changes; ++change) Show(kScenes[change % kScenes.size()]);
+        for (int change = 0; change < changes; ++change) Show(kTourScenes[change % kTourScenes.size()]);
         Show("Title");
         TheGame().log.lines.clear();
         TheGame().log.errors.clear();

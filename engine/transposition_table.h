@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kMostEntries = 1 << 19;
+    static constexpr std::uint64_t kMostEntries = 1 << 21;
 
     std::vector<Entry> entries;
     std::uint64_t mask = 0;

@@ -1,6 +1,8 @@
 #include "ai/ai_base.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 void AIBase::Init(int aiLevel, int turn) {
     this->turn = turn;
@@ -25,6 +27,8 @@ Te AIBase::ThinkToEnd(const Kyokumen& kyokumen) {
     InitializeBestTe();
     Think(kyokumen);
     while (!thinking->Done()) Step();
+    // A player whose search runs on a thread of its own finishes when its progress says so.
+    while (GetProgressRate() < 100) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bestTe;
 }
 

@@ -38,7 +38,7 @@ public:
     void Think(const Kyokumen& kyokumen);
     // Does another frame's share, if any is left.
     void Step();
-    // A whole turn at once, for callers that have no frames.
+    // A whole turn at once, for callers that have no frames; it waits for a search on another thread.
     Te ThinkToEnd(const Kyokumen& kyokumen);
 
     // Self-play tells a player, before each of its turns, how the position came about.

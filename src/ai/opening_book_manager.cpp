@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/random.h"
 #include "rules/plain_text.h"
 #include "rules/rules_log.h"
 #include "rules/sfen_util.h"
@@ -76,6 +77,13 @@ MoveList OpeningBookManager::BookMoves(const Kyokumen& kyokumen, int sengo) {
     MoveList moves;
     for (const auto& [move, reply] : GetOpeningBook(kyokumen, sengo)) moves.push_back(move);
     return moves;
+}
+
+Te OpeningBookManager::ChooseBookMove(const Kyokumen& kyokumen, int sengo) {
+    constexpr int kChoices = 2;
+    const std::vector<std::array<Te, 2>> candidates = GetOpeningBook(kyokumen, sengo);
+    if (candidates.empty()) return {};
+    return kyokumen.Normalize(candidates[candidates.size() > 1 ? Random::Range(0, kChoices) : 0][0]);
 }
 
 Routine OpeningBookManager::Initialize(std::filesystem::path dataFolder) {

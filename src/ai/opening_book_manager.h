@@ -25,6 +25,9 @@ public:
     static std::vector<std::array<Te, 2>> GetOpeningBook(const Kyokumen& kyokumen, int sengo);
     // The book moves alone.
     static MoveList BookMoves(const Kyokumen& kyokumen, int sengo);
+    // The move that a computer player plays from the book, as the game plays it: one of the first two lines
+    // at random (Random), or the zero move when the position has none.
+    static Te ChooseBookMove(const Kyokumen& kyokumen, int sengo);
 
     // For developers, who keep a book text as "bookDB_csvTest.csv" in `dataFolder`. Files that cannot be
     // read or written throw std::runtime_error.

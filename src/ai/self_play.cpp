@@ -1,11 +1,11 @@
 #include "ai/self_play.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
 #include "ai/opening_book_manager.h"
-#include "ai/random_ai.h"
 #include "rules/sfen_util.h"
 #include "rules/zobrist_hash_key_gen.h"
 
@@ -31,8 +31,7 @@ std::optional<int> RepetitionResult(const std::vector<Visit>& visits) {
 }
 
 Te ChooseMove(AIBase& player, const Kyokumen& kyokumen) {
-    const Te bookMove =
-        player.usesBook ? RandomAI::AnyOf(OpeningBookManager::BookMoves(kyokumen, player.turn)) : Te();
+    const Te bookMove = player.usesBook ? OpeningBookManager::ChooseBookMove(kyokumen, player.turn) : Te();
     return bookMove.IsZero() ? player.ThinkToEnd(kyokumen) : bookMove;
 }
 
@@ -58,7 +57,10 @@ SelfPlayGame SelfPlayGame::Play(AIBase& first, AIBase& second, const Kyokumen& s
             break;
         }
         players[sengo]->Follow(start, game.moves);
+        const auto started = std::chrono::steady_clock::now();
         const Te chosen = kyokumen.HasLegalMove(sengo) ? ChooseMove(*players[sengo], kyokumen) : Te();
+        game.secondsThinking[sengo] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (chosen.IsZero()) {
             game.winner = 1 - sengo;
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "ai/ai_base.h"
@@ -11,10 +12,12 @@ struct SelfPlayGame {
 
     std::vector<Te> moves;
     int winner = kDraw;
+    // The seconds that each side took to choose its moves.
+    std::array<double, 2> secondsThinking{};
 
     // Gives the players their sides and plays until mate, resignation, fourfold repetition (lost by a side
-    // that checked all the way) or the move limit. A player that uses the book plays any of its moves.
-    // Throws std::logic_error when a player makes an illegal move.
+    // that checked all the way) or the move limit. A player that uses the book plays from it as the game
+    // does. Throws std::logic_error when a player makes an illegal move.
     static SelfPlayGame Play(AIBase& first, AIBase& second, const Kyokumen& start = Kyokumen::Start(),
                              int moveLimit = kMoveLimit);
 };

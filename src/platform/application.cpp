@@ -3,7 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -36,9 +40,30 @@ void TellEndSignal(int /*signal*/) {
     [[maybe_unused]] const auto written = ::write(endSignalPipe[0], &mark, 1);
 }
 
-QSize SizeThatFits(const QScreen* screen) {
-    const QSizeF room = QSizeF(screen->availableSize()) * kShareOfDesktop;
-    return Camera::kCanvasSize.scaled(room.boundedTo(Camera::kCanvasSize), Qt::KeepAspectRatio).toSize();
+// Whether OpenGL runs on a graphics card, rather than on the processor as a rasteriser such as llvmpipe.
+bool HasGraphicsCard() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Without a render node there is no card, and asking OpenGL would load the rasteriser for nothing.
+    if (QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty()) return false;
+#endif
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return false;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = QByteArray(name ? name : "").toLower();
+    context.doneCurrent();
+    return !renderer.isEmpty() && !renderer.contains("llvmpipe") && !renderer.contains("softpipe") &&
+           !renderer.contains("software");
+}
+
+// Drawn by the processor, OpenGL redraws the whole window whenever anything moves, while the software
+// renderer redraws only what changed: a ticker or a pulsing mark then costs next to nothing. A renderer
+// chosen by QT_QUICK_BACKEND stays.
+std::unique_ptr<QQuickWindow> MakeWindow() {
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsCard())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return std::make_unique<QQuickWindow>();
 }
 
 // Lets the uploads that quitting started leave the machine.
@@ -50,6 +75,11 @@ void AwaitPendingWork() {
 }
 
 }  // namespace
+
+QSize Application::FittingSize(const QScreen& screen) {
+    const QSizeF room = QSizeF(screen.availableSize()) * kShareOfDesktop;
+    return Camera::kCanvasSize.scaled(room.boundedTo(Camera::kCanvasSize), Qt::KeepAspectRatio).toSize();
+}
 
 void Application::PrepareProcess() {
     // The threaded render loop would take the animations away from the frame loop's clock.
@@ -63,9 +93,7 @@ void Application::PrepareProcess() {
 }
 
 Application::Application(std::unique_ptr<AudioOutput> output)
-    : audio(std::move(output)),
-      engine(std::make_unique<QQmlEngine>()),
-      window(std::make_unique<QQuickWindow>()) {
+    : audio(std::move(output)), engine(std::make_unique<QQmlEngine>()), window(MakeWindow()) {
     instance = this;
     QmlTypes::RegisterAll();
     engine->addImportPath("qrc:/qml");
@@ -73,7 +101,7 @@ Application::Application(std::unique_ptr<AudioOutput> output)
     window->setTitle(Device::ProductName());
     window->setColor(Qt::black);
     window->setMinimumSize(kSmallestWindow);
-    window->resize(SizeThatFits(window->screen()));
+    window->resize(FittingSize(*window->screen()));
     window->contentItem()->setSize(window->size());
     window->installEventFilter(this);
 

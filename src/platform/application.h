@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 #include <memory>
 
@@ -10,6 +11,7 @@
 class Input;
 class QQmlEngine;
 class QQuickWindow;
+class QScreen;
 class Scenes;
 
 // The window and what lives as long as it does: the canvas, the scenes, input and sound.
@@ -19,6 +21,8 @@ class Application : public QObject {
 public:
     // Call before the QGuiApplication is made.
     static void PrepareProcess();
+    // The window's size on that screen at the start.
+    static QSize FittingSize(const QScreen& screen);
 
     explicit Application(std::unique_ptr<AudioOutput> audio);
     ~Application() override;

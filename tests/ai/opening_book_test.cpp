@@ -2,8 +2,10 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <set>
 
 #include "ai/opening_book_manager.h"
+#include "platform/random.h"
 #include "tests/support/positions.h"
 
 namespace {
@@ -46,6 +48,17 @@ TEST_F(OpeningBook, MergesGroupsAndSkipsLinesThatItCannotRead) {
     EXPECT_EQ(StartMoves(0), "7776FU 2726FU");
     EXPECT_EQ(OpeningBookManager::GetOpeningBook(Kyokumen::Start(), 0).at(0)[1], Te("3334FU", 1));
     EXPECT_EQ(StartMoves(1), "");
+}
+
+TEST_F(OpeningBook, AComputerPlaysOneOfTheFirstTwoLines) {
+    OpeningBookManager::LoadAtOnce({kStart + " b -", "7g7f 3c3d", "2g2f 8c8d", "5g5f 3c3d"});
+    std::set<std::string> chosen;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random::Seed(seed);
+        chosen.insert(OpeningBookManager::ChooseBookMove(Kyokumen::Start(), 0).PrintData());
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{Te("7776FU", 0).PrintData(), Te("2726FU", 0).PrintData()}));
+    EXPECT_TRUE(OpeningBookManager::ChooseBookMove(Kyokumen::Start(), 1).IsZero());
 }
 
 TEST_F(OpeningBook, LoadingPausesAfterAGroupThatEndsOnEveryHundredAndFiftiethLine) {

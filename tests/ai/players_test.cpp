@@ -133,6 +133,7 @@ public:
 private:
     Routine DetermineMove() override {
         bestTe = Te(moves[GetFullGameTurn() / 2 % moves.size()], turn);
+        progressRate = 100;
         co_return;
     }
     std::vector<std::string> moves;

@@ -1,6 +1,12 @@
 #include "tools/shogi_tool/engine_player.h"
 
-EnginePlayer::EnginePlayer(int engineLevel) {
+EnginePlayer::EnginePlayer(int engineLevel) { Configure(engineLevel); }
+
+EnginePlayer::EnginePlayer(int engineLevel, const std::filesystem::path& libraryFile) : engine(libraryFile) {
+    Configure(engineLevel);
+}
+
+void EnginePlayer::Configure(int engineLevel) {
     static const std::vector<std::uint8_t> joseki = EngineFormat::JosekiData(OpeningLine::BuiltIn());
     usesBook = false;
     engine.SetJongJokData(joseki);

@@ -8,11 +8,14 @@
 class EnginePlayer : public AIBase {
 public:
     explicit EnginePlayer(int engineLevel);
+    // The same with another build of the engine's library.
+    EnginePlayer(int engineLevel, const std::filesystem::path& libraryFile);
 
     void Follow(const Kyokumen& start, std::span<const Te> moves) override;
 
 protected:
     Routine DetermineMove() override;
+    void Configure(int engineLevel) override;
 
 private:
     ShogiEngine engine;

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <iostream>
 
+#include "platform/log.h"
 #include "tools/shogi_tool/command.h"
 
 namespace {
@@ -14,6 +16,8 @@ void PrintUsage(std::ostream& out, const std::string& name, const Command& comma
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As in the tests, the whole log goes to the terminal.
+    if (std::getenv("SHOGI_VERBOSE")) Log::SetTerminalLevel(Log::Level::Info);
     const std::string name = argc > 1 ? argv[1] : "";
     if (!Command::All().contains(name)) {
         const bool asked = name == "--help";

@@ -1,23 +1,36 @@
 #include "tools/shogi_tool/players.h"
 
 #include "ai/ai2.h"
-#include "ai/player_type.h"
-#include "ai/random_ai.h"
+#include "ai/engine/ai_factory.h"
 #include "tools/shogi_tool/command.h"
 #include "tools/shogi_tool/engine_player.h"
 
-std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
-    if (name == "cpu0") return std::make_unique<RandomAI>();
-    for (int level = 0; level < AI2::kLevelCount; ++level) {
-        const std::string plain = "cpu" + std::to_string(level + 1);
-        if (name != plain && name != plain + "-material") continue;
-        auto player = std::make_unique<AI2>(name == plain ? KP::kp() : KP::AllZero());
-        player->Init(level, 0);
-        return player;
+namespace {
+
+constexpr int kStrongest = int(PlayerType::Cpu15);
+
+// The level of "cpuN", if it names one.
+std::optional<int> LevelOf(std::string_view name) {
+    if (!name.starts_with("cpu")) return std::nullopt;
+    for (int level = 0; level <= kStrongest; ++level) {
+        if (name.substr(3) == std::to_string(level)) return level;
     }
-    for (int type = int(PlayerType::Cpu8); type <= int(PlayerType::Cpu15); ++type) {
-        if (name == "cpu" + std::to_string(type))
-            return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(type)));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
+    const std::size_t end = name.find_first_of("@-");
+    const std::optional<int> level = LevelOf(name.substr(0, end));
+    const std::string rest = end == std::string::npos ? "" : name.substr(end);
+    if (level && rest.empty()) return AIFactory().Create(PlayerType(*level), 0);
+    if (level && *level >= int(PlayerType::Cpu8) && rest.size() > 1 && rest[0] == '@')
+        return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(*level)), rest.substr(1));
+    if (level && *level >= int(PlayerType::Cpu1) && *level <= int(PlayerType::Cpu7) && rest == "-material") {
+        auto player = std::make_unique<AI2>(KP::AllZero());
+        player->Init(*level - int(PlayerType::Cpu1), 0);
+        return player;
     }
     throw UsageError("Unknown player " + name);
 }

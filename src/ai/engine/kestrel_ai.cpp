@@ -44,6 +44,11 @@ QByteArray KestrelAI::LoadJoseki() {
     }
 }
 
+void KestrelAI::Follow(const Kyokumen&, std::span<const Te> moves) {
+    if (m_Layer.GetNumMoves() > std::ssize(moves)) return m_Layer.SetKyokumen(moves);
+    for (const Te& te : moves.subspan(m_Layer.GetNumMoves())) m_Layer.AddMove(te);
+}
+
 Routine KestrelAI::DetermineMove() {
     const int gameTurn = GetFullGameTurn();
     awaitsEngine = true;

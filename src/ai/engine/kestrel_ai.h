@@ -15,6 +15,9 @@ public:
 
     // Starts a new game in MLayer, with the current handicap.
     void Configure(int aiLevel) override;
+    // Brings MLayer's game up to these moves, as a screen does by reporting each move; the start position is
+    // that of the current handicap.
+    void Follow(const Kyokumen& start, std::span<const Te> moves) override;
     // At most 90 while the engine is busy, whoever asked it; 100 once `bestTe` is final.
     int GetProgressRate() override;
 

@@ -15,7 +15,7 @@ constexpr int kSituationDepth = 4;
 
 using MoveFields = std::array<std::int16_t, 6>;
 
-std::filesystem::path LibraryPath() {
+std::filesystem::path DefaultLibrary() {
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return programs.parent_path() / "lib" / ("lib" + ShogiEngine::libraryName + ".so");
 }
@@ -28,7 +28,10 @@ void* Loaded(void* result) {
 }  // namespace
 
 struct ShogiEngine::Library {
-    std::unique_ptr<void, int (*)(void*)> file{Loaded(dlopen(LibraryPath().c_str(), RTLD_NOW)), dlclose};
+    explicit Library(const std::filesystem::path& path)
+        : file(Loaded(dlopen(path.c_str(), RTLD_NOW)), dlclose) {}
+
+    std::unique_ptr<void, int (*)(void*)> file;
 
 #define IMPORT(name) \
     decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Loaded(dlsym(file.get(), #name)))
@@ -48,8 +51,11 @@ struct ShogiEngine::Library {
 #undef IMPORT
 };
 
-ShogiEngine::ShogiEngine()
-    : library(std::make_unique<Library>()), m_nEngine(library->ConstructEngine(Random::Range(0, INT_MAX))) {
+ShogiEngine::ShogiEngine() : ShogiEngine(DefaultLibrary()) {}
+
+ShogiEngine::ShogiEngine(const std::filesystem::path& libraryFile)
+    : library(std::make_unique<Library>(libraryFile)),
+      m_nEngine(library->ConstructEngine(Random::Range(0, INT_MAX))) {
     if (!m_nEngine) throw std::runtime_error("out of memory");
 }
 

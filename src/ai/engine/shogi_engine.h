@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
     // Throws std::runtime_error when the library cannot be loaded. Its seed comes from Random.
     ShogiEngine();
+    // The same with another build of the library, for comparing two.
+    explicit ShogiEngine(const std::filesystem::path& libraryFile);
     ~ShogiEngine();
 
     // Hands over the opening data and switches its use on.

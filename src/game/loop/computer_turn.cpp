@@ -5,13 +5,11 @@
 #include "ai/opening_book_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "platform/string_extensions.h"
 
 namespace {
 
 constexpr float kBookSeconds = 0.25f;
-constexpr int kBookChoices = 2;
 constexpr int kLongestEngineWait = 3601;  // frames
 
 // Percents of the meter.
@@ -29,12 +27,9 @@ bool ComputerTurn::IsEngineLevel() const { return dynamic_cast<const KestrelAI*>
 
 Routine ComputerTurn::Choose() {
     ai.InitializeBestTe();
-    if (ai.usesBook) {
-        auto candidates = OpeningBookManager::GetOpeningBook(kyokumen, ai.turn);
-        if (!candidates.empty()) {
-            co_await PlayBookMove(std::move(candidates));
-            co_return;
-        }
+    if (ai.usesBook && !OpeningBookManager::GetOpeningBook(kyokumen, ai.turn).empty()) {
+        co_await PlayBookMove();
+        co_return;
     }
     co_await Search();
     if (mirrored && IsEngineLevel()) co_await AwaitEngineMove();
@@ -43,12 +38,12 @@ Routine ComputerTurn::Choose() {
     co_await FillMeter();
 }
 
-Routine ComputerTurn::PlayBookMove(std::vector<std::array<Te, 2>> candidates) {
+Routine ComputerTurn::PlayBookMove() {
     for (float shown = 0; shown < kBookSeconds; shown += Clock::DeltaTime()) {
         SetMeter(shown / kBookSeconds);
         co_await NextFrame();
     }
-    move = kyokumen.Normalize(candidates[candidates.size() > 1 ? Random::Range(0, kBookChoices) : 0][0]);
+    move = OpeningBookManager::ChooseBookMove(kyokumen, ai.turn);
 }
 
 Routine ComputerTurn::Search() {

@@ -31,7 +31,7 @@ public:
     void SetMeter(float fill) const;
 
 private:
-    Routine PlayBookMove(std::vector<std::array<Te, 2>> candidates);
+    Routine PlayBookMove();
     Routine Search();
     Routine AwaitEngineMove();
     Routine EvaluateReply();

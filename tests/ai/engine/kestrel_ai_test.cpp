@@ -6,6 +6,7 @@
 #include "ai/checkmate_ai.h"
 #include "ai/engine/ai_factory.h"
 #include "ai/random_ai.h"
+#include "ai/self_play.h"
 #include "platform/pending_work.h"
 #include "platform/random.h"
 #include "tests/support/fixtures.h"
@@ -111,6 +112,23 @@ TEST_F(EngineGame, ThePlayersFinishTheirGames) {
         while (kyokumen.HasLegalMove(Side()) && moves.size() < 500) Play(Think(*players[Side()]));
         EXPECT_FALSE(kyokumen.HasLegalMove(Side())) << type;
     }
+}
+
+// As the match tool plays them: the players are told the moves instead of the screen.
+TEST_F(EngineGame, ASelfPlayGameKeepsTheMirrorInStepAndWaitsForEachSearch) {
+    constexpr int kPlies = 40;
+    NewGame(Kyokumen::TEAI_2_KAKU);
+    const std::array players{factory.Create(PlayerType::Cpu8, 0), factory.Create(PlayerType::Cpu9, 1)};
+    const SelfPlayGame game =
+        SelfPlayGame::Play(*players[0], *players[1], Kyokumen::Start(Kyokumen::CurrentTeai()), kPlies);
+    EXPECT_EQ(game.moves.size(), std::size_t(kPlies));
+    EXPECT_EQ(layer.GetNumMoves(), kPlies - 1);
+    EXPECT_FALSE(log.Holds("randomize !"));
+
+    // The same players in the next game: the mirror starts again from the beginning.
+    SelfPlayGame::Play(*players[0], *players[1], Kyokumen::Start(Kyokumen::CurrentTeai()), 6);
+    EXPECT_EQ(layer.GetNumMoves(), 5);
+    EXPECT_FALSE(log.Holds("randomize !"));
 }
 
 TEST_F(EngineGame, BeatsTheRandomPlayerWithoutSixPieces) {
