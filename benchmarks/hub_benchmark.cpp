@@ -16,6 +16,17 @@ using namespace ServiceDefinition;
 
 namespace {
 
+// A player's games end after this many moves, by a resignation.
+constexpr int kLongestGame = 120;
+
+// A random legal move of `seat`, or its resignation once the game is long enough.
+QString NextCommand(const Kyokumen& position, int seat, int moveCount, std::mt19937& random) {
+    if (moveCount >= kLongestGame) return ReproductionAction{seat, CommandType::Resign}.GetStringFormat();
+    const MoveList moves = position.MakeMoves(seat);
+    return ReproductionAction{seat, CommandType::Te, moves[random() % moves.size()], moveCount + 1}
+        .GetStringFormat();
+}
+
 // Makes random moves as soon as it may, and now and then drops its stream and comes back.
 class Bot : IRoomHubReceiver {
 public:
@@ -32,13 +43,8 @@ public:
     }
 
     void Move() {
-        const MoveList moves = position.MakeMoves(Seat());
-        const ReproductionAction action =
-            game.MoveCount() >= kLongestGame
-                ? ReproductionAction{Seat(), CommandType::Resign}
-                : ReproductionAction{Seat(), CommandType::Te, moves[random() % moves.size()],
-                                     game.MoveCount() + 1};
-        client->Call(IRoomHub::Act{member.RoomId, id, 0, action.GetStringFormat()});
+        client->Call(
+            IRoomHub::Act{member.RoomId, id, 0, NextCommand(position, Seat(), game.MoveCount(), random)});
     }
     bool IsToMove() const { return started && !game.Loser() && game.SideToMove() == Seat(); }
 
@@ -47,8 +53,6 @@ public:
     int comebacks = 0;
 
 private:
-    static constexpr int kLongestGame = 120;
-
     int Seat() const { return member.GetPlayerIndex(); }
     RoomHubClient& Open() { return client.emplace(*channel, static_cast<IRoomHubReceiver&>(*this)); }
     void AskReady(std::function<void(const std::optional<KyokuInit>&)> replied = {}) {
@@ -188,8 +192,6 @@ public:
     bool settledFromTheServer = false;
 
 private:
-    static constexpr int kLongestGame = 120;
-
     int Seat() const { return member.GetPlayerIndex(); }
     bool IsToMove() const { return started && !game.Loser() && game.SideToMove() == Seat(); }
     void Connect() {
@@ -211,13 +213,8 @@ private:
         }
         if (!killed && killAt >= 0 && game.MoveCount() >= killAt) return Kill();
         if (!IsToMove() || standing) return;
-        const MoveList moves = position.MakeMoves(Seat());
-        const ReproductionAction action =
-            game.MoveCount() >= kLongestGame
-                ? ReproductionAction{Seat(), CommandType::Resign}
-                : ReproductionAction{Seat(), CommandType::Te, moves[random() % moves.size()],
-                                     game.MoveCount() + 1};
-        client->Call(IRoomHub::Act{member.RoomId, id, 0, action.GetStringFormat()});
+        client->Call(
+            IRoomHub::Act{member.RoomId, id, 0, NextCommand(position, Seat(), game.MoveCount(), random)});
     }
 
     // Nothing is said: the process is gone.
