@@ -106,9 +106,9 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
         tableMove = entry->move;
     }
     if (!position.InCheck()) {
-        const Evaluator evaluator(position);
-        if (evaluator.MatingDrop()) return kMate - ply - 1;
-        node.firstSight = evaluator.Value() + Noise(position);
+        const SightCache::Sight sight = FirstSight(position);
+        if (sight.matingDrop) return kMate - ply - 1;
+        node.firstSight = sight.value;
         if (const std::optional<int> value = ShortCut(node, mayPass)) return *value;
         // Without a known good move the ordering is poor; a shallower look supplies one for the next pass.
         if (!tableMove && depth >= kShallow) --node.depth;
@@ -212,9 +212,13 @@ int Search::Quiesce(const Position& position, int ply, int alpha, int beta, int 
     const bool inCheck = position.InCheck();
     int best = ply - kMate;
     if (!inCheck || pliesLeft == 0) {
-        const Evaluator evaluator(position);
-        if (!inCheck && evaluator.MatingDrop()) return kMate - ply - 1;
-        best = evaluator.Value() + Noise(position);
+        if (!inCheck) {
+            const SightCache::Sight sight = FirstSight(position);
+            if (sight.matingDrop) return kMate - ply - 1;
+            best = sight.value;
+        } else {
+            best = Evaluator(position).Value() + Noise(position);
+        }
         if (best >= beta || pliesLeft == 0) return best;
     }
     const int firstSight = best;
@@ -243,6 +247,16 @@ std::optional<int> Search::RepetitionValue(const Position& position, int ply) {
         return alwaysChecked ? kPerpetualCheck : alwaysChecking ? -kPerpetualCheck : 0;
     }
     return std::nullopt;
+}
+
+SightCache::Sight Search::FirstSight(const Position& position) {
+    std::optional<SightCache::Sight> sight = sights.Find(position.Key());
+    if (!sight) {
+        const Evaluator evaluator(position);
+        sight = {evaluator.Value(), bool(evaluator.MatingDrop())};
+        sights.Store(position.Key(), *sight);
+    }
+    return {sight->value + Noise(position), sight->matingDrop};
 }
 
 int Search::Noise(const Position& position) const {

@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/move_picker.h"
+#include "engine/sight_cache.h"
 #include "engine/transposition_table.h"
 
 namespace Engine {
@@ -54,11 +55,14 @@ private:
     int Quiesce(const Position& position, int ply, int alpha, int beta, int pliesLeft);
 
     std::optional<int> RepetitionValue(const Position& position, int ply);
+    // The evaluator's view of a position that is not in check, with the noise of the level.
+    SightCache::Sight FirstSight(const Position& position);
     int Noise(const Position& position) const;
     // Counts a node; false once the search has to end.
     bool MayGoOn();
 
     TranspositionTable table;
+    SightCache sights;
     History history;
     std::array<Killers, kMostPlies + 1> killers;
 
