@@ -99,16 +99,22 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 
     Node node{position, depth, ply, alpha, beta};
     Move tableMove;
+    std::optional<int> knownSight;
     if (const TranspositionTable::Entry* entry = table.Find(position.Key())) {
         const int value = ShiftMate(entry->value, -ply);
         const auto needed = value >= beta ? TranspositionTable::AtLeast : TranspositionTable::AtMost;
         if (!node.isPrincipal && entry->depth >= depth && (entry->bound & needed)) return value;
         tableMove = entry->move;
+        // Stored only where no drop mated at once.
+        knownSight = entry->sight;
     }
     if (!position.InCheck()) {
-        const SightCache::Sight sight = FirstSight(position);
-        if (sight.matingDrop) return kMate - ply - 1;
-        node.firstSight = sight.value;
+        if (!knownSight) {
+            const SightCache::Sight sight = FirstSight(position);
+            if (sight.matingDrop) return kMate - ply - 1;
+            knownSight = sight.value;
+        }
+        node.firstSight = *knownSight;
         if (const std::optional<int> value = ShortCut(node, mayPass)) return *value;
         // Without a known good move the ordering is poor; a shallower look supplies one for the next pass.
         if (!tableMove && depth >= kShallow) --node.depth;
@@ -157,7 +163,8 @@ int Search::SearchMoves(Node& node, Move tableMove) {
     table.Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
                  best >= node.beta ? AtLeast
                  : bestMove        ? Exact
-                                   : AtMost});
+                                   : AtMost,
+                 std::int16_t(node.firstSight)});
     return best;
 }
 

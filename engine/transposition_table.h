@@ -18,6 +18,8 @@ public:
         std::int16_t value = 0;
         std::int8_t depth = 0;
         Bound bound = Exact;
+        // The position's first sight, noise included; meaningless in check.
+        std::int16_t sight = 0;
     };
 
     // Forgets everything at no cost, by giving every position another key. A small search keeps to a part of
