@@ -54,7 +54,9 @@ Result Search::Run(const Game& game, const Limits& limits) {
     started = std::chrono::steady_clock::now();
     nodes = 0;
     aborted = false;
-    table.StartSearch(limits.nodes);
+    const Side side = game.position.Turn();
+    table.StartSearch(limits.nodes, side, lastBudget[side] == limits.nodes);
+    lastBudget[side] = limits.nodes;
     history.Clear();
     killers.fill({});
     visits = game.earlier;

@@ -62,6 +62,8 @@ private:
     bool MayGoOn();
 
     TranspositionTable table;
+    // Of each side's last search, whose findings its next one at the same level goes on with.
+    std::uint64_t lastBudget[2] = {};
     SightCache sights;
     History history;
     std::array<Killers, kMostPlies + 1> killers;

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// What the current search has found out about positions. Nothing carries over to the next one, or a hint
-// would make the weaker opponent stronger.
+// What the searches have found out about positions. Each side to move at the root has a part of its own,
+// which only its next search at the same level goes on with, so a hint for one side never helps the other.
 class TranspositionTable {
 public:
     enum Bound : std::uint8_t { AtMost = 1, AtLeast = 2, Exact = AtMost | AtLeast };
@@ -22,10 +22,11 @@ public:
         std::int16_t sight = 0;
     };
 
-    // Forgets everything at no cost, by giving every position another key. A small search keeps to a part of
-    // the table, which then stays in the processor's cache.
-    void StartSearch(std::uint64_t nodeBudget) {
-        salt = Scramble(salt);
+    // Unless it goes on with the side's part, forgets it at no cost by giving every position another key. A
+    // small search keeps to a part of the table, which then stays in the processor's cache.
+    void StartSearch(std::uint64_t nodeBudget, Side rootSide, bool goesOn) {
+        if (!goesOn) salts[rootSide] = Scramble(++renewals * 2 + rootSide);
+        salt = salts[rootSide];
         mask = std::bit_floor(std::min<std::uint64_t>(2 * nodeBudget, kMostEntries)) - 1;
         if (entries.size() <= mask) entries.resize(mask + 1);
     }
@@ -47,6 +48,8 @@ private:
 
     std::vector<Entry> entries;
     std::uint64_t mask = 0;
+    std::uint64_t salts[2] = {};
+    std::uint64_t renewals = 0;
     std::uint64_t salt = 0;
 };
 
