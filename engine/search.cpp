@@ -55,8 +55,9 @@ Result Search::Run(const Game& game, const Limits& limits) {
     nodes = 0;
     aborted = false;
     const Side side = game.position.Turn();
-    table.StartSearch(limits.nodes, side, lastBudget[side] == limits.nodes);
-    lastBudget[side] = limits.nodes;
+    table = &tables[side];
+    table->StartSearch(limits.nodes, lastBudgets[side] == limits.nodes);
+    lastBudgets[side] = limits.nodes;
     history.Clear();
     killers.fill({});
     visits = game.earlier;
@@ -102,7 +103,7 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
     Node node{position, depth, ply, alpha, beta};
     Move tableMove;
     std::optional<int> knownSight;
-    if (const TranspositionTable::Entry* entry = table.Find(position.Key())) {
+    if (const TranspositionTable::Entry* entry = table->Find(position.Key())) {
         const int value = ShiftMate(entry->value, -ply);
         const auto needed = value >= beta ? TranspositionTable::AtLeast : TranspositionTable::AtMost;
         if (!node.isPrincipal && entry->depth >= depth && (entry->bound & needed)) return value;
@@ -162,11 +163,11 @@ int Search::SearchMoves(Node& node, Move tableMove) {
         if (isQuiet && failureCount < failures.size()) failures[failureCount++] = move;
     }
     using enum TranspositionTable::Bound;
-    table.Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
-                 best >= node.beta ? AtLeast
-                 : bestMove        ? Exact
-                                   : AtMost,
-                 std::int16_t(node.firstSight)});
+    table->Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
+                  best >= node.beta ? AtLeast
+                  : bestMove        ? Exact
+                                    : AtMost,
+                  std::int16_t(node.firstSight)});
     return best;
 }
 

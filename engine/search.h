@@ -61,9 +61,11 @@ private:
     // Counts a node; false once the search has to end.
     bool MayGoOn();
 
-    TranspositionTable table;
-    // Of each side's last search, whose findings its next one at the same level goes on with.
-    std::uint64_t lastBudget[2] = {};
+    // One for each side to move at the root, which only that side's next search at the same level goes on
+    // with: so a hint for one side never helps the other, nor do two computer players share their findings.
+    std::array<TranspositionTable, 2> tables;
+    std::array<std::uint64_t, 2> lastBudgets{};
+    TranspositionTable* table = &tables[kBlack];
     SightCache sights;
     History history;
     std::array<Killers, kMostPlies + 1> killers;

@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-// What the searches have found out about positions. Each side to move at the root has a part of its own,
-// which only its next search at the same level goes on with, so a hint for one side never helps the other.
+// What a search has found out about positions, which the next one may go on with.
 class TranspositionTable {
 public:
     enum Bound : std::uint8_t { AtMost = 1, AtLeast = 2, Exact = AtMost | AtLeast };
@@ -22,11 +21,10 @@ public:
         std::int16_t sight = 0;
     };
 
-    // Unless it goes on with the side's part, forgets it at no cost by giving every position another key. A
-    // small search keeps to a part of the table, which then stays in the processor's cache.
-    void StartSearch(std::uint64_t nodeBudget, Side rootSide, bool goesOn) {
-        if (!goesOn) salts[rootSide] = Scramble(++renewals * 2 + rootSide);
-        salt = salts[rootSide];
+    // Unless it goes on, forgets everything at no cost by giving every position another key. A small search
+    // keeps to a part of the table, which then stays in the processor's cache.
+    void StartSearch(std::uint64_t nodeBudget, bool goesOn) {
+        if (!goesOn) salt = Scramble(salt + 1);
         mask = std::bit_floor(std::min<std::uint64_t>(2 * nodeBudget, kMostEntries)) - 1;
         if (entries.size() <= mask) entries.resize(mask + 1);
     }
@@ -48,8 +46,6 @@ private:
 
     std::vector<Entry> entries;
     std::uint64_t mask = 0;
-    std::uint64_t salts[2] = {};
-    std::uint64_t renewals = 0;
     std::uint64_t salt = 0;
 };
 
