@@ -25,7 +25,7 @@ public:
     // keeps to a part of the table, which then stays in the processor's cache.
     void StartSearch(std::uint64_t nodeBudget, bool goesOn) {
         if (!goesOn) salt = Scramble(salt + 1);
-        mask = std::bit_floor(std::min<std::uint64_t>(2 * nodeBudget, kMostEntries)) - 1;
+        mask = std::bit_floor(std::min<std::uint64_t>(kEntriesPerNode * nodeBudget, kMostEntries)) - 1;
         if (entries.size() <= mask) entries.resize(mask + 1);
     }
 
@@ -43,6 +43,8 @@ public:
 
 private:
     static constexpr std::uint64_t kMostEntries = 1 << 21;
+    // Room for the last search's findings as well, which the next one goes on with.
+    static constexpr std::uint64_t kEntriesPerNode = 8;
 
     std::vector<Entry> entries;
     std::uint64_t mask = 0;
