@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 inline constexpr std::array<Limits, 10> kLevels{{
     {.nodes = 100, .time = 500ms, .noise = 150},
     {.nodes = 180, .time = 500ms, .noise = 130},
-    {.nodes = 280, .time = 500ms, .noise = 115},
+    {.nodes = 260, .time = 500ms, .noise = 160},
     {.nodes = 900, .time = 1000ms, .noise = 85},
     {.nodes = 2'900, .time = 1000ms, .noise = 60},
     {.nodes = 9'300, .time = 1500ms, .noise = 40},

@@ -80,10 +80,6 @@ Bitboard Position::Attackers(Side side, Square square, Bitboard occupied) const 
     return attackers;
 }
 
-bool Position::ChecksDirectly(Move move) const {
-    return Reaches(Mover(move) + move.Promotes() * kPromotion, move.To(), kings[1 - turn], Occupied());
-}
-
 bool Position::KeepsKingSafe(Move move) const {
     if (move.IsDrop()) return true;
     const Square king = kings[turn];

@@ -35,7 +35,9 @@ public:
         return move.IsDrop() ? PieceOf(turn, move.Dropped()) : board[move.From()];
     }
     // Whether the moved piece itself gives check.
-    bool ChecksDirectly(Move move) const;
+    bool ChecksDirectly(Move move) const {
+        return Reaches(Mover(move) + move.Promotes() * kPromotion, move.To(), kings[1 - turn], Occupied());
+    }
     // Whether a generated move leaves the mover's king out of check.
     bool KeepsKingSafe(Move move) const;
     // Trusts the move.

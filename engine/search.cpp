@@ -54,7 +54,10 @@ Result Search::Run(const Game& game, const Limits& limits) {
     started = std::chrono::steady_clock::now();
     nodes = 0;
     aborted = false;
-    table.StartSearch(limits.nodes);
+    const Side side = game.position.Turn();
+    table = &tables[side];
+    table->StartSearch(limits.nodes, lastBudgets[side] == limits.nodes);
+    lastBudgets[side] = limits.nodes;
     history.Clear();
     killers.fill({});
     visits = game.earlier;
@@ -99,16 +102,22 @@ int Search::AlphaBeta(const Position& position, int depth, int ply, int alpha, i
 
     Node node{position, depth, ply, alpha, beta};
     Move tableMove;
-    if (const TranspositionTable::Entry* entry = table.Find(position.Key())) {
+    std::optional<int> knownSight;
+    if (const TranspositionTable::Entry* entry = table->Find(position.Key())) {
         const int value = ShiftMate(entry->value, -ply);
         const auto needed = value >= beta ? TranspositionTable::AtLeast : TranspositionTable::AtMost;
         if (!node.isPrincipal && entry->depth >= depth && (entry->bound & needed)) return value;
         tableMove = entry->move;
+        // Stored only where no drop mated at once.
+        knownSight = entry->sight;
     }
     if (!position.InCheck()) {
-        const Evaluator evaluator(position);
-        if (evaluator.MatingDrop()) return kMate - ply - 1;
-        node.firstSight = evaluator.Value() + Noise(position);
+        if (!knownSight) {
+            const SightCache::Sight sight = FirstSight(position);
+            if (sight.matingDrop) return kMate - ply - 1;
+            knownSight = sight.value;
+        }
+        node.firstSight = *knownSight;
         if (const std::optional<int> value = ShortCut(node, mayPass)) return *value;
         // Without a known good move the ordering is poor; a shallower look supplies one for the next pass.
         if (!tableMove && depth >= kShallow) --node.depth;
@@ -154,10 +163,11 @@ int Search::SearchMoves(Node& node, Move tableMove) {
         if (isQuiet && failureCount < failures.size()) failures[failureCount++] = move;
     }
     using enum TranspositionTable::Bound;
-    table.Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
-                 best >= node.beta ? AtLeast
-                 : bestMove        ? Exact
-                                   : AtMost});
+    table->Store({position.Key(), bestMove, std::int16_t(ShiftMate(best, node.ply)), std::int8_t(node.depth),
+                  best >= node.beta ? AtLeast
+                  : bestMove        ? Exact
+                                    : AtMost,
+                  std::int16_t(node.firstSight)});
     return best;
 }
 
@@ -212,9 +222,13 @@ int Search::Quiesce(const Position& position, int ply, int alpha, int beta, int 
     const bool inCheck = position.InCheck();
     int best = ply - kMate;
     if (!inCheck || pliesLeft == 0) {
-        const Evaluator evaluator(position);
-        if (!inCheck && evaluator.MatingDrop()) return kMate - ply - 1;
-        best = evaluator.Value() + Noise(position);
+        if (!inCheck) {
+            const SightCache::Sight sight = FirstSight(position);
+            if (sight.matingDrop) return kMate - ply - 1;
+            best = sight.value;
+        } else {
+            best = Evaluator(position).Value() + Noise(position);
+        }
         if (best >= beta || pliesLeft == 0) return best;
     }
     const int firstSight = best;
@@ -243,6 +257,16 @@ std::optional<int> Search::RepetitionValue(const Position& position, int ply) {
         return alwaysChecked ? kPerpetualCheck : alwaysChecking ? -kPerpetualCheck : 0;
     }
     return std::nullopt;
+}
+
+SightCache::Sight Search::FirstSight(const Position& position) {
+    std::optional<SightCache::Sight> sight = sights.Find(position.Key());
+    if (!sight) {
+        const Evaluator evaluator(position);
+        sight = {evaluator.Value(), bool(evaluator.MatingDrop())};
+        sights.Store(position.Key(), *sight);
+    }
+    return {sight->value + Noise(position), sight->matingDrop};
 }
 
 int Search::Noise(const Position& position) const {

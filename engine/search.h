@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/move_picker.h"
+#include "engine/sight_cache.h"
 #include "engine/transposition_table.h"
 
 namespace Engine {
@@ -54,11 +55,18 @@ private:
     int Quiesce(const Position& position, int ply, int alpha, int beta, int pliesLeft);
 
     std::optional<int> RepetitionValue(const Position& position, int ply);
+    // The evaluator's view of a position that is not in check, with the noise of the level.
+    SightCache::Sight FirstSight(const Position& position);
     int Noise(const Position& position) const;
     // Counts a node; false once the search has to end.
     bool MayGoOn();
 
-    TranspositionTable table;
+    // One for each side to move at the root, which only that side's next search at the same level goes on
+    // with: so a hint for one side never helps the other, nor do two computer players share their findings.
+    std::array<TranspositionTable, 2> tables;
+    std::array<std::uint64_t, 2> lastBudgets{};
+    TranspositionTable* table = &tables[kBlack];
+    SightCache sights;
     History history;
     std::array<Killers, kMostPlies + 1> killers;
 

@@ -24,6 +24,9 @@ struct Instance {
 
     std::optional<Game> game;
     Search search;
+    // The gauge's glances have their own, lest they take the place of what a level's next search goes on
+    // with.
+    Search glance;
     Result found;
     // The search's own percentage also runs during GetSituation, which is not what the player waits for.
     enum class Phase { Ready, Searching, Done };
@@ -98,6 +101,7 @@ void UpdateBoard(void* engine, const int16_t* board, const uint8_t* upperStand, 
     self.found = {};
     self.phase = Instance::Phase::Ready;
     self.search.stopRequested = false;
+    self.glance.stopRequested = false;
 }
 
 int32_t GetSituation(void* engine, int32_t depth, int32_t side) {
@@ -105,7 +109,7 @@ int32_t GetSituation(void* engine, int32_t depth, int32_t side) {
     if (!self.game) return 0;
     Limits limits = kGlance;
     limits.depth = std::clamp(depth, 1, limits.depth);
-    const int value = std::clamp(self.search.Run(*self.game, limits).value, -kFullGauge, kFullGauge);
+    const int value = std::clamp(self.glance.Run(*self.game, limits).value, -kFullGauge, kFullGauge);
     return side == self.game->position.Turn() ? value : -value;
 }
 
@@ -135,4 +139,7 @@ int32_t GetEngineThinkProgress(void* engine) {
     }
 }
 
-void StopSearch(void* engine) { Self(engine).search.stopRequested = true; }
+void StopSearch(void* engine) {
+    Self(engine).search.stopRequested = true;
+    Self(engine).glance.stopRequested = true;
+}

@@ -102,6 +102,42 @@ TEST(Engine, VariesItsPlayWithTheSeed) {
     EXPECT_NE(opening(1), opening(2));
 }
 
+// So that a hint for the player, or a glance at another level, never helps the computer.
+TEST(Engine, GoesOnOnlyWithTheSameSidesSearchAtTheSameLevel) {
+    const auto limitsOf = [](int level) {
+        Engine::Limits limits = Engine::kLevels[level - 1];
+        limits.time = 1h;
+        return limits;
+    };
+    const Engine::Game black{Engine::Position::Start()};
+    Engine::Game white = black;
+    white.Play(MoveOf(black.position, "7776FU"));
+    const auto same = [](const Engine::Result& a, const Engine::Result& b) {
+        return a.move == b.move && a.value == b.value && a.depth == b.depth && a.nodes == b.nodes;
+    };
+
+    const struct {
+        const char* earlier;
+        const Engine::Game& game;
+        int level;
+    } cases[] = {{"the other side's", white, 6}, {"another level's", black, 5}};
+    for (const auto& [earlier, game, level] : cases) {
+        Engine::Search search;
+        search.Run(game, limitsOf(level));
+        EXPECT_TRUE(same(search.Run(black, limitsOf(6)), Engine::Search().Run(black, limitsOf(6))))
+            << "after " << earlier << " search";
+    }
+
+    // The next search reaches the same depth sooner.
+    Engine::Limits shallow = limitsOf(6);
+    shallow.depth = 4;
+    Engine::Search search;
+    const Engine::Result first = search.Run(black, shallow);
+    const Engine::Result next = search.Run(black, shallow);
+    EXPECT_EQ(next.depth, first.depth);
+    EXPECT_LT(next.nodes, first.nodes / 2);
+}
+
 TEST(Engine, ItsOpeningDataIsTheCurrentBook) {
     const std::vector<OpeningLine> lines = OpeningLine::BuiltIn();
     std::vector<std::uint8_t> data = EngineFormat::JosekiData(lines);

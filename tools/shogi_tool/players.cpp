@@ -25,8 +25,12 @@ std::unique_ptr<AIBase> MakePlayer(const std::string& name) {
     const std::optional<int> level = LevelOf(name.substr(0, end));
     const std::string rest = end == std::string::npos ? "" : name.substr(end);
     if (level && rest.empty()) return AIFactory().Create(PlayerType(*level), 0);
-    if (level && *level >= int(PlayerType::Cpu8) && rest.size() > 1 && rest[0] == '@')
-        return std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(*level)), rest.substr(1));
+    if (level && *level >= int(PlayerType::Cpu8) && rest.size() > 1 && rest[0] == '@') {
+        auto player = std::make_unique<EnginePlayer>(EngineLevelOf(PlayerType(*level)), rest.substr(1));
+        // It stands in for the game's own player of that level, which takes the game's book first.
+        player->usesBook = true;
+        return player;
+    }
     if (level && *level >= int(PlayerType::Cpu1) && *level <= int(PlayerType::Cpu7) && rest == "-material") {
         auto player = std::make_unique<AI2>(KP::AllZero());
         player->Init(*level - int(PlayerType::Cpu1), 0);
