@@ -8,13 +8,6 @@
 
 namespace {
 
-// An empty time is the earliest; none when the text cannot be read.
-std::optional<DateTime> ReadTime(const QString& text) {
-    return text.isEmpty() ? std::optional(DateTime()) : DateTime::TryParse(text);
-}
-
-DateTime TimeOf(const QString& text) { return ReadTime(text).value_or(DateTime()); }
-
 bool IsForThisVersion(const UserEventMaster& event) {
     const int version = BM::ApplicationExtensions::CompareVersion(event.app_ver, Device::AppVersion());
     return version == 0 || version == -1;
@@ -35,8 +28,7 @@ bool CurrentEvent::Choose(const BM::UserEventMasterJson& reply) {
     UserEventMasterList.clear();
     for (const UserEventMaster& event : events) {
         if (event.active != 1) continue;
-        const std::optional<DateTime> start = ReadTime(event.start_dateTime),
-                                      end = ReadTime(event.end_dateTime);
+        const std::optional<DateTime> start = event.StartDateTime(), end = event.EndDateTime();
         if (!start || !end) {
             Log::Error(QString("The period of event %1 cannot be read: %2 - %3")
                            .arg(event.event_id)
@@ -52,7 +44,7 @@ bool CurrentEvent::Choose(const BM::UserEventMasterJson& reply) {
     });
     if (event == UserEventMasterList.end()) return true;
     NowUserEventMaster = *event;
-    UserEventRestTimer = static_cast<float>((TimeOf(event->end_dateTime) - *now).TotalSeconds());
+    UserEventRestTimer = static_cast<float>((*event->EndDateTime() - *now).TotalSeconds());
     return true;
 }
 
@@ -67,6 +59,8 @@ std::vector<NewUserEventRewardMaster> CurrentEvent::NowUserEventRewardList() {
 
 QString CurrentEvent::PeriodText() {
     if (!UserEventNow()) return "";
-    const auto written = [](const QString& time) { return TimeOf(time).ToString("yyyy/MM/dd HH:mm"); };
-    return written(NowUserEventMaster->start_dateTime) + " ～ " + written(NowUserEventMaster->end_dateTime);
+    const auto written = [](std::optional<DateTime> time) {
+        return time.value_or(DateTime()).ToString("yyyy/MM/dd HH:mm");
+    };
+    return written(NowUserEventMaster->StartDateTime()) + " ～ " + written(NowUserEventMaster->EndDateTime());
 }
