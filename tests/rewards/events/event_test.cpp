@@ -10,6 +10,17 @@ namespace {
 
 constexpr int kOnlineGame = 9;
 
+// From the title to a scene that holds only the draw of an online game's result; the developer's controls
+// show after a login that has turned developer mode off.
+void OpenEventResult(Player& player, bool developer = false) {
+    player.WaitForScene("Title");
+    SaveData::DebugMode = developer;
+    Scenes::Instance().AddScene("EventResult",
+                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
+    SceneChanger::SceneChangeStart("EventResult");
+    player.WaitForScene("EventResult");
+}
+
 TEST(Events, OnlyOneThatIsOnForThisVersionAndLanguageBecomesCurrent) {
     const auto event = [](int id, int language, const char* start, const char* end, const char* version) {
         return UserEventMaster{1, id, language, 0, "", "", "", "", start, end, version};
@@ -75,11 +86,7 @@ TEST(Events, TwentyFiveWinsEmptyTheBoxAndAnotherPlayerReadsOfIt) {
     TestServer server;
     server.StartEvent();
     Player player({.prepare = [] { SaveData::UserName.Set("松子"); }});
-    player.WaitForScene("Title");
-    Scenes::Instance().AddScene("EventResult",
-                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
-    SceneChanger::SceneChangeStart("EventResult");
-    player.WaitForScene("EventResult");
+    OpenEventResult(player);
     auto* judge = player.Find<UserEventGameJudge>("eventDraw");
     judge->EventJudge(false, kOnlineGame);
     EXPECT_FALSE(player.Sees("eventBox"));
@@ -118,11 +125,7 @@ TEST(Events, ABoxDamagedInTheMiddleNeverGivesARewardTwice) {
     server.StartEvent();
     Player player(
         {.prepare = [] { SaveData::NewEventGetRecord(12, "1_0_?_" + QString("1_").repeated(22)); }});
-    player.WaitForScene("Title");
-    Scenes::Instance().AddScene("EventResult",
-                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
-    SceneChanger::SceneChangeStart("EventResult");
-    player.WaitForScene("EventResult");
+    OpenEventResult(player);
     auto* judge = player.Find<UserEventGameJudge>("eventDraw");
     judge->EventJudge(true, kOnlineGame);
     player.Tap("EventItemBox 3");
@@ -145,12 +148,7 @@ TEST_P(EventDrawLook, TheDeveloperGoesThroughThePrizesOfTwoDrawers) {
     TestServer server;
     server.StartEvent();
     Player player({.locale = GetParam()});
-    player.WaitForScene("Title");
-    SaveData::DebugMode = true;
-    Scenes::Instance().AddScene("EventResult",
-                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
-    SceneChanger::SceneChangeStart("EventResult");
-    player.WaitForScene("EventResult");
+    OpenEventResult(player, true);
     player.Find<UserEventGameJudge>("eventDraw")->EventJudge(true, kOnlineGame);
     player.Tap("EventItemBox 1");
     player.WaitFor("eventReward");
@@ -173,11 +171,7 @@ TEST(Events, ABoxDamagedFromItsFirstEntryIsNotOpenedAgain) {
     TestServer server;
     server.StartEvent();
     Player player({.prepare = [] { SaveData::NewEventGetRecord(12, "?_1_1_"); }});
-    player.WaitForScene("Title");
-    Scenes::Instance().AddScene("EventResult",
-                                QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
-    SceneChanger::SceneChangeStart("EventResult");
-    player.WaitForScene("EventResult");
+    OpenEventResult(player);
     player.Find<UserEventGameJudge>("eventDraw")->EventJudge(true, kOnlineGame);
     EXPECT_FALSE(player.Sees("eventBox"));
     EXPECT_EQ(std::tuple(SaveData::Sakin.Get(), SaveData::Diamond.Get()), std::tuple(0, 0));
