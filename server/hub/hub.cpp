@@ -13,8 +13,6 @@ using Phase = HubRoom::Phase;
 namespace {
 
 constexpr double kCheckAliveSeconds = 2.5;
-// A stream that leaves this many checks unanswered is dropped.
-constexpr int NoResponseMax = 6;
 // A seat whose stream has let this many checks go unanswered may be taken by a comeback. One check is always
 // out for a moment.
 constexpr int kMissedBeforeComeback = 2;
@@ -28,6 +26,7 @@ constexpr int kCallWithoutReply = 2;
 Hub::Hub(const HubRoom::House& house, const QString& address, int port, std::function<int()> hostSeat)
     : house(house),
       hostSeat(std::move(hostSeat)),
+      address(address),
       listener(address, port, std::bind_front(&Hub::Accept, this)) {}
 
 void Hub::Accept(std::shared_ptr<HubStream> stream) {
@@ -54,9 +53,15 @@ void Hub::Advance(double seconds) {
     if ((sinceLastCheck += seconds) >= kCheckAliveSeconds) CheckAlive();
 }
 
+// A stream that leaves GameStatus::NoResponseMax checks unanswered is dropped. Its seat counts them too, and
+// reaches NoResponse with the check that drops the stream.
 void Hub::CheckAlive() {
     sinceLastCheck = 0;
-    Drop([](const Session& session) { return session.missedChecks >= NoResponseMax; });
+    for (const Session& session : sessions) {
+        if (const auto [room, seat] = PlaceOf(session); room && session.unansweredCheck)
+            room->MissCheck(seat);
+    }
+    Drop([](const Session& session) { return session.missedChecks >= GameStatus::NoResponseMax; });
     const QByteArray check = Wire::Pack(std::tuple(IRoomHubReceiver::kOnCheckAlive, QString()));
     for (Session& session : sessions) {
         ++session.missedChecks;
@@ -107,9 +112,13 @@ Hub::Place Hub::PlaceOf(const Session& session) const {
     return Find([&](const HubRoom& room) { return room.SeatOf(session.stream.get()); });
 }
 
-Hub::Place Hub::Claim(const Session& session, const QString& roomId, const QString& user) const {
+Hub::Place Hub::Claim(const Session& session, const QString& roomId, const QString& user,
+                      int platform) const {
     const Place place = PlaceOf(session);
-    return place.room && place.room->id == roomId && session.user == user ? place : Place();
+    const bool named =
+        place.room && place.room->id == roomId &&
+        place.room->Member(place.seat).MemberId() == RoomMember::ConvertMemberId(user, platform);
+    return named ? place : Place();
 }
 
 bool Hub::HeldByAnother(const Place& place, const Session& session) const {
@@ -142,7 +151,7 @@ JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
         return room.Is(Phase::Waiting) && room.key == key ? room.FreeSeat() : -1;
     });
     if (!place.room) place = {rooms.emplace_back(std::make_unique<HubRoom>(house, key)).get(), hostSeat()};
-    place.room->Sit(place.seat, *player, session.stream.get());
+    place.room->Sit(place.seat, *player, call.platform, session.stream.get(), session.connectionId, HostId());
     return {.RoomMember = place.room->Member(place.seat)};
 }
 
@@ -155,29 +164,31 @@ ComebackResult Hub::Answer(Session& session, const IRoomHub::Comeback& call) {
     if (HeldByAnother(place, session)) throw Refusal("the seat's stream still answers");
     const auto [room, seat] = place;
     session.user = call.generateId;
-    room->Rebind(seat, session.stream.get());
+    room->Rebind(seat, call.platform, session.stream.get(), session.connectionId);
     return {.RoomMember = room->Member(seat)};
 }
 
 bool Hub::Answer(Session& session, const IRoomHub::Leave& call) {
-    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId, call.platform);
     if (room) room->Leave(seat);
     return room;
 }
 
 std::optional<KyokuInit> Hub::Answer(Session& session, const IRoomHub::Ready& call) {
-    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId, call.platform);
     return room ? std::optional(room->Ready(seat, call.requestInit)) : std::nullopt;
 }
 
 bool Hub::Answer(Session& session, const IRoomHub::CheckAlive& call) {
     session.missedChecks = 0;
     session.unansweredCheck.reset();
-    return session.user == call.generateId && PlaceOf(session).room;
+    const auto [room, seat] = PlaceOf(session);
+    if (room) room->AnswerCheck(seat);
+    return session.user == call.generateId && room;
 }
 
 bool Hub::Answer(Session& session, const IRoomHub::Act& call) {
-    const auto [room, seat] = Claim(session, call.roomId, call.generateId);
+    const auto [room, seat] = Claim(session, call.roomId, call.generateId, call.platform);
     return room && room->Act(seat, call.command);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUuid>
 #include <list>
 
 #include "online/hub/hub_methods.h"
@@ -28,6 +29,7 @@ private:
         QString user;
         int missedChecks = 0;
         std::optional<PendingWork> unansweredCheck;
+        const QString connectionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     };
     struct Place {
         HubRoom* room = nullptr;
@@ -46,8 +48,8 @@ private:
     Place PlaceOf(const Session& session) const;
     // Whether another stream than the session's holds the place and still answers the checks.
     bool HeldByAnother(const Place& place, const Session& session) const;
-    // The session's own place, if the call names that room and that user.
-    Place Claim(const Session& session, const QString& roomId, const QString& user) const;
+    // The session's own place, if the call names that room and the device that sits there.
+    Place Claim(const Session& session, const QString& roomId, const QString& user, int platform) const;
 
     ServiceDefinition::JoinResult Answer(Session& session, const ServiceDefinition::IRoomHub::Join& call);
     ServiceDefinition::ComebackResult Answer(Session& session,
@@ -58,8 +60,12 @@ private:
     bool Answer(Session& session, const ServiceDefinition::IRoomHub::CheckAlive& call);
     bool Answer(Session& session, const ServiceDefinition::IRoomHub::Act& call);
 
+    // Where the hub listens, as each seat notes it.
+    QString HostId() const { return QString("%1:%2").arg(address).arg(Port()); }
+
     const HubRoom::House house;
     const std::function<int()> hostSeat;
+    const QString address;
     HubListener listener;
     std::list<Session> sessions;
     // Oldest first.

@@ -12,10 +12,18 @@ namespace Server {
 using namespace ServiceDefinition;
 
 HubRoom::HubRoom(const House& house, const QString& key)
-    : id(QString::number(QRandomGenerator::system()->generate64(), 36)), key(key), house(house) {}
+    : id(QString::number(QRandomGenerator::system()->generate64(), 36)), key(key), house(house) {
+    EmptySeats();
+}
+
+void HubRoom::EmptySeats() {
+    for (Seat& seat : seats) seat = {RoomMember::Create(id)};
+}
 
 int HubRoom::SeatOf(const QString& user) const {
-    const auto sits = [&](const Seat& seat) { return seat.player && seat.player->generate_id == user; };
+    const auto sits = [&](const Seat& seat) {
+        return !seat.member.IsDefault() && seat.member.GenerateId == user;
+    };
     return sits(seats[0]) ? 0 : sits(seats[1]) ? 1 : -1;
 }
 
@@ -23,23 +31,10 @@ int HubRoom::SeatOf(const HubStream* stream) const {
     return seats[0].stream == stream ? 0 : seats[1].stream == stream ? 1 : -1;
 }
 
-RoomMember HubRoom::Member(int seat) const {
-    const Seat& taken = seats.at(seat);
-    RoomMember member = RoomMember::Create(taken.player.value());
-    member.RoomId = id;
-    member.PlayerId = seat + 1;
-    // A lost player is never NoResponse: a comeback would wait for ever on such a first member.
-    member.gameStatus = GameStatus{.isMyTurn = Is(Phase::Playing) && game.SideToMove() == seat,
-                                   .connectType = !taken.stream ? ConnectType::Disconnect
-                                                  : taken.ready ? ConnectType::Ready
-                                                                : ConnectType::Connect};
-    return member;
-}
-
 MemberList HubRoom::Members() const {
     MemberList members;
-    for (const int seat : {0, 1}) {
-        if (seats[seat].player) members.append(Member(seat));
+    for (const Seat& seat : seats) {
+        if (!seat.member.IsDefault()) members.append(seat.member);
     }
     return members;
 }
@@ -54,9 +49,29 @@ void HubRoom::Broadcast(const QByteArray& frame) const {
     }
 }
 
-void HubRoom::Sit(int seat, const OnlineDto& player, HubStream* stream) {
-    seats.at(seat) = {player, stream};
-    if (seats[1 - seat].player) phase = Phase::Starting;
+void HubRoom::Sit(int seat, const OnlineDto& player, int platform, HubStream* stream,
+                  const QString& connection, const QString& host) {
+    RoomMember member = RoomMember::Create(RoomMember::Create(player), seat + 1);
+    member.RoomId = id;
+    member.Platform = platform;
+    member.SetConnectionId(connection);
+    member.SetHstId(host);
+    seats.at(seat) = {member, stream};
+    Status(seat).SetIsConnect(true);
+    if (!seats[1 - seat].member.IsDefault()) phase = Phase::Starting;
+}
+
+// A lost player is never NoResponse on the wire: a comeback would wait for ever on such a first member. The
+// hub drops a stream at the check that makes it so, and the seat becomes Disconnect at once.
+void HubRoom::Rebind(int seat, int platform, HubStream* stream, const QString& connection) {
+    GameStatus& status = Status(seat);
+    seats.at(seat).stream = stream;
+    seats.at(seat).member.Platform = platform;
+    seats.at(seat).member.SetConnectionId(connection);
+    status.ResetNoResponseValue();
+    status.SetIsConnect(true);
+    status.SetConnectType(ConnectType::Comeback);
+    status.SetConnectType(seats.at(seat).ready ? ConnectType::Ready : ConnectType::Connect);
 }
 
 void HubRoom::Introduce() const {
@@ -66,6 +81,7 @@ void HubRoom::Introduce() const {
 KyokuInit HubRoom::Ready(int seat, bool isReady) {
     if (Is(Phase::Starting)) {
         seats.at(seat).ready = isReady;
+        Status(seat).SetConnectType(isReady ? ConnectType::Ready : ConnectType::Connect);
         if (seats[0].ready && seats[1].ready) StartGame();
     }
     const float budget = house.moveSeconds;
@@ -82,12 +98,35 @@ KyokuInit HubRoom::Ready(int seat, bool isReady) {
 
 void HubRoom::StartGame() {
     // Before a rematch the players have uploaded their new ratings.
-    for (Seat& seat : seats)
-        seat.player = GameArchive::Profile(house.db, seat.player->generate_id).value_or(*seat.player);
+    for (const int seat : {0, 1}) {
+        RoomMember& member = seats[seat].member;
+        if (const auto profile = GameArchive::Profile(house.db, member.GenerateId)) {
+            RoomMember renewed = RoomMember::Create(RoomMember::Create(*profile), seat + 1);
+            renewed.RoomId = id;
+            renewed.Platform = member.Platform;
+            renewed.gameStatus = member.gameStatus;
+            member = renewed;
+        }
+        GameStatus& status = Status(seat);
+        status.InitLifeTime();
+        status.controlTime = status.disconnectTime = 0;
+    }
     phase = Phase::Playing;
     gameSeconds = 0;
     secondsLeft = house.moveSeconds + Define::kVersusSeconds;
+    PassTurn();
     Broadcast(ActFrame({}));
+}
+
+void HubRoom::PassTurn() {
+    for (const int seat : {0, 1}) {
+        GameStatus& status = Status(seat);
+        const bool toMove = Is(Phase::Playing) && game.SideToMove() == seat;
+        status.SetTurn(toMove);
+        status.SetPaifuIndex(game.MoveCount());
+        status.ResetLimitCommand();
+        if (toMove) status.SetLimitCommand(ReproductionAction(seat, CommandType::Resign).GetStringFormat());
+    }
 }
 
 bool HubRoom::Act(int seat, const QString& command) {
@@ -121,14 +160,17 @@ bool HubRoom::Move(ReproductionAction action) {
     }
     action.te = *made;
     secondsLeft = house.moveSeconds;
+    PassTurn();
     Relay(action);
     if (game.Loser()) EndGame();
     return true;
 }
 
-void HubRoom::Resign(int seat) {
+void HubRoom::Resign(int seat, QStringList announced) {
     game.Resign(seat);
-    Relay({seat, CommandType::Resign});
+    Broadcast(ActFrame(announced.isEmpty()
+                           ? QStringList{ReproductionAction(seat, CommandType::Resign).GetStringFormat()}
+                           : announced));
     EndGame();
 }
 
@@ -142,17 +184,38 @@ void HubRoom::WishRematch(const ReproductionAction& action) {
 
 void HubRoom::EndGame() {
     phase = Phase::Ended;
-    for (Seat& seat : seats) seat.ready = seat.wantsRematch = false;
+    PassTurn();
+    for (const int seat : {0, 1}) {
+        seats[seat].ready = seats[seat].wantsRematch = false;
+        if (Status(seat).IsConnect()) Status(seat).SetConnectType(ConnectType::Connect);
+    }
     const QString playId = id + Define::SplitId + QString::number(++gamesEnded);
     Log::Guarded("the storing of a game", [&] {
-        GameArchive::Store(house.db, playId, {*seats[0].player, *seats[1].player}, game,
+        GameArchive::Store(house.db, playId, {seats[0].member.Profile(), seats[1].member.Profile()}, game,
                            static_cast<int>(gameSeconds), house.now());
     });
-    if (!seats[0].stream || !seats[1].stream) Close();
+    LogSeats();
+    if (Status(0).IsDisConnect() || Status(1).IsDisConnect()) Close();
+}
+
+// How each seat's connection went, for whoever keeps the hub.
+void HubRoom::LogSeats() {
+    for (const int seat : {0, 1}) {
+        GameStatus& status = Status(seat);
+        const QString connection = status.GetLog();
+        if (connection.isEmpty() && status.IsDisconnectRateClear()) continue;
+        Log::Info(
+            QString("Room %1, seat %2: %3%4")
+                .arg(id)
+                .arg(seat)
+                .arg(connection, status.IsDisconnectRateClear() ? "" : ", away for a third of the game"));
+    }
 }
 
 void HubRoom::Lose(int seat) {
     seats.at(seat).stream = nullptr;
+    Status(seat).SetIsConnect(false);
+    Status(seat).SetConnectType(ConnectType::Disconnect);
     if (!Is(Phase::Playing)) Close();
 }
 
@@ -167,7 +230,7 @@ void HubRoom::Close() {
         const ResultResponse result{.Result = QString("%1 games").arg(gamesEnded), .Shukyoku = true};
         Broadcast(Wire::Pack(std::tuple(IRoomHubReceiver::kOnResult, result)));
     }
-    seats = {};
+    EmptySeats();
     phase = Phase::Closed;
 }
 
@@ -175,7 +238,14 @@ void HubRoom::Advance(double seconds) {
     if (!Is(Phase::Playing)) return;
     gameSeconds += seconds;
     secondsLeft -= seconds;
-    if (secondsLeft <= -Define::kLatencySeconds) Resign(game.SideToMove());
+    for (const int seat : {0, 1}) {
+        GameStatus& status = Status(seat);
+        status.controlTime += static_cast<float>(seconds);
+        if (status.IsDisConnect()) status.disconnectTime += static_cast<float>(seconds);
+        if (status.isMyTurn) status.usedLifeTime += static_cast<float>(seconds);
+    }
+    const int toMove = game.SideToMove();
+    if (secondsLeft <= -Define::kLatencySeconds) Resign(toMove, Status(toMove).timeLimitCommand);
 }
 
 }  // namespace Server

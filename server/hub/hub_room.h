@@ -31,13 +31,18 @@ public:
     int SeatOf(const HubStream* stream) const;
     // None while the seat's player is away.
     const HubStream* StreamOf(int seat) const { return seats.at(seat).stream; }
-    int FreeSeat() const { return seats[0].player ? 1 : 0; }
-    ServiceDefinition::RoomMember Member(int seat) const;
+    int FreeSeat() const { return seats[0].member.IsDefault() ? 0 : 1; }
+    const ServiceDefinition::RoomMember& Member(int seat) const { return seats.at(seat).member; }
 
-    void Sit(int seat, const OnlineDto& player, HubStream* stream);
+    // The player's device is named by `platform`, the stream by `connection` and the hub by `host`.
+    void Sit(int seat, const OnlineDto& player, int platform, HubStream* stream, const QString& connection,
+             const QString& host);
     // Tells the room who is in it; a newcomer has been told its seat before.
     void Introduce() const;
-    void Rebind(int seat, HubStream* stream) { seats.at(seat).stream = stream; }
+    void Rebind(int seat, int platform, HubStream* stream, const QString& connection);
+    // An alive check of the seat's stream has gone unanswered, or has been answered.
+    void MissCheck(int seat) { Status(seat).AddNoResponseValue(1); }
+    void AnswerCheck(int seat) { Status(seat).ResetNoResponseValue(); }
     ServiceDefinition::KyokuInit Ready(int seat, bool isReady);
     // Whether the command was passed on.
     bool Act(int seat, const QString& command);
@@ -49,12 +54,18 @@ public:
 
 private:
     struct Seat {
-        std::optional<OnlineDto> player;
+        // A blank member of the room while nobody sits here; its status is the hub's bookkeeping of the seat.
+        ServiceDefinition::RoomMember member;
         HubStream* stream = nullptr;
         bool ready = false;
         bool wantsRematch = false;
     };
 
+    ServiceDefinition::GameStatus& Status(int seat) { return *seats.at(seat).member.gameStatus; }
+    void EmptySeats();
+    // After every move: whose turn it is, and what is announced should that player's time run out.
+    void PassTurn();
+    void LogSeats();
     ServiceDefinition::MemberList Members() const;
     QByteArray ActFrame(const QStringList& commands) const;
     void Broadcast(const QByteArray& frame) const;
@@ -62,7 +73,8 @@ private:
 
     void StartGame();
     bool Move(ReproductionAction action);
-    void Resign(int seat);
+    // `announced` defaults to the seat's resignation.
+    void Resign(int seat, QStringList announced = {});
     void WishRematch(const ReproductionAction& action);
     void EndGame();
     void Close();

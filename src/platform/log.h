@@ -17,6 +17,11 @@ void Info(const QString& text);
 void Warning(const QString& text);
 void Error(const QString& text);
 
+// What the log writes in place of a secret, such as a user id: the id is all that the server knows a player
+// by. An empty text stays empty, so that the log still tells whether there was one.
+inline constexpr char kMask[] = "***";
+inline QString Masked(const QString& secret) { return secret.isEmpty() ? QString() : QString(kMask); }
+
 // The first `length` characters of the text, followed by its full size when that is more.
 QString Cut(const QString& text, qsizetype length = kLongestText);
 

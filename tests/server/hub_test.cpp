@@ -110,6 +110,7 @@ TEST_F(HubTest, KeepsBadCommandsFromTheOpponent) {
 }
 
 TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
+    const LogRecorder log;
     StartGame();
     Pass(34.4);
     Play("7776FU");
@@ -119,6 +120,11 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     const KyokuInit init = white.Ready().value();
     EXPECT_EQ(init.ReproductionKyokuData, "7776FU");
     EXPECT_FLOAT_EQ(init.OnePlayUseHaveTime, 18);
+    // Each seat's status tells whose turn it is, and how its connection went.
+    ASSERT_EQ(init.Members.size(), 2);
+    EXPECT_FALSE(init.Members[0].gameStatus->isMyTurn);
+    EXPECT_TRUE(init.Members[1].gameStatus->isMyTurn);
+    EXPECT_TRUE(init.Members[1].Is(ConnectType::Ready));
 
     server.Hub().Cut("ren");
     Pass(18.4);
@@ -128,6 +134,9 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     EXPECT_EQ(black.results, 1);
     EXPECT_FALSE(white.Comeback());
     EXPECT_EQ(Results(), "_1:0:1 _1:1:1");
+    const QStringList seats =
+        log.lines.filter(QRegularExpression("^Room \\w+, seat 1: 2\\|1\\|[0-9:]+~3\\|1\\|"));
+    EXPECT_EQ(seats.size(), 1) << log.lines.filter("seat").join('\n').toStdString();
 }
 
 TEST_F(HubTest, GivesASeatToAComebackOnlyOnceItsStreamHasGoneQuiet) {

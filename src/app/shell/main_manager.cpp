@@ -33,8 +33,9 @@ void MainManager::Awake() {
     if (debugLogConsole) debugLogConsole->SetActive(false);
     SaveData::LoadRoomdIdSave();
     ServerSave::LoadOnlineForceReconnectUseSave();
-    Log::Info(QString("Name: %1, id: %2, room: %3")
-                  .arg(SaveData::UserName.Get(), SaveData::GenerateId.Get(), SaveData::RoomIdSave));
+    Log::Info(
+        QString("Name: %1, id: %2, room: %3")
+            .arg(SaveData::UserName.Get(), Log::Masked(SaveData::GenerateId.Get()), SaveData::RoomIdSave));
     Language::SetLanguage();
     Language::SetKomaLanguage();
     RememberFirstId();

@@ -54,6 +54,7 @@ void OnlineManager::Awake() {
     connect(room, &Room::joined, this, &OnlineManager::OnJoined);
     connect(room, &Room::cameBack, this, &OnlineManager::OnCameBack);
     connect(room, &Room::readied, this, &OnlineManager::ReceiveReady);
+    connect(room, &Room::seatUnknown, this, &OnlineManager::OnSeatUnknown);
     connect(room, &Room::membersReceived, this, &OnlineManager::JoinAndComebackReadyReceive);
     connect(room, &Room::actReceived, this, &OnlineManager::ReceiveAction);
     connect(room, &Room::reconnectStarted, this, &OnlineManager::OnReconnectStarted);
@@ -162,7 +163,7 @@ void OnlineManager::OnServerInformation(Shogi::OnlineInfoJson info, bool restore
     room->RunJoin(MatchingType());
 }
 
-void OnlineManager::ServerErrorDialog(ServerError errorType, bool restore, const QString& message) {
+void OnlineManager::ServerErrorDialog(int errorType, bool restore, const QString& message) {
     static const QHash<int, QString> kLines{{NoReply, "チェック失敗: 接続に失敗"},
                                             {NoInformation, "チェック失敗: mst取得に失敗"},
                                             {OldVersion, "チェック失敗: オンラインのバージョンが古い"},
@@ -170,9 +171,9 @@ void OnlineManager::ServerErrorDialog(ServerError errorType, bool restore, const
                                             {NoHub, "チェック失敗: Room.ChannelState != Ready"}};
     loadingObject->SetActive(false);
     if (restore) return Room::LogError("復元チェック失敗");
-    Room::LogError(kLines[errorType]);
+    Room::LogError(kLines.value(errorType, "チェック失敗: null"));
     const SetUpManager* gate = SetUpManager::Instance;
-    if (!gate) return;
+    if (!gate || !kLines.contains(errorType)) return;
     if (errorType == OldVersion) return gate->updateDialog->SetActive(true);
     MaintenanceManager::MessageString = errorType == Maintenance ? message : Localization::GetText(675);
     gate->maintenanceDialog->SetActive(true);
@@ -226,26 +227,27 @@ Routine OnlineManager::EnterMatch(MemberList members) {
     }
 }
 
-void OnlineManager::ReceiveReady(const std::optional<KyokuInit>& init) {
-    if (!init) return OnSeatUnknown();
+// A reply without the room's members holds nothing to set a game up with.
+void OnlineManager::ReceiveReady(const KyokuInit& init) {
+    if (init.Members.isEmpty()) return Room::LogError("初期化情報が空");
     BugReceiveRoomIdResetCount = 0;
-    if (init->State == ServiceDefinition::KyokuState::NextKyokuWait)
+    if (init.State == ServiceDefinition::KyokuState::NextKyokuWait)
         return void(Invoke(kReadyAgainSeconds, [this] {
             room->Ready(true);
             Room::Log("ReceiveReady 1");
         }));
-    if (init->Members.size() == Define::MemberMax &&
-        init->Members[0].Is(ServiceDefinition::ConnectType::NoResponse)) {
+    if (init.Members.size() == Define::MemberMax &&
+        init.Members[0].Is(ServiceDefinition::ConnectType::NoResponse)) {
         Room::Log("NoResponseCheck");
         Room::Log("ReceiveReady 2");
         return OnlineLog::ErrorReturn(kNoResponse, OnlineLog::Idle);
     }
 
-    DefaultHaveTime = init->DefaultUserHaveTime;
-    RestHaveTimeResume = init->OnePlayUseHaveTime;
-    FriendPassword = init->Friend;
+    DefaultHaveTime = init.DefaultUserHaveTime;
+    RestHaveTimeResume = init.OnePlayUseHaveTime;
+    FriendPassword = init.Friend;
     if (IsFriendKey(FriendPassword)) FriendMode = true;
-    if (std::exchange(IsRestoreKifu, false)) RestoreGame(*init);
+    if (std::exchange(IsRestoreKifu, false)) RestoreGame(init);
 }
 
 void OnlineManager::OnSeatUnknown() {

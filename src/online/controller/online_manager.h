@@ -67,6 +67,9 @@ public:
     void Disconnect();
     Q_INVOKABLE void ForceDisconnect() { Disconnect(); }
     void ForceTitle();
+    // Why a matching could not start. The loading overlay goes, and any other number is only logged.
+    enum ServerError { NoReply = 1, NoInformation, OldVersion, Maintenance, NoHub };
+    void ServerErrorDialog(int errorType, bool restore, const QString& message = {});
 
     // The developer's buttons.
     Q_INVOKABLE void ReadyButton() { room->Ready(true); }
@@ -79,11 +82,8 @@ protected:
     void OnSceneLoaded(const QString& name) override;
 
 private:
-    enum ServerError { NoReply = 1, NoInformation, OldVersion, Maintenance, NoHub };
-
     void LogRoomNotices();
     void OnServerInformation(Shogi::OnlineInfoJson info, bool restore);
-    void ServerErrorDialog(ServerError errorType, bool restore, const QString& message = {});
     static QString MatchingType();
     void ResetConnection();
     void Close(int spot);
@@ -92,7 +92,7 @@ private:
     void OnJoined(const ServiceDefinition::RoomMember& member);
     void JoinAndComebackReadyReceive(const ServiceDefinition::MemberList& members);
     Routine EnterMatch(ServiceDefinition::MemberList members);
-    void ReceiveReady(const std::optional<ServiceDefinition::KyokuInit>& init);
+    void ReceiveReady(const ServiceDefinition::KyokuInit& init);
     void OnSeatUnknown();
     void RestoreGame(const ServiceDefinition::KyokuInit& init);
     void OnCameBack(const ServiceDefinition::RoomMember& member);

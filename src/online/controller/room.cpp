@@ -1,5 +1,7 @@
 #include "online/controller/room.h"
 
+#include <condition_variable>
+
 #include "app/shell/error_code_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
@@ -44,6 +46,10 @@ void Room::StartAttempt(const RoomKey& key, int tryCount, double delay) {
 
 Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     if (delay > 0) co_await UnscaledSeconds(delay);
+    if (hostUrl.isEmpty()) {
+        Log("string.IsNullOrEmpty(hostUrl)");
+        co_return GiveUp("no hub server");
+    }
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
         if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp("no connection to " + hostUrl);
@@ -102,7 +108,8 @@ void Room::Ready(bool requestInit) {
         [=, this](const std::optional<KyokuInit>& init) {
             Log("Ready: End " + TrueFalse(requestInit));
             if (!init) Log("Ready: re == null " + TrueFalse(requestInit));
-            if (requestInit) emit readied(init);
+            if (!requestInit) return;
+            init ? emit readied(*init) : emit seatUnknown();
         },
         [this](const QString& error) { emit readyFailed(error); });
 }
@@ -190,17 +197,22 @@ void Room::ForceReconnect(int spot, float forceReconnectInterval, const QString&
 
 // One line of what held the reconnection back.
 void Room::LogRefusedReconnect(double sinceLastForced) {
-    const QString network = OnlineLog::NetworkReachabilityJp(Network());
-    QString line;
-    for (const auto& [name, value] : {std::pair<QString, QString>{"internetReachability", network},
-                                      {"internetReachability", network},
-                                      {"autoReconnecting", TrueFalse(autoReconnecting)},
-                                      {"forceReconnectInterval", QString::number(sinceLastForced)},
-                                      {"reconnecting", TrueFalse(reconnecting)},
-                                      {"client", TrueFalse(client != nullptr)},
-                                      {"internetReachability", network}})
-        line += QString("%1=%2,").arg(name, value);
-    LogError(line);
+    Log::Guarded(
+        "the line of a refused reconnection",
+        [&] {
+            const QString network = OnlineLog::NetworkReachabilityJp(Network());
+            QString line;
+            for (const auto& [name, value] : {std::pair<QString, QString>{"internetReachability", network},
+                                              {"internetReachability", network},
+                                              {"autoReconnecting", TrueFalse(autoReconnecting)},
+                                              {"forceReconnectInterval", QString::number(sinceLastForced)},
+                                              {"reconnecting", TrueFalse(reconnecting)},
+                                              {"client", TrueFalse(client != nullptr)},
+                                              {"internetReachability", network}})
+                line += QString("%1=%2,").arg(name, value);
+            LogError(line);
+        },
+        [](const QString& error) { LogError(QString("ForceReconnect Error: %1").arg(error)); });
 }
 
 void Room::Close() {
@@ -208,10 +220,51 @@ void Room::Close() {
     networkWatch.Stop();
     if (client) Log("Dispose Context");
     client.reset();
-    if (channel) {
-        channel.reset();
-        Log("ShutdownEnd");
+    DetachChannel();
+}
+
+void Room::DetachChannel() {
+    if (!channel) return;
+    std::erase_if(closingChannels, [](const ClosingChannel& closing) { return closing.closed->load(); });
+    ClosingChannel& closing = closingChannels.emplace_back();
+    closing.thread = std::jthread(
+        [closed = closing.closed, channel = std::exchange(channel, nullptr)](std::stop_token stop) mutable {
+            ShutdownRequest(std::move(stop), std::move(channel));
+            *closed = true;
+        });
+}
+
+// A channel that has been let go of is closed only once it has stood ready for five checks a second apart:
+// the cancelling of its streams then reaches the hub over a working connection, and the hub frees the seat at
+// once. An idle channel is made to connect first. One that never settles is closed after a minute, and a
+// stopped thread closes its channel at once.
+void Room::ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel) {
+    using State = HubChannel::State;
+    constexpr auto kWaitStep = std::chrono::seconds(1);
+    constexpr int kReadyChecks = 5, kMostChecks = 60;
+    if (!channel) return;
+    try {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        int readyChecks = 0;
+        for (int check = 0; check < kMostChecks && channel->GetState() != State::Shutdown; ++check) {
+            const State state = channel->GetState();
+            readyChecks = state == State::Ready ? readyChecks + 1 : 0;
+            if (readyChecks >= kReadyChecks) break;
+            if (state == State::Idle) channel->GetState(true);
+            std::unique_lock lock(mutex);
+            if (wake.wait_for(lock, stop, kWaitStep, [] { return false; }) || stop.stop_requested()) break;
+        }
+    } catch (const std::exception& error) {
+        LogError(QString("ShutdownRequest loop: %1").arg(error.what()));
     }
+    ChannelShutdown(channel);
+}
+
+void Room::ChannelShutdown(std::shared_ptr<HubChannel>& channel) {
+    if (!channel || channel->GetState() == HubChannel::State::Shutdown) return;
+    channel.reset();
+    Log("ShutdownEnd");
 }
 
 void Room::Shutdown(int spot) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+#include <thread>
+
 #include "online/controller/online_log.h"
 #include "online/hub/room_hub_client.h"
 #include "platform/behaviour.h"
@@ -55,8 +58,10 @@ public:
 signals:
     void joined(const ServiceDefinition::RoomMember& member);
     void cameBack(const ServiceDefinition::RoomMember& member);
-    // The reply to a ready call that asked for the game; none when the hub knows of no such seat.
-    void readied(const std::optional<ServiceDefinition::KyokuInit>& init);
+    // The reply to a ready call that asked for the game.
+    void readied(const ServiceDefinition::KyokuInit& init);
+    // A ready call that asked for the game was answered with nothing: the hub knows of no such seat.
+    void seatUnknown();
     void readyFailed(const QString& error);
     void membersReceived(const ServiceDefinition::MemberList& members);
     void actReceived(const ServiceDefinition::ActResponse& response);
@@ -85,6 +90,10 @@ private:
     void LogRefusedReconnect(double sinceLastForced);
     Routine WatchNetwork();
     void Close();
+    // Lets go of the channel at once, and closes it on a thread of its own (ShutdownRequest).
+    void DetachChannel();
+    static void ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel);
+    static void ChannelShutdown(std::shared_ptr<HubChannel>& channel);
 
     void OnJoin(const ServiceDefinition::JoinResponse& jr) override;
     void OnAct(const ServiceDefinition::ActResponse& ar) override;
@@ -100,4 +109,11 @@ private:
     // The game is quitting: nothing is rebuilt any more.
     bool quit = false;
     std::optional<double> lastForceReconnectTime;
+    // The channels being closed. Their threads are stopped and joined with the Room, and a stopped one closes
+    // its channel at once.
+    struct ClosingChannel {
+        std::shared_ptr<std::atomic<bool>> closed = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread;
+    };
+    std::list<ClosingChannel> closingChannels;
 };

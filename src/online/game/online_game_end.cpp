@@ -53,9 +53,17 @@ Routine OnlineGameController::NetworkResult(GameResult::Outcome netResult) {
     resultEnd = true;
     SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
     SaveData::Credit(OnlineManager::PlayIdCount, 1);
-    densho->GameEndDenshoFalse(netResult == GameResult::Lost);
+    // The densho and the ranking are extras: whatever fails in them, the game is still booked.
+    try {
+        densho->GameEndDenshoFalse(netResult == GameResult::Lost);
+        if (!OnlineManager::FriendMode) RankingScorePlusCheck(netResult == GameResult::Won);
+    } catch (const std::exception& error) {
+        Room::LogError(QString("エラー終了: %1").arg(error.what()));
+    }
     ClearPlayViews();
     BookGame(netResult);
+    // The record is the hub's, which stores every game; the tag button fetches it by the play id.
+    Room::Log("Send: OnlineRecord/Send");
     if (OnlineManager::FriendMode) co_return;
 
     if (myDisconnect) {
@@ -83,7 +91,6 @@ void OnlineGameController::BookGame(GameResult::Outcome netResult) {
     const OnlineGameReport report{PlayId(),           enemy,     OwnSide(), netResult, gameTurn(),
                                   maxOuteCountRecode, statistics};
     if (!OnlineManager::FriendMode) {
-        RankingScorePlusCheck(netResult == GameResult::Won);
         OnlineRating::Settle(myDisconnect ? OnlineRating::Disconnected : OnlineRating::Result(netResult),
                              enemy);
         report.CountLocally();

@@ -148,6 +148,10 @@ void HubChannel::Watch() {
                                           }));
 }
 
+HubChannel::State HubChannel::GetState(bool tryToConnect) const {
+    return static_cast<State>(grpc_channel_check_connectivity_state(channel, tryToConnect));
+}
+
 std::shared_ptr<HubStream> HubChannel::OpenStream() {
     const auto stream = std::make_shared<HubStream>(
         grpc_channel_create_call(channel, nullptr, GRPC_PROPAGATE_DEFAULTS, Queue(),

@@ -41,7 +41,8 @@ private:
     std::deque<QByteArray> unsent;
 };
 
-// The way to one server, without transport security. It keeps trying to connect for as long as it lives.
+// The way to one server, without transport security. It keeps trying to connect for as long as it lives. It
+// lives on the main thread, except that its last owner may let go of it on another.
 class HubChannel : public std::enable_shared_from_this<HubChannel> {
 public:
     static std::shared_ptr<HubChannel> Connect(const QString& host, int port);
@@ -51,6 +52,10 @@ public:
 
     bool HasConnected() const { return connected; }
     std::shared_ptr<HubStream> OpenStream();
+
+    // gRPC's states of a channel. Safe from any thread; an idle channel that is asked to begins to connect.
+    enum class State { Idle, Connecting, Ready, TransientFailure, Shutdown };
+    State GetState(bool tryToConnect = false) const;
 
 private:
     void Watch();

@@ -64,6 +64,15 @@ struct UserEventMaster {
     QString app_ver;  // the oldest version that it is for
     WIRE_FIELDS(active, event_id, language, event_type, text_title, text_message, text_period, text_attention,
                 start_dateTime, end_dateTime, app_ver)
+
+    // The period; an empty time is the earliest, and one that cannot be read is none.
+    std::optional<DateTime> StartDateTime() const { return TimeOf(start_dateTime); }
+    std::optional<DateTime> EndDateTime() const { return TimeOf(end_dateTime); }
+
+private:
+    static std::optional<DateTime> TimeOf(const QString& text) {
+        return text.isEmpty() ? std::optional(DateTime()) : DateTime::TryParse(text);
+    }
 };
 
 struct UserEventHistory {

@@ -9,6 +9,8 @@
 #include <msgpack/pack.hpp>
 #include <msgpack/unpack.hpp>
 
+#include "platform/log.h"
+
 namespace {
 
 constexpr std::size_t kDeepestNesting = 16;
@@ -42,7 +44,7 @@ void Render(std::ostream& json, const msgpack::object& object, const QList<Wire:
             within.append(path.sliced(1));
         }
         if (masked) {
-            json << "\"***\"";
+            json << '"' << Log::kMask << '"';
         } else {
             Render(json, element, within);
         }

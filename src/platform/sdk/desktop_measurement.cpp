@@ -35,7 +35,8 @@ void DesktopAnalytics::SetCollectionEnabled(bool enabled) {
 void DesktopAnalytics::SetUserProperty(const QString& name, const QString& value) {
     Note(kAnalytics, {"property", name + '=' + value});
 }
-void DesktopAnalytics::SetUserId(const QString& id) { Note(kAnalytics, {"user", id}); }
+// Like the log, the journal keeps no user id.
+void DesktopAnalytics::SetUserId(const QString& id) { Note(kAnalytics, {"user", Log::Masked(id)}); }
 void DesktopAnalytics::LogEvent(const QString& name) { Note(kAnalytics, {"event", name}); }
 
 void DesktopNamedAttribution::SetAppId(const QString& id) { Note(kNamed, {"app", id}); }

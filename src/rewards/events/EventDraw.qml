@@ -31,8 +31,9 @@ UserEventGameJudge {
             DebugObjSelf {
                 implicitWidth: 390
                 implicitHeight: Theme.buttonHeight
-                PushButton { anchors.fill: parent; text: qsTrId("event.another"); onClicked: root.DebugButton() }
+                PushButton { objectName: "another"; anchors.fill: parent; text: qsTrId("event.another"); onClicked: root.DebugButton() }
             },
+            PushButton { objectName: "next"; active: root.nextShown; text: qsTrId("event.next"); onClicked: root.RewardNext() },
             PushButton { objectName: "ok"; text: qsTrId("common.ok"); tint: Theme.main; onClicked: root.RewardCloseButton() }
         ]
     }

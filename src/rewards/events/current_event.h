@@ -8,6 +8,8 @@
 // The one event that is running, for the whole run and every screen.
 struct CurrentEvent {
     static inline std::optional<UserEventMaster> NowUserEventMaster;
+    // The events of the last reply that are on, for this version, in the server's order.
+    static inline QList<UserEventMaster> UserEventMasterList;
     // Seconds until its end; the title ends the event once this is below 0.
     static inline double UserEventRestTimer = 1;
 
@@ -15,7 +17,8 @@ struct CurrentEvent {
     static void CountDown(double seconds) { UserEventRestTimer -= UserEventNow() ? seconds : 0; }
 
     // Takes the first event that is on at the server's time, for this version and the interface language, or
-    // none. Returns false, and changes nothing, for a reply without events or without a readable time.
+    // none. Returns false, and chooses nothing, for a reply without events or without a readable time; an
+    // event that is active and whose period cannot be read ends the list there, and nothing is chosen.
     static bool Choose(const BM::UserEventMasterJson& reply);
 
     // The rewards of its box; empty without an event, and for one that this version has no whole box for.

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Also gives how many of the entries read before any damage are untouched.
-std::pair<EventBoxState::Flags, int> Read(const QString& text) {
+// Also gives how many of the entries read before any damage are untouched. The entries from the damage on
+// are set to `beyondDamage`.
+std::pair<EventBoxState::Flags, int> Read(const QString& text, bool beyondDamage) {
     EventBoxState::Flags flags{};
     int untouched = 0;
     const QString fresh = QString("0_").repeated(EventBoxState::kSlots);
@@ -15,7 +16,7 @@ std::pair<EventBoxState::Flags, int> Read(const QString& text) {
         bool isNumber = false;
         flags[index] = pieces.value(index).toInt(&isNumber) != 0;
         if (!isNumber) {
-            flags[index] = false;
+            std::fill(flags.begin() + index, flags.end(), beyondDamage);
             Log::Error(QString("The stored event box is damaged from entry %1 on").arg(index));
             break;
         }
@@ -33,8 +34,8 @@ QString Written(const EventBoxState::Flags& flags) {
 }  // namespace
 
 EventBoxState EventBoxState::DataLoad(int eventId) {
-    const auto [taken, untaken] = Read(SaveData::NewEventGetLoad(eventId));
-    return {taken, Read(SaveData::NewEventSlotLoad(eventId)).first, untaken};
+    const auto [taken, untaken] = Read(SaveData::NewEventGetLoad(eventId), true);
+    return {taken, Read(SaveData::NewEventSlotLoad(eventId), false).first, untaken};
 }
 
 void EventBoxState::DataSave(int eventId) const {

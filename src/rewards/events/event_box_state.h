@@ -8,8 +8,9 @@ struct EventBoxState {
     static constexpr int kSlots = 25;
     using Flags = std::array<bool, kSlots>;
 
-    // From where its stored text is damaged on, everything counts as untouched but is left out of RestNum, so
-    // that a box damaged from its first entry looks complete and is not drawn from again.
+    // From where its stored text is damaged on, every reward counts as taken, so that none is drawn twice,
+    // and every slot as closed. A box damaged from its first entry so looks complete and is not drawn from
+    // again.
     static EventBoxState DataLoad(int eventId);
     // The caller flushes.
     void DataSave(int eventId) const;

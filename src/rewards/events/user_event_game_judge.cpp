@@ -40,7 +40,7 @@ std::optional<EventBoxState> BoxWithRewards() {
     return std::nullopt;
 }
 
-// Any reward not taken yet, whether or not the last read counted it; none when all are gone.
+// Any reward not taken yet; none when all are gone.
 std::optional<int> DrawReward(const EventBoxState& box) {
     std::vector<int> untaken;
     for (int index = 0; index < EventBoxState::kSlots; ++index)
@@ -79,6 +79,8 @@ void UserEventGameJudge::GetButton(int slotId) {
     box.DataSave(reward.event_id);
     ConfirmReward(reward, takenBefore);
     userEventRewardMasterList.push_back(reward);
+    SetNextShown(rewardDialogOpenCount < userEventRewardMasterList.size() &&
+                 userEventRewardMasterList.size() > 1);
     isComplete = EventBoxState::DataLoad(reward.event_id).RestNum() == 0;
     if (isComplete) {
         ConfirmReward(CompletionReward(), EventBoxState::kSlots);
@@ -109,6 +111,7 @@ void UserEventGameJudge::RewardNext() {
     eventRewardGetDialog->SetActive(false);
     const std::size_t next = rewardDialogOpenCount++;
     if (next < userEventRewardMasterList.size()) ShowReward(userEventRewardMasterList[next]);
+    SetNextShown(rewardDialogOpenCount < userEventRewardMasterList.size());
 }
 
 void UserEventGameJudge::DebugButton() {

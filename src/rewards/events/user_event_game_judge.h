@@ -11,6 +11,8 @@ class UserEventGameJudge : public Behaviour {
     SCENE_REF(EventBox, eventBox)
     SCENE_REF(SceneObject, eventRewardGetDialog)
     SCENE_REF(PrizeView, userEventRewardItem)
+    // Whether the reward dialog can go on to another reward that was drawn on this screen.
+    VIEW_PROPERTY(bool, nextShown, NextShown, false)
 
 public:
     // Opens the box for a game that was won, is of a type that the event admits, and finds rewards left.
@@ -18,7 +20,7 @@ public:
     Q_INVOKABLE void GetButton(int slotId);
     // After the last reward it shows the one for emptying the box.
     Q_INVOKABLE void RewardCloseButton();
-    // Goes through the rewards that were drawn on this screen.
+    // Goes through the rewards that were drawn on this screen, from the first; offered once there are two.
     Q_INVOKABLE void RewardNext();
     // For developers: another drawer.
     Q_INVOKABLE void DebugButton();

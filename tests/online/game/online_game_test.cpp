@@ -196,6 +196,38 @@ TEST_F(OnlineGame, RestoredMovesThatBreakTheRulesAreNotReplayed) {
     }
 }
 
+TEST_F(OnlineGame, AReadyReplyWithoutContentChangesNothing) {
+    Start();
+    OnlineManager& manager = *OnlineManager::Instance;
+    const float budget = manager.DefaultHaveTime;
+    // A reply decoded from an empty array: no members, no times, no moves.
+    emit manager.room->readied({});
+    player.Wait(0.5);
+    EXPECT_TRUE(player.log.Holds("初期化情報が空"));
+    EXPECT_EQ(manager.DefaultHaveTime, budget);
+    EXPECT_TRUE(IsOnlineGameRunning());
+}
+
+TEST_F(OnlineGame, AComebackWithoutAHubServerGoesToTheTitleAtOnce) {
+    Start();
+    OnlineManager::Instance->room->hostUrl.clear();
+    server.Hub().Cut("aoi");
+    player.WaitForScene("Title");
+    EXPECT_TRUE(player.log.Holds("string.IsNullOrEmpty(hostUrl)"));
+}
+
+TEST_F(OnlineGame, AChannelLetGoOfIsClosedOnceItHasStoodReadyForFourSeconds) {
+    Start();
+    const QPointer room = OnlineManager::Instance->room;
+    QElapsedTimer since;
+    since.start();
+    room->Shutdown(2);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.log.Holds("ShutdownEnd"));
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return player.log.Holds("ShutdownEnd"); }, 10));
+    EXPECT_GE(since.elapsed(), 3500);
+}
+
 TEST_F(OnlineGame, LosingTheNetworkIsLoggedAndReconnects) {
     Start();
     std::atomic<bool> logged = false;
@@ -303,6 +335,14 @@ TEST_F(OnlineGame, TheServersRefusalsAreExplained) {
     player.Tap("online");
     player.WaitFor("maintenanceDialog");
     EXPECT_TRUE(player.Reads("サーバーに接続できませんでした"));
+    player.Tap("maintenanceDialog/ok");
+
+    // A cause that has no row is only logged.
+    OnlineManager::Instance->ServerErrorDialog(0, false);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.log.Holds("チェック失敗: null"));
+    EXPECT_FALSE(player.Sees("maintenanceDialog"));
+    EXPECT_FALSE(player.Sees("updateDialog"));
 }
 
 TEST_F(OnlineGame, MatchingAgainstADeadHubCanBeCancelled) {
@@ -387,6 +427,21 @@ TEST_F(Densho, IsGivenBackUnlessItHelpedToWin) {
     player.Tap("denshoShop/package1");
     player.Tap("confirmation/yes");
     EXPECT_EQ(std::pair(SaveData::Densho.Get(), SaveData::Diamond.Get()), std::pair(9, 4));
+}
+
+TEST_F(Densho, AFailureInItsSettlementLeavesTheGameBooked) {
+    Play("1716FU1314FU");
+    Use();
+    player.Wait(0.5);
+    QObject::connect(Game().densho, &DenshoAssist::message,
+                     [](const QString&) { throw std::runtime_error("no room for the note"); });
+    enemy.Act("1,1,");
+    AwaitEnd();
+    player.Wait(1.5);
+    EXPECT_TRUE(player.log.Holds("エラー終了"));
+    EXPECT_TRUE(player.log.Holds("Send: OnlineRecord/Send"));
+    EXPECT_EQ(LastResults(), "0_0");
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
 }
 
 TEST(OnlineInvitation, LeadsFromAWinToMatchingOnce) {

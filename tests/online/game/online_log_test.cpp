@@ -41,8 +41,8 @@ TEST_F(OnlineLogLines, FollowAGameFromTheJoinThroughAComebackToItsEnd) {
     player.WaitUntil([&] { return !before && IsOnlineGameRunning(); });
     EXPECT_TRUE(WroteInOrder({"ConnectAction: 切断したのでRecconectへ", "Reconnect: Start",
                               "Disconnected: Reconnect, Wifi", "Reconnect1", "RunJoin: comeback = True",
-                              "Dispose Context", "ShutdownEnd", "Reconnect2", "ComebackSuccess\n[\"" + roomId,
-                              "Reconnect3", "<color=aqua>Receive: comebackSubject</color>", "受信: Game 復帰",
+                              "Dispose Context", "Reconnect2", "ComebackSuccess\n[\"" + roomId, "Reconnect3",
+                              "<color=aqua>Receive: comebackSubject</color>", "受信: Game 復帰",
                               "Ready: Start True", "棋譜の復元に成功", "Ready: Start False"}));
     ASSERT_TRUE(TestClock::RunUntil([&] { return recorder.Holds("SetConnectionText: True "); }));
 

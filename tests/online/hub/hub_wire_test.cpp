@@ -75,3 +75,153 @@ TEST_F(HubClient, PairsRepliesByIdAndOutlivesGarbage) {
     ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return heard.contains("end"); }));
     EXPECT_EQ(heard.join(' '), "failed alive nil failed failed end");
 }
+
+// The rules that the game and the hub share, as their cases are written down for both.
+TEST(HubMessages, KeepTheSharedRules) {
+    const auto read = []<typename T>(std::type_identity<T>, const auto& value) {
+        return Wire::Unpack<T>(Wire::Pack(value));
+    };
+    const auto failure = [](const std::function<void()>& decode) {
+        try {
+            decode();
+            return QString("decoded");
+        } catch (const Wire::Error& error) {
+            return QString(error.what());
+        }
+    };
+    RoomMember held = RoomMember::Create("room");
+    held.GenerateId = "abc";
+    held.Ver = "5.2.0";
+    held.UserId = held.EventId = 7;
+    Clock::SetNow({2026, 4, 15, 12, 5, 7});
+
+    struct Case {
+        const char* what;
+        std::function<QString()> got;
+        QString expected;
+    };
+    const Case cases[]{
+        {"a member read from the wire knows nobody",
+         [&] {
+             const RoomMember member = read(std::type_identity<RoomMember>(), held);
+             return QString("%1|%2|%3|%4|%5")
+                 .arg(member.GenerateId, member.Ver)
+                 .arg(member.UserId)
+                 .arg(member.EventId)
+                 .arg(member.RoomId);
+         },
+         "||-1|-1|room"},
+        {"a made member has a name, a read one keeps its own",
+         [&] {
+             RoomMember nameless = RoomMember::Create();
+             nameless.Name = "";
+             return RoomMember::Create().Name + "|" + read(std::type_identity<RoomMember>(), nameless).Name +
+                    "|" + RoomMember::Create(nameless, 2).Name;
+         },
+         "名無し||名無し"},
+        {"a blank member has no seat and nobody in it",
+         [] {
+             const RoomMember blank = RoomMember::Create("room");
+             return QString("%1 %2 %3 %4")
+                 .arg(blank.GetPlayerIndex())
+                 .arg(blank.IsDefault())
+                 .arg(RoomMember::Create(blank, 2).GetPlayerIndex())
+                 .arg(blank.RoomId);
+         },
+         "-1 1 1 room"},
+        {"a member's id is the user's and the platform's",
+         [] { return RoomMember::ConvertMemberId("abc", 0); }, "abc_0"},
+        {"five elements of a game's set-up",
+         [&] {
+             const auto init =
+                 read(std::type_identity<KyokuInit>(), std::tuple(QString("7776FU"), 1, 30.0f, 0.0f, 12.5f));
+             return QString("%1 %2 %3 %4")
+                 .arg(init.Members.IsNil())
+                 .arg(init.Friend.isNull())
+                 .arg(init.OnePlayUseHaveTime)
+                 .arg(init.ReproductionKyokuData);
+         },
+         "1 1 12.5 7776FU"},
+        {"nine elements of a game's set-up",
+         [&] {
+             const auto init = read(std::type_identity<KyokuInit>(),
+                                    std::tuple(QString(), 1, 30.0f, 0.0f, 12.5f, MemberList{held},
+                                               QString("k"), QString("more"), 9));
+             return QString("%1 %2").arg(init.Members.size()).arg(init.Friend);
+         },
+         "1 k"},
+        {"nil for a member in a list",
+         [&] { return failure([] { Wire::Unpack<MemberList>(QByteArray::fromHex("91c0")); }); },
+         "typecode is null, struct not supported"},
+        {"nil for the list",
+         [] { return QString::number(Wire::Unpack<MemberList>(QByteArray::fromHex("c0")).IsNil()); }, "1"},
+        {"nil for a command, and for a game's result",
+         [&] {
+             return failure([] { Wire::Unpack<CommandList>(QByteArray::fromHex("c0")); }) + "|" +
+                    QString::number(
+                        Wire::Unpack<std::optional<KyokuResult>>(QByteArray::fromHex("c0")).has_value());
+         },
+         "typecode is null, struct not supported|0"},
+        {"a command and a game's result on the wire",
+         [] {
+             return QString(Wire::Pack(CommandList{.Command = "1,1,"}).toHex()) + " " +
+                    Wire::Pack(KyokuResult{"won", 5}).toHex() + " [" + CommandList().ToString() + "]";
+         },
+         "91a4312c312c 92a3776f6e05 []"},
+        {"a change between Connect and Ready is not noted; one to NoResponse is",
+         [] {
+             GameStatus status;
+             status.SetConnectType(ConnectType::Ready);
+             const QString before = status.GetLog();
+             status.SetPaifuIndex(12);
+             status.SetConnectType(ConnectType::NoResponse);
+             status.SetConnectType(ConnectType::Comeback);
+             const QString noted = status.GetLog();
+             return "[" + before + "] " + noted + " [" + status.GetLog() + "]";
+         },
+         "[] 4|12|5:7~3|12|5:7 []"},
+        {"a seat's clock: a quick move adds to the reserve, up to 13 s",
+         [] {
+             GameStatus status;
+             status.InitLifeTime();
+             status.reserveLifeTime = 12;
+             status.SetTurn(true);
+             status.SetTurn(false);
+             const float once = status.reserveLifeTime;
+             status.SetTurn(true);
+             status.SetTurn(false);
+             return QString("%1 %2 %3 %4")
+                 .arg(once)
+                 .arg(status.reserveLifeTime)
+                 .arg(status.onePlayLifeTime)
+                 .arg(status.paifuIndex);
+         },
+         "13 13 3 -1"},
+        {"six unanswered checks make a connected seat NoResponse",
+         [] {
+             GameStatus status;
+             for (int check = 1; check < GameStatus::NoResponseMax; ++check) status.AddNoResponseValue(1);
+             const bool before = status.IsDisConnect();
+             status.AddNoResponseValue(1);
+             status.AddNoResponseValue(1);
+             return QString("%1 %2 %3 %4")
+                 .arg(before)
+                 .arg(status.IsDisConnect())
+                 .arg(status.noResponseValue)
+                 .arg(status.disconnectWaitTime);
+         },
+         "0 1 6 4"},
+        {"away for a third of the game",
+         [] {
+             GameStatus status;
+             const bool unplayed = status.IsDisconnectRateClear();
+             status.controlTime = 30;
+             status.disconnectTime = 9;
+             const bool short_ = status.IsDisconnectRateClear();
+             status.disconnectTime = 10;
+             return QString("%1 %2 %3").arg(unplayed).arg(short_).arg(status.IsDisconnectRateClear());
+         },
+         "1 1 0"},
+    };
+    for (const Case& example : cases) EXPECT_EQ(example.got(), example.expected) << example.what;
+}
