@@ -82,6 +82,21 @@ TEST(Export, NamesAndTitlesCannotAddStatements) {
     EXPECT_EQ(KifuCSAConverter::ToShiftJis("歩🙂简a"), "\x95\xe0??a");
 }
 
+TEST(Export, StartsThePlayTimeBeforeTheEndAndNeverAfterIt) {
+    const std::pair<int, const char*> cases[] = {
+        {245, "2017/09/26 16:36:49"}, {0, "2017/09/26 16:40:54"}, {-3600, "2017/09/26 16:40:54"}};
+    for (const auto& [seconds, start] : cases) {
+        KifuData game = Game("7776FU");
+        game.time = seconds;
+        EXPECT_THAT(KifuText::GetCsaTextToKifuData(game, {}).split("\r\n"),
+                    testing::IsSupersetOf<QString>(
+                        {QString("$START_TIME:") + start, "$END_TIME:2017/09/26 16:40:54"}))
+            << seconds;
+        EXPECT_TRUE(KifuText::GetKifTextToKifuData(game, {}).startsWith(QString("開始日時：") + start))
+            << seconds;
+    }
+}
+
 TEST(Export, NamesThePlayersFromTheRecord) {
     const TestProfile profile;
     EXPECT_EQ(KifuExport::GetSengoName(3, 1), (KifuText::Names{"CPU Level3", "Player1"}));
