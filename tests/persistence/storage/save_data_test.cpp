@@ -37,7 +37,11 @@ TEST(SaveData, StagesOnlyRiseAndAddUpToStars) {
     StageClear.Set(2);
     NowDifficulty = Easy;
     EXPECT_EQ(StageClear.Get(), 7);
-    EXPECT_EQ(StarSum(), 9);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 9);
+    // A damaged count goes no further than the stages there are.
+    StageClear.Set(99999);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 12);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10}), 10);
 }
 
 TEST(SaveData, CountsOnlyTheFilledSlotsThatThePlayerOwns) {
