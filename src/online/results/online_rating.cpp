@@ -51,6 +51,7 @@ void Book(Result result, int enemyRank, int enemyRate) {
     RaiseBest(OnlineBestRate, OnlineRate.Get());
     OnlineRank.Set(MyPageData::NowRankGet().index);
     OnlineCountAll.Set(games + 1);
+    Credit(OnlineTotleCount, 1);
     SaveData::Credit(OnlineCountWin, won);
     OnlineWinConsective.Set(won ? OnlineWinConsective.Get() + 1 : 0);
     RaiseBest(OnlineBestWinConsective, OnlineWinConsective.Get());
