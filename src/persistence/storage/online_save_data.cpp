@@ -24,7 +24,7 @@ const Preference<QString>& IconOfSexType() {
 
 int SaveData::RateInRange(int rate) { return std::clamp(rate, 0, OnlineMaster::MaxRate); }
 
-constexpr ComputedPreference<int> SaveData::OnlineRate{[] { return OnlineRateTakeover.Get(); },
+constexpr ComputedPreference<int> SaveData::OnlineRate{[] { return RateInRange(OnlineRateTakeover.Get()); },
                                                        [](const int& rate) {
                                                            OnlineRateTakeover.Set(RateInRange(rate));
                                                            if (onlineRateWritten)

@@ -8,7 +8,8 @@ namespace SaveData {
 
 // ---- Rating and results
 
-// Writing clamps the rating to what a player can hold, then tells `onlineRateWritten` what was stored.
+// Reading and writing clamp the rating to what a player can hold, so that a damaged store shows, ranks and
+// uploads one rating; writing then tells `onlineRateWritten` what was stored.
 extern const ComputedPreference<int> OnlineRate;
 // The ratings that the game gives, from 0 to OnlineMaster::MaxRate; OnlineRate's setter keeps to them.
 int RateInRange(int rate);

@@ -71,7 +71,9 @@ TEST(SaveData, TheRatingIsClampedAndThenReported) {
     OnlineRateTakeover.Set(3000);
     onlineRateWritten = {};
     EXPECT_EQ(reported, QList({0, 2800}));
-    EXPECT_EQ(OnlineRate.Get(), 3000);
+    EXPECT_EQ(OnlineRate.Get(), 2800);
+    OnlineRateTakeover.Set(-7);
+    EXPECT_EQ(OnlineRate.Get(), 0);
 }
 
 TEST(SaveData, TheBattleLogHoldsTheLastTenResults) {
