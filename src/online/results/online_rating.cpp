@@ -73,6 +73,7 @@ void Settle(Result result, OnlineDto& enemy) {
     enemy.win_consective = enemyWon ? Next(enemy.win_consective) : 0;
 
     QStringList entries = enemy.log_battle.split(',', Qt::SkipEmptyParts);
+    entries.removeIf([](const QString& entry) { return !SaveData::ReadBattleLogEntry(entry); });
     entries.append(LogEntry(oldRank, enemyWon ? Won : result == Won ? Lost : Drawn));
     enemy.log_battle = entries.last(std::min<qsizetype>(entries.size(), kRecentResults)).join(',') + ',';
 }

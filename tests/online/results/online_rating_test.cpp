@@ -43,9 +43,10 @@ TEST(OnlineRating, AStoredRatingBeyondTheRangeCountsAsItsEnd) {
     SaveData::OnlineRateTakeover.Set(99999);
     EXPECT_EQ(Online::UserInit().rate, OnlineMaster::MaxRate);
     EXPECT_EQ(MyPageData::NowRankGet().index, MyPageData::RateToRankIndex(OnlineMaster::MaxRate));
-    OnlineDto enemy{.rank = 99, .rate = 2500, .count_all = 30};
+    OnlineDto enemy{.rank = 99, .rate = 2500, .count_all = 30, .log_battle = "zz_q,3_1,99_7,"};
     Settle(Lost, enemy);
     EXPECT_EQ(std::pair(SaveData::OnlineRate.Get(), enemy.rate), std::pair(2772, 2528));
+    EXPECT_EQ(enemy.log_battle, "3_1,0_0,") << "the opponent's card keeps only what reads";
 }
 
 TEST(OnlineRating, EightDisconnectionsInTenLockForFiftyHours) {
