@@ -267,4 +267,16 @@ TEST_P(ShopLook, FromTheTitleToThePurchase) {
     player.Tap("shop/success/ok");
     player.Tap("shop/close");
     player.Screenshot("purse");
+
+    server.AnswerWith(kApply,
+                      Wire::Pack(Json::ApplyPurchaseProductStatusJson{
+                          .volume = -300, .IsVerifyReceiptResult = true, .IsProcessPurchaseResult = true}));
+    OpenShop(player);
+    player.Tap("product3");
+    player.Tap("testStore/buy");
+    player.WaitFor("shop/notAdded");
+    player.Screenshot("notAdded");
+    player.Tap("shop/notAdded/ok");
+    player.Find<SceneObject>("shop/alreadyAdded")->SetActive(true);
+    player.Screenshot("alreadyAdded");
 }
