@@ -83,6 +83,11 @@ private:
 namespace DateTimeExtensions {
 
 inline QString ToPattern(DateTime time) { return time.ToString("yyyy/MM/dd HH:mm:ss"); }
+// A stored or sent date as a list shows it: "-" when there is none or it does not read.
+inline QString ToPatternOrDash(const QString& text) {
+    const std::optional<DateTime> time = DateTime::TryParse(text);
+    return time ? ToPattern(*time) : "-";
+}
 inline QString ToShortDatePattern(DateTime time) { return time.ToString("yyyy/MM/dd"); }
 inline QString ToLongDatePattern(DateTime time) { return time.ToString("yyyy年M月d日"); }
 inline QString ToFullDateTimePattern(DateTime time) { return time.ToString("yyyy年M月d日 HH:mm:ss"); }

@@ -69,6 +69,16 @@ std::string PieceName(KOMAINF koma) {
     return piece >= NY && piece <= NG ? "成" + BaseName(koma) : Kyokumen::komaGameStr[koma];
 }
 
+// Move lines of a record file name the dragon in full and either king 玉, as every reader of the format takes
+// them; the one-character names stay for the board and the game's own move list.
+std::string RecordName(KOMAINF koma) {
+    switch (WithoutOwner(koma)) {
+        case RY: return "龍";
+        case OU: return "玉";
+        default: return PieceName(koma);
+    }
+}
+
 std::string Suffix(const Te& te, bool promotes) { return te.IsDrop() ? "打" : promotes ? "成" : ""; }
 
 }  // namespace
@@ -92,7 +102,7 @@ std::string Te::PrintOnly(Pos lastTo, bool promoted) const {
     const std::string square =
         _to == lastTo ? "同　"
                       : Zenkaku(KyokumenUtil::File(_to)) + GameProgram::danStrings[KyokumenUtil::Rank(_to)];
-    return square + (promotes ? BaseName(koma) : PieceName(koma)) + Suffix(*this, promotes);
+    return square + (promotes ? BaseName(koma) : RecordName(koma)) + Suffix(*this, promotes);
 }
 
 std::string Te::Zenkaku(int num) {

@@ -72,6 +72,11 @@ TEST(MoveText, PrintOnlyWritesKif) {
     EXPECT_EQ(Te("0055GI", 1).PrintOnly({}, false), "５五銀打");
     EXPECT_EQ(Te("5758NG", 1).PrintOnly({}, false), "５八成銀");
     EXPECT_EQ(Te("5152OU", 1).PrintOnly({}, true), "５二玉");
+    EXPECT_EQ(Te("5958OU", 0).PrintOnly({}, false), "５八玉");
+    EXPECT_EQ(Te("2321RY", 0).PrintOnly({}, false), "２一龍");
+    EXPECT_EQ(Te("2423RY", 0).PrintOnly({}, true), "２三飛成");
+    EXPECT_EQ(Te("8382NK", 0).PrintOnly({}, false), "８二成桂");
+    EXPECT_EQ(Te("9392NY", 0).PrintOnly({}, false), "９二成香");
 }
 
 TEST(Conversions, EngineCodesRoundTripAndRejectWhatIsNoPiece) {

@@ -2,6 +2,7 @@
 #include "services/shop/diamond_exchange_manager.h"
 #include "services/shop/sakin_exchange_manager.h"
 #include "tests/support/player.h"
+#include "tests/support/victim.h"
 
 namespace {
 const Player::Options kStage{.scene = "services/ServicesStage.qml"};
@@ -57,6 +58,27 @@ TEST(DiamondExchange, SellsSlotsUpToNinety) {
     player.Tap("slotExchange/yes");
     EXPECT_EQ(SaveData::KifuExtention.Get(), 90);
     EXPECT_EQ(SaveData::Diamond.Get(), 35);
+}
+
+// The process dies as soon as the server has taken the spend into its history.
+TEST(DiamondExchange, IsStoredBeforeTheServerHearsOfIt) {
+    if (const auto victim = Victim::Current()) {
+        Player player({.scene = kStage.scene, .profileFolder = victim->profileFolder, .prepare = [] {
+                           SaveData::Diamond.Set(214);
+                       }});
+        const auto killer = Victim::DieAt("InsertDiamondUse");
+        player.Find<DiamondExchangeManager>("slotExchange")->Open();
+        player.Tap("slotExchange/yes");
+        return player.Wait(5);
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    EXPECT_EQ(server.LastField("GameHistory/InsertDiamondUse", "rest_num"), "189");
+    const TestProfile nextRun(Victim::ProfileIn(folder));
+    EXPECT_EQ(SaveData::Diamond.Get(), 189);
+    EXPECT_EQ(SaveData::UserKifuMax(), 20);
 }
 
 TEST(CurrencyCounter, CountsTowardsTheBalanceUnlessItWasHidden) {

@@ -132,6 +132,15 @@ TEST_F(Shop, CancellingOrARefusedReceiptGivesNothing) {
     player.Tap("testStore/buy");
     ExpectSettled(player, 0);
     EXPECT_FALSE(player.Sees("shop/success"));
+
+    // An accepted receipt that grants fewer than none says so, adds nothing and still closes.
+    server.AnswerWith(kApply,
+                      Wire::Pack(Json::ApplyPurchaseProductStatusJson{
+                          .volume = -300, .IsVerifyReceiptResult = true, .IsProcessPurchaseResult = true}));
+    player.Tap("product3");
+    player.Tap("testStore/buy");
+    ExpectSettled(player, 0);
+    EXPECT_TRUE(player.Sees("shop/notAdded") && !player.Sees("shop/success"));
 }
 
 TEST_F(Shop, OnlyConsumablesThatTheStoreSellsGetAButton) {
@@ -179,10 +188,14 @@ TEST_P(KilledShop, TheNextRunEndsWithExactlyWhatWasBought) {
     ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
 
     Player player(AtTheTitle(Victim::ProfileIn(folder)));
-    EXPECT_EQ(SaveData::Diamond.Get(), QString(GetParam()).startsWith("Confirm") ? 300 : 0);
+    const bool credited = QString(GetParam()).startsWith("Confirm");
+    EXPECT_EQ(SaveData::Diamond.Get(), credited ? 300 : 0);
     EXPECT_EQ(DesktopStore::OpenTransactions().size(), 1);
     OpenShop(player);
     ExpectSettled(player, 300);
+    // The panel says whether this showing added the Gold or found it added already.
+    EXPECT_EQ(player.Sees("shop/alreadyAdded"), credited);
+    EXPECT_EQ(player.Sees("shop/success"), !credited);
 }
 
 TEST(PurchaseServer, AcceptsAGenuineReceiptAgainFromItsOwnerAlone) {
@@ -254,4 +267,16 @@ TEST_P(ShopLook, FromTheTitleToThePurchase) {
     player.Tap("shop/success/ok");
     player.Tap("shop/close");
     player.Screenshot("purse");
+
+    server.AnswerWith(kApply,
+                      Wire::Pack(Json::ApplyPurchaseProductStatusJson{
+                          .volume = -300, .IsVerifyReceiptResult = true, .IsProcessPurchaseResult = true}));
+    OpenShop(player);
+    player.Tap("product3");
+    player.Tap("testStore/buy");
+    player.WaitFor("shop/notAdded");
+    player.Screenshot("notAdded");
+    player.Tap("shop/notAdded/ok");
+    player.Find<SceneObject>("shop/alreadyAdded")->SetActive(true);
+    player.Screenshot("alreadyAdded");
 }

@@ -4,6 +4,7 @@
 #include "app/shell/shogi_singleton.h"
 #include "persistence/storage/save_data.h"
 #include "tests/support/board_player.h"
+#include "tsume/catalogue/catalogue_file.h"
 #include "tsume/catalogue/stage_manager.h"
 #include "tsume/play/tumeshogi_game_controller.h"
 

@@ -86,13 +86,15 @@ TEST(Stages, AWrongCheckFailsAndAClearOpensTheNext) {
     const TestProfile nextRun(folder.path());
     SaveData::NowDifficulty = SaveData::Easy;
     EXPECT_EQ(SaveData::StageClear.Get(), 807);
-    EXPECT_EQ(SaveData::StarSum(), 807);
+    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 807);
     EXPECT_EQ(SaveData::BestScoreLoad(807), 7);
 }
 
 TEST(Stages, PagesEndWithTheTableAndADragStartsNothing) {
-    ProblemPlayer player(StagesUpTo(SaveData::Easy, 2101));
+    // A clear count past the table, as a damaged profile holds it, opens the last page and counts its stages.
+    ProblemPlayer player(StagesUpTo(SaveData::Easy, 100000));
     EXPECT_EQ(player.TextOf("range"), "ステージ2001～");
+    EXPECT_EQ(player.TextOf("stars"), "2100");
     EXPECT_FALSE(player.Sees("nextPage"));
     player.Tap("difficulty1");
     EXPECT_EQ(player.TextOf("range"), "ステージ1～");
@@ -164,7 +166,7 @@ TEST(Tutorial, IsOfferedOnceAndLeadsToTheStages) {
     EXPECT_TRUE(player.Moves().endsWith("0032KI2212OU4121RY"));
     player.TapThroughSpeech(3);
     player.WaitForScene("StageSelect");
-    EXPECT_EQ(SaveData::StarSum(), 0);
+    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 0);
 
     player.Tap("back");
     player.WaitForScene("Title");

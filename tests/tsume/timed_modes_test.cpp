@@ -26,7 +26,7 @@ TEST(RandomMode, RunsItsMinuteOnThePersonsTimeAlone) {
     player.WaitFor("timeUp", 3);
     EXPECT_EQ(player.TextOf("timeUp/score"), "1問正解");
     EXPECT_EQ(SaveData::RandomBestScore.Get(), 1);
-    EXPECT_EQ(SaveData::StarSum(), 0);
+    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 0);
 
     player.Tap("timeUp/again");
     player.WaitFor("nameDialog");

@@ -27,9 +27,11 @@ QString PlayerProfile::RateText(int rate) {
     return Localization::GetText("268") + ' ' + QString::number(rate);
 }
 
+// Damaged counts show no fewer than none, and never more wins than games.
 QString PlayerProfile::GamesText(int games, int wins) {
-    return QString::number(games) + Localization::GetText("269") + ' ' + QString::number(wins) +
-           Localization::GetText("270");
+    games = std::max(games, 0);
+    return QString::number(games) + Localization::GetText("269") + ' ' +
+           QString::number(std::clamp(wins, 0, games)) + Localization::GetText("270");
 }
 
 QString PlayerProfile::WinShareText(int games, int wins) {
@@ -41,5 +43,5 @@ QString PlayerProfile::WinShareText(int games, int wins) {
 }
 
 QString PlayerProfile::StreakText(int streak) {
-    return QString::number(streak) + Localization::GetText("265");
+    return QString::number(std::max(streak, 0)) + Localization::GetText("265");
 }

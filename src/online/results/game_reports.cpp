@@ -17,7 +17,6 @@ constexpr int kReportedOfAKind = 3;
 
 void OnlineGameReport::CountLocally() const {
     using namespace SaveData;
-    Credit(OnlineTotleCount, 1);
     Credit(OnlineTotleTe, moves);
     Credit(OnlineTotleOute, checks[side]);
     Credit(OnlineTotleEnemyOute, checks[1 - side]);

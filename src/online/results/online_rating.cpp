@@ -51,6 +51,7 @@ void Book(Result result, int enemyRank, int enemyRate) {
     RaiseBest(OnlineBestRate, OnlineRate.Get());
     OnlineRank.Set(MyPageData::NowRankGet().index);
     OnlineCountAll.Set(games + 1);
+    Credit(OnlineTotleCount, 1);
     SaveData::Credit(OnlineCountWin, won);
     OnlineWinConsective.Set(won ? OnlineWinConsective.Get() + 1 : 0);
     RaiseBest(OnlineBestWinConsective, OnlineWinConsective.Get());
@@ -72,6 +73,7 @@ void Settle(Result result, OnlineDto& enemy) {
     enemy.win_consective = enemyWon ? Next(enemy.win_consective) : 0;
 
     QStringList entries = enemy.log_battle.split(',', Qt::SkipEmptyParts);
+    entries.removeIf([](const QString& entry) { return !SaveData::ReadBattleLogEntry(entry); });
     entries.append(LogEntry(oldRank, enemyWon ? Won : result == Won ? Lost : Drawn));
     enemy.log_battle = entries.last(std::min<qsizetype>(entries.size(), kRecentResults)).join(',') + ',';
 }

@@ -2,6 +2,7 @@
 
 #include "online/results/disconnect_warning.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/webapi/online_api.h"
 #include "persistence/webapi/online_record_api.h"
 #include "platform/log.h"
 #include "records/store/taikyoku_log.h"
@@ -108,7 +109,10 @@ void ResumeSequence::BookMark() {
 void ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate) {
     const int oldRank = SaveData::OnlineRank.Get(), oldRate = SaveData::OnlineRate.Get();
     OnlineRating::Book(result, enemyRank, enemyRate);
+    SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
     ForgetGameInPlay();
+    // The server's profile, which the rankings and the matching read, follows as after a game's end.
+    Online::UpdateAll();
     if (result == OnlineRating::Disconnected) DisconnectWarning::PenaltySet();
     SetSettledResult(result);
     resultMyPage->Initialize(oldRank, oldRate);

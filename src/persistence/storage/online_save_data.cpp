@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "persistence/storage/my_page_data.h"
+#include "platform/log.h"
 #include "tables/avatar_master.h"
 #include "tables/online_master.h"
 #include "tables/senkei_data.h"
@@ -15,6 +17,15 @@ constexpr int kLastLogSlot = 1'000'000;
 
 int NewestLogSlot() { return std::clamp(SaveData::OnlineBattleLogIndex.Get(), 0, kLastLogSlot); }
 
+// A damaged entry would be shown, uploaded and built into the opponent's card as it stands.
+QString ReadableLogEntry(int slot) {
+    const QString entry = SaveData::OnlineBattleLogLoad(slot);
+    if (entry.isEmpty() || SaveData::ReadBattleLogEntry(entry)) return entry;
+    Log::Error(QString("The battle log's entry %1 does not read and is dropped: %2").arg(slot).arg(entry));
+    SaveData::OnlineBattleLogRecord(slot, "");
+    return "";
+}
+
 const Preference<QString>& IconOfSexType() {
     return SaveData::OnlineIconSexType.Get() == AvatarMaster::kMale ? SaveData::OnlineIconMale
                                                                     : SaveData::OnlineIconFemale;
@@ -24,7 +35,7 @@ const Preference<QString>& IconOfSexType() {
 
 int SaveData::RateInRange(int rate) { return std::clamp(rate, 0, OnlineMaster::MaxRate); }
 
-constexpr ComputedPreference<int> SaveData::OnlineRate{[] { return OnlineRateTakeover.Get(); },
+constexpr ComputedPreference<int> SaveData::OnlineRate{[] { return RateInRange(OnlineRateTakeover.Get()); },
                                                        [](const int& rate) {
                                                            OnlineRateTakeover.Set(RateInRange(rate));
                                                            if (onlineRateWritten)
@@ -35,7 +46,7 @@ constexpr ComputedPreference<QString> SaveData::OnlineBattleLog{
     [] {
         QString log;
         const int newest = NewestLogSlot();
-        for (int age = kRecentResults - 1; age >= 0; --age) log += OnlineBattleLogLoad(newest - age) + ',';
+        for (int age = kRecentResults - 1; age >= 0; --age) log += ReadableLogEntry(newest - age) + ',';
         return log;
     },
     [](const QString& entry) {
@@ -47,6 +58,15 @@ constexpr ComputedPreference<QString> SaveData::OnlineBattleLog{
 void SaveData::OnlineBattleLogDelete() {
     for (int slot = NewestLogSlot(); slot >= 0; --slot) OnlineBattleLogRecord(slot, "");
     OnlineBattleLogIndex.Set(0);
+}
+
+std::optional<SaveData::BattleLogEntry> SaveData::ReadBattleLogEntry(const QString& entry) {
+    const QStringList fields = entry.split('_');
+    bool rankReads = false, resultReads = false;
+    const BattleLogEntry read{fields.value(0).toInt(&rankReads), fields.value(1).toInt(&resultReads)};
+    const bool known = read.enemyRank >= 0 && read.enemyRank <= MyPageData::RankMaster().back().index &&
+                       read.result >= 0 && read.result <= kOwnDisconnection;
+    return fields.size() == 2 && rankReads && resultReads && known ? std::optional(read) : std::nullopt;
 }
 
 int SaveData::OnlineDisconnectCountNow() {

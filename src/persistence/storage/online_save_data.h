@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "persistence/storage/computed_preference.h"
 #include "persistence/storage/indexed_preference.h"
 
@@ -8,7 +10,8 @@ namespace SaveData {
 
 // ---- Rating and results
 
-// Writing clamps the rating to what a player can hold, then tells `onlineRateWritten` what was stored.
+// Reading and writing clamp the rating to what a player can hold, so that a damaged store shows, ranks and
+// uploads one rating; writing then tells `onlineRateWritten` what was stored.
 extern const ComputedPreference<int> OnlineRate;
 // The ratings that the game gives, from 0 to OnlineMaster::MaxRate; OnlineRate's setter keeps to them.
 int RateInRange(int rate);
@@ -53,12 +56,20 @@ INDEXED_PREFERENCE(OnlineHishaSuziLoad, OnlineHishaSuziRecord, "OnlineHishaSuziS
 inline constexpr int OnlineBattleLogLength = 10;
 inline constexpr int OnlineResultDisconnected = 3;
 // Writing adds one entry: the opponent's rank, "_" and the result. Reading gives the last ten, oldest first
-// and each followed by ","; those not yet played are empty.
+// and each followed by ","; those not yet played are empty, and so is one that does not read, which reading
+// logs once and clears.
 extern const ComputedPreference<QString> OnlineBattleLog;
 inline const Preference<int> OnlineBattleLogIndex{"OnlineBattleLogIndexSave"};  // the newest slot
 INDEXED_PREFERENCE(OnlineBattleLogLoad, OnlineBattleLogRecord, "OnlineBattleLogSave", QString,
                    int)  // by slot
 void OnlineBattleLogDelete();
+// One entry of anybody's battle log, when it holds a row of the rank table and a result up to a
+// disconnection.
+struct BattleLogEntry {
+    int enemyRank = 0;
+    int result = 0;
+};
+std::optional<BattleLogEntry> ReadBattleLogEntry(const QString& entry);
 
 // The player's own disconnections among the last ten results.
 int OnlineDisconnectCountNow();

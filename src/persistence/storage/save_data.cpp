@@ -46,10 +46,12 @@ constexpr ComputedPreference<int> SaveData::StageClear{[] { return Preferences::
                                                            Preferences::Flush();
                                                        }};
 
-int SaveData::StarSum() {
+int SaveData::StarSum(std::span<const int> stagesOf) {
     int stars = 0;
     for (const Difficulty difficulty : {Easy, Normal, Hard, Master}) {
-        stars += Preferences::GetInt(kStageClearKeys[difficulty]) * DifficultGetStarArray[difficulty];
+        const int stages = difficulty < std::ssize(stagesOf) ? stagesOf[difficulty] : 0;
+        stars += std::clamp(Preferences::GetInt(kStageClearKeys[difficulty]), 0, stages) *
+                 DifficultGetStarArray[difficulty];
     }
     return stars;
 }

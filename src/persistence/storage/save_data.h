@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "persistence/storage/computed_preference.h"
 #include "persistence/storage/online_save_data.h"
@@ -89,7 +90,9 @@ QString DifficultString();
 
 // The highest cleared stage. Only a higher one is written, and that flushes.
 extern const ComputedPreference<int> StageClear;
-int StarSum();
+// Each difficulty's highest cleared stage, at most its number of stages (`stagesOf`; none for a difficulty
+// past its end), times the stars of a stage.
+int StarSum(std::span<const int> stagesOf);
 
 int BestScoreLoad(int stage);
 void BestScoreRecord(int stage, int seconds);

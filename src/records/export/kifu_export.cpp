@@ -80,9 +80,11 @@ void KifuExport::ExportOnlineRow(const KifuData& row, Way way) {
 }
 
 void KifuExport::NothingToExport() {
-    exportDialog->SetActive(false);
+    Close();
     exportEmptyDialog->SetActive(true);
 }
+
+void KifuExport::Close() { exportDialog->SetActive(false); }
 
 void KifuExport::Export(const KifuData& record, const KifuText::Names& names, Way way) {
     const bool kif = way == KifFile || way == KifClipboard;
@@ -99,7 +101,7 @@ void KifuExport::Export(const KifuData& record, const KifuText::Names& names, Wa
 }
 
 void KifuExport::Finish(bool succeeded) {
-    exportDialog->SetActive(false);
+    Close();
     (succeeded ? exportSuccessDialog : exportFailureDialog)->SetActive(true);
 }
 

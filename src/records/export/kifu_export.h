@@ -40,6 +40,8 @@ public:
     // A row whose record holds no move has nothing to write, and says so.
     void ExportOnlineRow(const KifuData& row, Way way);
     void NothingToExport();
+    // Puts the choice away, for a record that turned out not to be exportable.
+    void Close();
 
 signals:
     void chosen(KifuExport::Way way);

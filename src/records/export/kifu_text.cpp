@@ -22,7 +22,8 @@ QString CsaValue(const QString& text) { return OneLine(text).replace(',', ' '); 
 
 std::pair<QString, QString> StartAndEndTime(const KifuData& record) {
     const DateTime end = KifuText::StringToDateTime(record.insertDataTtime);
-    return {DateTimeExtensions::ToPattern(end.AddSeconds(-double(record.time))),
+    // A negative play time from the server is none, as the record's detail shows it.
+    return {DateTimeExtensions::ToPattern(end.AddSeconds(-double(std::max(record.time, 0)))),
             DateTimeExtensions::ToPattern(end)};
 }
 

@@ -11,11 +11,6 @@ constexpr RecordLabels::ResultWords kResultWords{
     {"勝ち", "Win", "胜利"}, {"負け", "Lose", "失败"}, {"引き分け", "Draw", "平局"}};
 constexpr Trilingual teString{"手", "move", "手"};
 
-QString DateText(const QString& stored) {
-    return stored.isEmpty() ? "-"
-                            : DateTimeExtensions::ToPattern(DateTime::TryParse(stored).value_or(DateTime()));
-}
-
 }  // namespace
 
 void KifuItem::Initialize(int slot, const KifuData& game, bool selected) {
@@ -27,7 +22,7 @@ void KifuItem::Initialize(int slot, const KifuData& game, bool selected) {
     SetTebanText(RecordLabels::Side(game.order, game.teai));
     SetTesuuText(QString::number(game.count) + teString.Now());
     SetWinText(RecordLabels::Result(game.result, kResultWords));
-    SetDaylText(DateText(game.insertDataTtime));
+    SetDaylText(DateTimeExtensions::ToPatternOrDash(game.insertDataTtime));
     SetWon(game.result == 0);
     SetCheckBox(selected);
 }

@@ -47,15 +47,17 @@ OnFailure OnlineRecordList::Failing() {
 }
 
 void OnlineRecordList::FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use,
-                                  std::function<void()> none) {
+                                  std::function<void()> none, std::function<void()> refused) {
     if (num < 1 || num > records.size()) return;
-    const auto take = [this, row = records[num - 1], use, none](const OnlineRecordJson& reply) {
+    const auto take = [this, row = records[num - 1], use, none, refused](const OnlineRecordJson& reply) {
         SetLoading(false);
         if (reply.onlineRecordList.isEmpty()) return none ? none() : void();
         OnlineRecordDto whole = row;
         whole.kifu = reply.onlineRecordList.first().kifu;
-        const std::optional<KifuData> game = OnlineReviewEntry::ToKifuData(whole);
-        game ? use(whole, *game) : emit recordRefused();
+        if (const std::optional<KifuData> game = OnlineReviewEntry::ToKifuData(whole))
+            return use(whole, *game);
+        if (refused) refused();
+        emit recordRefused();
     };
     SetLoading(true);
     OnlineRecord::GetOnlineRecordKifuList(records[num - 1].id, records[num - 1].platform, WhileAlive(take),
@@ -68,7 +70,7 @@ void OnlineRecordList::Export(KifuExport::Way way) {
     FetchMoves(
         KifuExport::slotNum,
         [this, way](const OnlineRecordDto&, const KifuData& game) { kifuExport->ExportOnlineRow(game, way); },
-        [this] { kifuExport->NothingToExport(); });
+        [this] { kifuExport->NothingToExport(); }, [this] { kifuExport->Close(); });
 }
 
 void OnlineRecordList::EnemyOnlineRecordScene(int num) {

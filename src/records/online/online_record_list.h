@@ -61,9 +61,9 @@ protected:
 
 private:
     // Runs `use` with the row, as it is now, once its moves have come and proved legal; `none` when the
-    // server has no record for it.
+    // server has no record for it; `refused` before the refusal is shown, when a move is illegal.
     void FetchMoves(int num, std::function<void(const OnlineRecordDto&, const KifuData&)> use,
-                    std::function<void()> none = {});
+                    std::function<void()> none = {}, std::function<void()> refused = {});
 
     QList<OnlineRecordDto> records;
 };

@@ -13,7 +13,8 @@ void Rank(QList<SenkeiRateDto>& openings, auto keyOf) {
 }  // namespace
 
 float SenkeiOrder::WinRate(const SenkeiRateDto& opening) {
-    return opening.count > 0 ? float(opening.win) / float(opening.count) : 0;
+    // More wins than games, or fewer than none, are damaged counts.
+    return opening.count > 0 ? std::clamp(float(opening.win) / float(opening.count), 0.0f, 1.0f) : 0;
 }
 
 void SenkeiOrder::ByCount(QList<SenkeiRateDto>& openings) {

@@ -13,8 +13,10 @@ void SenkeiRankNode::SetInfo(int place, int senkeiId, float percentage) {
     senkei_id = senkeiId;
     SetRank(Ordinal(place));
     SetSenkeiName(SenkeiData::Name(senkeiId, Language::NowLanguage));
-    SetRate(QString::number(std::max(percentage, 0.0f), 'f', 1) + "%");
-    SetFill(percentage / 100);
+    // Counts that the server holds damaged share no more than everything.
+    const float shown = std::clamp(percentage, 0.0f, 100.0f);
+    SetRate(QString::number(shown, 'f', 1) + "%");
+    SetFill(shown / 100);
     SetStriped(place % 2 == 0);
 }
 

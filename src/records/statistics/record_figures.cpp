@@ -19,7 +19,10 @@ constexpr Trilingual byou{"秒", "Seconds", "秒"};
 constexpr Trilingual te{"手", "Moves", "手"};
 constexpr Trilingual te2{"", "", "第"};
 
-float Quotient(qint64 part, qint64 whole) { return whole > 0 ? float(part) / float(whole) : 0; }
+// A part beyond its whole, or below none, is a damaged count.
+float Quotient(qint64 part, qint64 whole) {
+    return whole > 0 ? float(std::clamp(part, qint64(0), whole)) / float(whole) : 0;
+}
 
 // Halves go to the even neighbour.
 QString PerGame(float total) {

@@ -56,10 +56,11 @@ KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
 }
 
 KifuData KifuLocalUserData::ToKifuData() const {
-    if (teai < 0 || teai >= Kyokumen::kTeaiCount) throw std::invalid_argument("unknown handicap");
-    PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), teai);
+    // A handicap number that the table does not know is an even game, as the export has always written it.
+    const int start = teai >= 0 && teai < Kyokumen::kTeaiCount ? teai : 0;
+    PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), start);
     if (!replay) throw std::invalid_argument(replay.error);
     return {
         id,       std::move(replay.moves), level,    result, playType, time, count, order, unique, outeCount,
-        string01, insertDatetime,          string02, teai};
+        string01, insertDatetime,          string02, start};
 }

@@ -15,7 +15,7 @@ void TagSelectItem::Initialize(const OnlineTagDto& tag) {
     const auto rank = [](const QString& text) { return PlayerProfile::RankText(text.toInt()); };
     SetNames({tag.name, tag.player1_name, tag.player2_name});
     SetRanks({rank(tag.owner_rank), rank(tag.player1_rank), rank(tag.player2_rank)});
-    SetDateText(DateTimeExtensions::ToPattern(DateTime::TryParse(tag.update_datetime).value_or(DateTime())));
+    SetDateText(DateTimeExtensions::ToPatternOrDash(tag.update_datetime));
     SetLikeText(QString::number(tag.like_count));
     SetUnseen(TagLogs::IsNew(tag.id, tag.owner_id));
     SetOwn(TagLogs::IsOwn(tag.owner_id));

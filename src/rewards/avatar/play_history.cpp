@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/my_page_data.h"
+#include "persistence/storage/save_data.h"
 #include "platform/scenes.h"
 
 namespace {
@@ -17,14 +18,13 @@ void PlayHistory::Initialize(const QString& enemyRankString, int result) {
 
 void PlayHistoryRow::Show(const QString& battleLog) {
     for (PlayHistory* mark : std::exchange(playHistoryList, {})) Scenes::Destroy(mark);
-    for (const QString& entry : battleLog.split(',', Qt::SkipEmptyParts)) {
-        bool rankReads = false, resultReads = false;
-        const int rank = entry.section('_', 0, 0).toInt(&rankReads),
-                  result = entry.section('_', 1).toInt(&resultReads);
-        if (!rankReads || !resultReads || playHistoryList.size() == kMostMarks) continue;
+    // Another player's log comes as that player's device sent it, and may hold what no game wrote.
+    for (const QString& text : battleLog.split(',', Qt::SkipEmptyParts)) {
+        const std::optional<SaveData::BattleLogEntry> entry = SaveData::ReadBattleLogEntry(text);
+        if (!entry || playHistoryList.size() == kMostMarks) continue;
         auto* mark = Scenes::Instantiate<PlayHistory>(playHistoryOriginal, markParent);
         mark->setObjectName(QString::number(playHistoryList.size()));
-        mark->Initialize(MyPageData::RankAt(rank).Name(Language::NowLanguage), result);
+        mark->Initialize(MyPageData::RankAt(entry->enemyRank).Name(Language::NowLanguage), entry->result);
         playHistoryList << mark;
     }
 }

@@ -13,6 +13,8 @@ PurchaseShopManager {
     dialogHolder: offers
     purchaseShopButtonList: [first, second, third, fourth, fifth]
     success: successPanel
+    alreadyAdded: alreadyAddedPanel
+    notAdded: notAddedPanel
     failure: failurePanel
     unavailable: unavailablePanel
     clearLoadingObject: cover
@@ -36,6 +38,20 @@ PurchaseShopManager {
         objectName: "success"
         title: qsTrId("shop.success")
         text: qsTrId("shop.successText")
+        BalanceRow {}
+    }
+    MessageDialog {
+        id: alreadyAddedPanel
+        objectName: "alreadyAdded"
+        title: qsTrId("shop.title")
+        text: qsTrId("shop.alreadyAddedText")
+        BalanceRow {}
+    }
+    MessageDialog {
+        id: notAddedPanel
+        objectName: "notAdded"
+        title: qsTrId("shop.failure")
+        text: qsTrId("shop.notAddedText")
         BalanceRow {}
     }
     MessageDialog { id: failurePanel; objectName: "failure"; title: qsTrId("shop.failure"); text: qsTrId("shop.failureText") }

@@ -54,6 +54,9 @@ void DiamondExchangeManager::DiamondExchange() {
     if (!use) return;
 
     SaveData::Diamond.Set(SaveData::Diamond.Get() - price);
+    // Stored before the server hears of it, as the coin exchange does, so that no kill leaves the spend in
+    // the server's history while the device keeps the diamonds and what they bought.
+    Preferences::Flush();
     dialog->SetActive(false);
     if (resultDialog) resultDialog->SetActive(true);
     Report(kReportTypeIds[exchangeType], price, *use);

@@ -42,6 +42,11 @@ Outcome Settle(const StoreProduct& product, const Reply& reply) {
         return Outcome::Refused;
     }
     const bool isNew = !Credited(product).Get();
+    if (isNew && reply.volume <= 0) {
+        ConfirmPendingPurchase(product, "OnPurchaseSuccess 4");
+        Log::Info(QString("課金失敗3: volume = %1").arg(reply.volume));
+        return Outcome::GrantsNothing;
+    }
     if (isNew && !GetItem(product, reply)) return Outcome::StillOpen;
     ConfirmPendingPurchase(product, "OnPurchaseSuccess 2");
     if (isNew) {
@@ -49,7 +54,7 @@ Outcome Settle(const StoreProduct& product, const Reply& reply) {
         Log::Guarded("a purchase's report", [&] { Report(product, reply); });
     }
     Log::Info("課金正常終了");
-    return Outcome::Accepted;
+    return isNew ? Outcome::Accepted : Outcome::AlreadyCredited;
 }
 
 }  // namespace

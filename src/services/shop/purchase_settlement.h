@@ -10,6 +10,10 @@ namespace PurchaseSettlement {
 
 enum class Outcome {
     Accepted,
+    // Credited when the store handed it over before; nothing more is added.
+    AlreadyCredited,
+    // The server took the receipt but granted no diamonds, so nothing is added.
+    GrantsNothing,
     Refused,
     // The server gave no verdict, or the credit could not be stored; the store hands the purchase over again.
     StillOpen

@@ -29,7 +29,8 @@ void PurchaseShopManager::Awake() {
 }
 
 void PurchaseShopManager::OnEnable() {
-    for (SceneObject* panel : {dialogHolder, success, failure, unavailable}) panel->SetActive(false);
+    for (SceneObject* panel : {dialogHolder, success, alreadyAdded, notAdded, failure, unavailable})
+        panel->SetActive(false);
     setUp.Stop();
     setUp = Run(Initialize());
 }
@@ -134,10 +135,14 @@ Routine PurchaseShopManager::OnPurchaseSuccess(StoreProduct product) {
     applyPurchasing = false;
     SetLoading(false);
 
-    if (*outcome == Outcome::Accepted) {
-        success->SetActive(true);
-    } else if (*outcome != Outcome::Refused) {
-        Log::Info("ApplyPurchaseProduct: TimeOut, " + FlagText(answered()));
+    // Each panel says what became of the balance.
+    switch (outcome->value_or(Outcome::StillOpen)) {
+        case Outcome::Accepted: co_return success->SetActive(true);
+        case Outcome::AlreadyCredited: co_return alreadyAdded->SetActive(true);
+        case Outcome::GrantsNothing: co_return notAdded->SetActive(true);
+        case Outcome::Refused: co_return;
+        case Outcome::StillOpen:
+            co_return Log::Info("ApplyPurchaseProduct: TimeOut, " + FlagText(answered()));
     }
 }
 

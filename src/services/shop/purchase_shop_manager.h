@@ -10,6 +10,8 @@ class PurchaseShopManager : public StoreListener {
     SCENE_REF(SceneObject, dialogHolder)
     SCENE_LIST(PurchaseShop, purchaseShopButtonList)
     SCENE_REF(SceneObject, success)
+    SCENE_REF(SceneObject, alreadyAdded)
+    SCENE_REF(SceneObject, notAdded)
     SCENE_REF(SceneObject, failure)
     SCENE_REF(SceneObject, unavailable)
     // An invisible cover that keeps taps from the screen. It stands outside the shop, which is mostly hidden.

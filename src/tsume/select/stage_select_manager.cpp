@@ -6,6 +6,7 @@
 #include "app/shell/sound_manager.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
+#include "tsume/catalogue/catalogue_file.h"
 #include "tsume/catalogue/stage_manager.h"
 #include "tsume/runs/daily_run.h"
 #include "tsume/runs/problem_context.h"
@@ -57,7 +58,7 @@ void StageSelectManager::SetDifficultyInForce(int dif) {
     SetDifficultNumText("x " + QString::number(SaveData::DifficultGetStarArray[Difficulty()]));
     SetHasStages(StageCount() > 0);
 
-    const int stars = SaveData::StarSum();
+    const int stars = SaveData::StarSum(CatalogueFile::kStageCounts);
     SetStarSum(stars);
     SetHighestReleased((stars >= NormalReleaseStarNum) + (stars >= HardReleaseStarNum) +
                        (stars >= MasterReleaseStarNum));

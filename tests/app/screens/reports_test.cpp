@@ -24,6 +24,31 @@ TEST(MyPage, ANewNameIsCheckedStoredAndReported) {
     EXPECT_EQ(server.LastField("Online/UpdateOnline2", "name"), "松子");
 }
 
+TEST(MyPage, ADamagedProfileShowsAndUploadsOnlyWhatReads) {
+    TestServer server;
+    Player player({.prepare = [] {
+        for (const char* entry : {"3_1", "99_7", "zz_q", "5_0_1", "-1_0", "33_3"})
+            SaveData::OnlineBattleLog.Set(entry);
+        SaveData::OnlineCountAll.Set(2);
+        SaveData::OnlineCountWin.Set(9);
+        SaveData::OnlineWinConsective.Set(-4);
+    }});
+    player.WaitForScene("Title");
+    player.Tap("myPage");
+    player.WaitForScene("MyPage");
+    EXPECT_TRUE(player.Sees("recent/1") && !player.Sees("recent/2"));
+    EXPECT_EQ(player.TextOf("games"), "2戦 2勝");
+    EXPECT_TRUE(player.TextOf("winShare").endsWith(" 100%"));
+    EXPECT_TRUE(player.TextOf("streak").startsWith("0"));
+    EXPECT_EQ(SaveData::OnlineBattleLog.Get(), ",,,,3_1,,,,,33_3,");
+    EXPECT_EQ(player.log.lines.filter("does not read and is dropped").size(), 4) << "once each";
+    player.Tap("rename");
+    player.Type("nameDialog/name", "松子");
+    player.Tap("nameDialog/ok");
+    player.Wait(0.1);
+    EXPECT_EQ(server.LastField("Online/UpdateOnline2", "log_battle"), ",,,,3_1,,,,,33_3,");
+}
+
 TEST(Settings, ABackgroundIsReportedWhenSkippedAndWhenChanged) {
     TestServer server;
     Player player({.firstRun = true});

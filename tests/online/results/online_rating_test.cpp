@@ -2,7 +2,9 @@
 
 #include "online/results/disconnect_warning.h"
 #include "online/results/game_reports.h"
+#include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/webapi/online_api.h"
 #include "platform/clock.h"
 #include "tests/support/test_server.h"
 
@@ -33,6 +35,18 @@ TEST(OnlineRating, MovesByTheDifferenceWithABonusForNewcomers) {
     }
     EXPECT_TRUE(SaveData::OnlineBattleLog.Get().endsWith("33_1,33_0,"));
     EXPECT_EQ(SaveData::OnlineBestWinConsective.Get(), 3);
+}
+
+TEST(OnlineRating, AStoredRatingBeyondTheRangeCountsAsItsEnd) {
+    const TestProfile profile;
+    SaveData::OnlineCountAll.Set(30);
+    SaveData::OnlineRateTakeover.Set(99999);
+    EXPECT_EQ(Online::UserInit().rate, OnlineMaster::MaxRate);
+    EXPECT_EQ(MyPageData::NowRankGet().index, MyPageData::RateToRankIndex(OnlineMaster::MaxRate));
+    OnlineDto enemy{.rank = 99, .rate = 2500, .count_all = 30, .log_battle = "zz_q,3_1,99_7,"};
+    Settle(Lost, enemy);
+    EXPECT_EQ(std::pair(SaveData::OnlineRate.Get(), enemy.rate), std::pair(2772, 2528));
+    EXPECT_EQ(enemy.log_battle, "3_1,0_0,") << "the opponent's card keeps only what reads";
 }
 
 TEST(OnlineRating, EightDisconnectionsInTenLockForFiftyHours) {

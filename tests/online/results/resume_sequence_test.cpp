@@ -43,6 +43,12 @@ TEST_F(ResumeSequenceTest, AKilledGameWaitsForTheServerAndIsBookedOnceAsItsRecor
     EXPECT_EQ(SaveData::OnlineRate.Get(), 466);
     EXPECT_EQ(NewestResult(), "0_0");
     EXPECT_FALSE(ResumeSequence::InPlay());
+    // Counted as a game's end counts it, and the server's profile told at once.
+    EXPECT_EQ(SaveData::OnlineTotleCount.Get(), 1);
+    EXPECT_EQ(SaveData::OnlinePlayIdCount.Get(), 1);
+    player.WaitUntil([&] { return server.LastField("Online/UpdateOnline2", "rate") == "466"; });
+    EXPECT_EQ(server.LastField("Online/UpdateOnline2", "count_all"), "1");
+    EXPECT_TRUE(server.LastField("Online/UpdateOnline2", "log_battle").endsWith("0_0,"));
 
     Reopen(player, "Title");
     EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);

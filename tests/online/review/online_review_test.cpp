@@ -214,6 +214,21 @@ TEST(Tags, OthersTagsAreCheckedAndDoNotLeakIntoTheNextReview) {
     TapInto(player, "leave", "Title");
 }
 
+TEST(Tags, ShowADashForADateThatDoesNotRead) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
+    AddTagOfRen(server, 2, "2726FU8384FU");
+    BoardPlayer player(AsAoi(server));
+    for (const auto& [stored, shown] : {std::pair("2026-04-15 11:00:00", "2026/04/15 11:00:00"),
+                                        std::pair("yesterday", "-"), std::pair("", "-")}) {
+        server.Sql().Run("UPDATE tags SET updated_at = ?", {stored});
+        OpenRecordsTab(player, 3);
+        player.WaitFor("0/date");
+        EXPECT_EQ(player.TextOf("0/date"), shown) << stored;
+        TapInto(player, "back", "Title");
+    }
+}
+
 using OnlineReviewLook = LanguageTest;
 
 TEST_P(OnlineReviewLook, TheTagListATagTheRecordAndTheEditor) {

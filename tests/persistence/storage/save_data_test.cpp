@@ -37,7 +37,11 @@ TEST(SaveData, StagesOnlyRiseAndAddUpToStars) {
     StageClear.Set(2);
     NowDifficulty = Easy;
     EXPECT_EQ(StageClear.Get(), 7);
-    EXPECT_EQ(StarSum(), 9);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 9);
+    // A damaged count goes no further than the stages there are.
+    StageClear.Set(99999);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 12);
+    EXPECT_EQ(StarSum(std::array{10, 10, 10}), 10);
 }
 
 TEST(SaveData, CountsOnlyTheFilledSlotsThatThePlayerOwns) {
@@ -67,7 +71,9 @@ TEST(SaveData, TheRatingIsClampedAndThenReported) {
     OnlineRateTakeover.Set(3000);
     onlineRateWritten = {};
     EXPECT_EQ(reported, QList({0, 2800}));
-    EXPECT_EQ(OnlineRate.Get(), 3000);
+    EXPECT_EQ(OnlineRate.Get(), 2800);
+    OnlineRateTakeover.Set(-7);
+    EXPECT_EQ(OnlineRate.Get(), 0);
 }
 
 TEST(SaveData, TheBattleLogHoldsTheLastTenResults) {

@@ -43,6 +43,12 @@ TEST(Export, MatchesTheGoldenFiles) {
         {"three_pawns", Game("0054FU5354FU5958OU", Kyokumen::TEAI_11_FUSANBYOU)},
         {"repetition", Game(QString("2838HI8272HI3828HI7282HI").repeated(3) + "2838HI", 0, 2)},
         {"move_limit", Game("7776FU", 0, 2)},
+        // A horse, a dragon and each promoted minor move, and three promoted pieces are taken.
+        {"promoted_pieces",
+         Game("7776FU3334FU8822UM3122GI0055KA6162KI5533UM4142KI3322UM6261KI2211UM6162KI2726FU6261KI"
+              "2625FU6162KI2524FU2324FU2824HI6261KI2423RY6162KI2321RY4241KI0054GI6272KI5453NG7262KI"
+              "5352NG5152OU5958OU6272KI0075KE7262KI7583NK6272KI8382NK7262KI0094KY6272KI9493NY7262KI"
+              "9392NY6272KI2131RY4131KI")},
         {"perpetual_check",
          Game("7776FU5142OU8833UM4252OU3343UM" + QString("5251OU4333UM5152OU3343UM").repeated(3), 0, 1)}};
     const char* handicaps[] = {"bishop",     "rook",         "rook_lance", "two_pieces",     "four_pieces",
@@ -74,6 +80,21 @@ TEST(Export, NamesAndTitlesCannotAddStatements) {
     EXPECT_THAT(KifuText::GetKifTextToKifuData(game, names).split("\r\n"),
                 testing::IsSupersetOf<QString>({"先手：x y,z", "後手：後 手", "   1 投了 (00:00/00:00:00)"}));
     EXPECT_EQ(KifuCSAConverter::ToShiftJis("歩🙂简a"), "\x95\xe0??a");
+}
+
+TEST(Export, StartsThePlayTimeBeforeTheEndAndNeverAfterIt) {
+    const std::pair<int, const char*> cases[] = {
+        {245, "2017/09/26 16:36:49"}, {0, "2017/09/26 16:40:54"}, {-3600, "2017/09/26 16:40:54"}};
+    for (const auto& [seconds, start] : cases) {
+        KifuData game = Game("7776FU");
+        game.time = seconds;
+        EXPECT_THAT(KifuText::GetCsaTextToKifuData(game, {}).split("\r\n"),
+                    testing::IsSupersetOf<QString>(
+                        {QString("$START_TIME:") + start, "$END_TIME:2017/09/26 16:40:54"}))
+            << seconds;
+        EXPECT_TRUE(KifuText::GetKifTextToKifuData(game, {}).startsWith(QString("開始日時：") + start))
+            << seconds;
+    }
 }
 
 TEST(Export, NamesThePlayersFromTheRecord) {

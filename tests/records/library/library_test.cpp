@@ -42,21 +42,28 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
 
 TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
     const TestProfile profile;
-    const QStringList unreadable{"{broken",
-                                 "[]",
-                                 R"({"kifu":""})",
-                                 R"({"kifu":"7775FU"})",
-                                 R"({"kifu":"7776FU","teai":12})",
+    const QStringList unreadable{"{broken", "[]", R"({"kifu":""})", R"({"kifu":"7775FU"})",
                                  R"({"kifu":"7776FU","level":"3"})"};
     for (int slot = 1; slot <= unreadable.size(); ++slot) {
         SaveData::UserKifuRecord(slot, unreadable[slot - 1]);
         EXPECT_FALSE(SavedGames::KifuLoad(slot)) << slot;
     }
+    // A handicap that the table does not know opens as an even game, and its slot stays as it was stored.
+    for (const int teai : {12, 99, -1}) {
+        const QString stored = QString(R"({"kifu":"7776FU","teai":%1})").arg(teai);
+        SaveData::UserKifuRecord(6, stored);
+        const auto game = SavedGames::KifuLoad(6);
+        ASSERT_TRUE(game) << teai;
+        EXPECT_EQ(game->teai, 0);
+        EXPECT_EQ(game->kifu.size(), 1);
+        EXPECT_EQ(SaveData::UserKifuLoad(6), stored);
+    }
+    SaveData::UserKifuRecord(6, "");
     EXPECT_TRUE(SavedGames::KifuSave({.kifu = "7776FU", .level = 3}, "\"題\""));
     EXPECT_EQ(SaveData::UserKifuLoad(1), "{broken");
     EXPECT_EQ(
-        SaveData::UserKifuLoad(7),
-        R"({"id":7,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
+        SaveData::UserKifuLoad(6),
+        R"({"id":6,"generateId":"","kifu":"7776FU","level":3,"result":0,"playType":0,"time":0,"count":0,)"
         R"("order":0,"unique":0,"outeCount":0,"appVer":"","int01":0,"int02":0,"int03":0,"string01":"\"題\"",)"
         R"("string02":"","string03":"","insertDatetime":"","insertDate":"","teai":0})");
 }

@@ -81,6 +81,12 @@ TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
     OpenRecordsTab(player, 1);
     player.Tap("game1/review");
     player.Tap("refused/ok");
+    // The export's choice makes way for the refusal rather than hide it.
+    player.Tap("game1/export");
+    player.Tap("kifFile");
+    player.WaitFor("refused");
+    EXPECT_FALSE(player.Sees("exportDialog"));
+    player.Tap("refused/ok");
     player.Tap("tabs/choice2");
     player.WaitFor("tags/notice");
     EXPECT_TRUE(player.Reads("付箋はまだありません"));

@@ -104,6 +104,16 @@ TEST(OpeningOrders, DecideHowEqualsStand) {
     ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top[1].name, table[0].Name(0)) << "a later equal does not displace it";
     EXPECT_EQ(RecordFigures::ShareText(top[0].part, top[0].whole), "60.0％");
+
+    // Damaged counts share at most the whole and at least none.
+    const std::pair<std::pair<int, int>, const char*> shares[] = {
+        {{3, 1}, "100.0％"}, {{-1, 4}, "0.0％"}, {{1, 0}, "0％"}};
+    for (const auto& [counts, shown] : shares) {
+        EXPECT_EQ(RecordFigures::ShareText(counts.first, counts.second), shown) << counts.first;
+        EXPECT_EQ(SenkeiOrder::WinRate({1, counts.second, counts.first}) * 100,
+                  QString(shown).chopped(1).toFloat());
+    }
+    EXPECT_EQ(RecordFigures::RatioText({.win = 5, .lose = -3}), "1.000");
 }
 
 TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
@@ -137,6 +147,16 @@ TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
     TapInto(player, "toOpenings", "SenkeiRanking");
     player.WaitFor("none");
     EXPECT_FALSE(player.Sees("busy"));
+}
+
+TEST(OpeningRanking, ShowsDamagedCountsAsAtMostTheWhole) {
+    TestServer server;
+    server.Sql().Run("INSERT INTO opening_counts VALUES (0, '2026-04-10', 8, 4), (1, '2026-04-10', 10, 30)");
+    Player player(AsAoi(server, "Record"));
+    TapInto(player, "toOpenings", "SenkeiRanking");
+    EXPECT_EQ(player.TextOf("place1/rate"), "100.0%");
+    player.Tap("order/choice1");
+    EXPECT_EQ(player.TextOf("place1/rate"), "100.0%");
 }
 
 using RecordsLook = LanguageTest;

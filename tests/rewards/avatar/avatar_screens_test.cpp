@@ -122,7 +122,7 @@ TEST_P(AvatarLook, MyPageShopAndFittingRoom) {
                        SaveData::UserName.Set("松風太郎");
                        SaveData::OnlineCountAll.Set(3);
                        SaveData::OnlineCountWin.Set(2);
-                       for (const char* entry : {"0_0", "12_1", "25_2", "99_3", "x"})
+                       for (const char* entry : {"0_0", "12_1", "25_2", "33_3", "x"})
                            SaveData::OnlineBattleLog.Set(entry);
                    }});
     player.Tap("myPage");
