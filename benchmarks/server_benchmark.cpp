@@ -19,9 +19,11 @@ namespace {
 constexpr int kSlowConnections = 300;
 constexpr int kUnreadPipelines = 5;
 constexpr int kLoadsInAPipeline = 300;
-// Backup stores begun every kStoreInterval, each from the next of kStoreAddresses.
-constexpr int kStoresAtOnce = 5;
-constexpr auto kStoreInterval = std::chrono::milliseconds(100);
+// Backup stores begun every kStoreInterval, each from the next of kStoreAddresses, kStores in all: a server
+// that hashes on its serving thread falls ten seconds behind.
+constexpr int kStoresAtOnce = 20;
+constexpr auto kStoreInterval = std::chrono::seconds(1);
+constexpr int kStores = 200;
 constexpr int kStoreAddresses = 20;
 constexpr int kLogins = 150;
 constexpr auto kBetweenLogins = std::chrono::milliseconds(50);
@@ -153,7 +155,7 @@ void HostileClientsAtTheServer(benchmark::State& state) {
     QTimer flood;
     flood.callOnTimeout([&] {
         std::erase_if(stores, [](Exchange& store) { return store.Answer().has_value(); });
-        for (int store = 0; store < kStoresAtOnce; ++store, ++storesBegun) {
+        for (int store = 0; store < kStoresAtOnce && storesBegun < kStores; ++store, ++storesBegun) {
             stores.emplace_back(server.port,
                                 Post("Takeover/InsertData", {{"generateId", ""},
                                                              {"name", QString("f%1").arg(storesBegun)},
