@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "persistence/wire/wire_codec.h"
 #include "platform/log.h"
@@ -28,6 +29,8 @@ constexpr char kContentType[] = "application/x-msgpack";
 // What the library may use for one connection: the head, with room for its own bookkeeping. Bodies are
 // kept apart, within `longestBody`.
 constexpr qsizetype kConnectionMemoryBeyondHead = 16 << 10;
+// How long a stopping front waits, in milliseconds, for the connections that wait for an answer to close.
+constexpr int kMostStopWaits = 2000;
 // How often the deadlines of the connections are looked at.
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 // How long a refused client may go on sending, unread, before the connection is cut.
@@ -261,13 +264,27 @@ public:
             const std::scoped_lock lock(gate->mutex);
             gate->listener = nullptr;
         }
+        std::vector<MHD_Connection*> unanswered;
         {
             const std::scoped_lock lock(mutex);
             watching = false;
+            stopping = true;
+            for (const auto& [request, exchange] : held)
+                if (!exchange->reply) unanswered.push_back(exchange->connection);
         }
         watched.notify_all();
         if (watchdog.joinable()) watchdog.join();
-        if (daemon) MHD_stop_daemon(daemon);
+        if (!daemon) return;
+        // The library stops only once no connection is held for an answer: those that wait are closed first.
+        for (MHD_Connection* connection : unanswered) MHD_resume_connection(connection);
+        for (int wait = 0; wait < kMostStopWaits; ++wait) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (held.empty()) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        MHD_stop_daemon(daemon);
     }
 
     void Listen(const QHostAddress& address, quint16 wantedPort) {
@@ -377,6 +394,7 @@ private:
             {
                 const std::scoped_lock lock(listener.mutex);
                 (*exchange)->connection = nullptr;
+                listener.held.erase(exchange->get());
             }
             delete exchange;
         }
@@ -405,9 +423,15 @@ private:
                 return MHD_YES;
             }
             reply = exchange.reply;
+            if (reply) listener.held.erase(&exchange);
         }
         if (reply) return Send(connection, reply->first, reply->second);
-        if (exchange.suspended) return MHD_YES;
+        if (exchange.suspended) {
+            const std::scoped_lock lock(listener.mutex);
+            if (!listener.stopping) return MHD_YES;
+            listener.held.erase(&exchange);
+            return MHD_NO;
+        }
         if (!exchange.headChecked) {
             exchange.headChecked = true;
             if (const auto refused = CheckHead(connection, exchange, method, version, listener.limits))
@@ -434,9 +458,12 @@ private:
             const std::scoped_lock lock(listener.mutex);
             if (link && link->phase == Link::Phase::Refused) return MHD_NO;
             if (link) link->phase = Link::Phase::Answering;
+            if (listener.stopping) return MHD_NO;
+            listener.held.emplace(&exchange, *static_cast<std::shared_ptr<Exchange>*>(*context));
+            // Under the lock, so that a stopping front sees it suspended once it is held.
+            exchange.suspended = true;
+            MHD_suspend_connection(connection);
         }
-        exchange.suspended = true;
-        MHD_suspend_connection(connection);
         QMetaObject::invokeMethod(
             &listener.context, [&listener, request] { listener.handler(request); }, Qt::QueuedConnection);
         return MHD_YES;
@@ -460,7 +487,8 @@ private:
         MHD_Connection* connection = nullptr;
         {
             const std::scoped_lock lock(gate.listener->mutex);
-            if (exchange.reply || !exchange.connection || !exchange.suspended) return;
+            if (exchange.reply || !exchange.connection || !exchange.suspended || gate.listener->stopping)
+                return;
             exchange.reply.emplace(status, body);
             connection = exchange.connection;
         }
@@ -537,6 +565,9 @@ private:
     bool watching = true;
     std::condition_variable watched;
     std::thread watchdog;
+    // The requests whose connections the library holds suspended, until it has taken their answers.
+    std::unordered_map<Exchange*, std::shared_ptr<Exchange>> held;
+    bool stopping = false;
 
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 };
