@@ -21,6 +21,7 @@ public:
         std::ranges::sort(milliseconds);
         state.counters["samples"] = milliseconds.size();
         state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
+        state.counters["p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
         state.counters["longest_ms"] = milliseconds.back();
     }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QRandomGenerator>
+#include <QThreadPool>
 
 #include "platform/clock.h"
+#include "server/core/actions.h"
 #include "server/core/call.h"
 #include "server/core/database.h"
 #include "server/core/password_pace.h"
@@ -36,7 +38,8 @@ public:
     explicit GameServer(const Options& options);
     ~GameServer();
 
-    // A password check may be answered later, once its wait is over.
+    // A call that checks or stores a password is answered later: once its wait is over and the slow part is
+    // done on a thread of its own.
     void Serve(const WebFront::Request& request);
 
     quint16 Port() const { return front.Port(); }
@@ -46,6 +49,9 @@ public:
 
 private:
     Call CallOf(const WebFront::Request& request);
+    void DoPasswordWork(const WebFront::Request& request, const QStringList& keys);
+    void Finish(const WebFront::Request& request, const QStringList& keys,
+                const std::shared_ptr<const Password::Work>& work);
 
     std::function<DateTime()> now;
     std::function<PasswordPace::Time()> steadyNow;
@@ -55,6 +61,8 @@ private:
     Database store;
     Hub hub;
     WebFront front;
+    // Hashes and checks passwords. Last, so that it ends first, while what it hands its work to still lives.
+    QThreadPool passwordWork;
 };
 
 }  // namespace Server

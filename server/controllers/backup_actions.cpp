@@ -3,7 +3,6 @@
 
 #include "persistence/wire/account_records.h"
 #include "server/core/actions.h"
-#include "server/core/password.h"
 
 // A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one.
 namespace Server {
@@ -12,6 +11,9 @@ namespace {
 using Reply = BM::TakeoverCustomJson;
 
 constexpr int kShortestCredential = 4;
+// As long as the game's dialogs let a player type.
+constexpr int kLongestName = 8;
+constexpr int kLongestPassword = 64;
 constexpr int kUidWords = 8;
 constexpr char kWrongPassword[] = "the name and the password do not match";
 
@@ -35,8 +37,18 @@ Reply Error(const char* text) {
     return reply;
 }
 
-QString NewCredential(const Call& call, const char* field) {
+QString Credential(const Call& call, const char* field, int longest) {
     const QString text = call.Text(field);
+    if (text.size() > longest) throw Refusal(std::string(field) + " is too long");
+    return text;
+}
+
+QString NameIn(const Call& call, const char* field = "name") { return Credential(call, field, kLongestName); }
+QString PasswordIn(const Call& call, const char* field = "password") {
+    return Credential(call, field, kLongestPassword);
+}
+
+QString NewCredential(const QString& text, const char* field) {
     if (text.size() < kShortestCredential) throw Refusal(std::string(field) + " is too short");
     return text;
 }
@@ -69,15 +81,19 @@ QString IssueUid(const Call& call, const Backup& backup) {
     return uid;
 }
 
+std::optional<Backup> OfUid(const Call& call) {
+    return call.db.SelectOne<Backup>(
+        "SELECT backup_id, name, password_hash, data, savedata_ver "
+        "FROM backup_uids JOIN backups ON backups.id = backup_id WHERE uid = ?",
+        {call.Text("uid")});
+}
+
 // The backup of the uid sent. A uid that comes back proves that its restore has ended, and only then do the
 // uids issued before it lapse.
 std::optional<Backup> Held(const Call& call) {
     const QString uid = call.Text("uid");
     if (uid.isEmpty()) throw Refusal("uid is empty");
-    const auto backup = call.db.SelectOne<Backup>(
-        "SELECT backup_id, name, password_hash, data, savedata_ver "
-        "FROM backup_uids JOIN backups ON backups.id = backup_id WHERE uid = ?",
-        {uid});
+    const auto backup = OfUid(call);
     if (backup) {
         call.db.Run(
             "DELETE FROM backup_uids WHERE backup_id = ? AND id < (SELECT id FROM backup_uids WHERE uid = ?)",
@@ -87,7 +103,7 @@ std::optional<Backup> Held(const Call& call) {
 }
 
 bool Opens(const Call& call, const Backup& backup) {
-    const bool matched = Password::Matches(call.Text("password"), backup.passwordHash);
+    const bool matched = call.passwords->Matches(PasswordIn(call), backup.passwordHash);
     call.passwordChecked(matched);
     return matched;
 }
@@ -100,23 +116,23 @@ Action ByUid(const char* name, Reply (*action)(const Call&, const Backup&)) {
             }};
 }
 
-Reply CheckName(const Call& call) {
-    return {.exists = Named(call, call.Text("name")).has_value(), .isUid = true};
-}
+Reply CheckName(const Call& call) { return {.exists = Named(call, NameIn(call)).has_value(), .isUid = true}; }
 
 Reply InsertData(const Call& call) {
-    const QString name = NewCredential(call, "name");
+    const QString name = NewCredential(NameIn(call), "name");
     if (Named(call, name)) return {.exists = true, .isUid = true};
+    const QString password = NewCredential(PasswordIn(call), "password");
     call.db.Run(
         "INSERT INTO backups (name, password_hash, generate_id, data, savedata_ver, updated_at) "
         "VALUES (?, ?, ?, ?, ?, ?)",
-        {name, Password::Hash(NewCredential(call, "password")), UserOrNobody(call, "generateId"),
-         Snapshot(call), Version(call), call.now});
+        {name, call.passwords->Hash(password), UserOrNobody(call, "generateId"), Snapshot(call),
+         Version(call), call.now});
     return Record(IssueUid(call, Named(call, name).value()), name, Snapshot(call));
 }
 
 Reply LoadFromNameAndPassword(const Call& call) {
-    const auto backup = Named(call, call.Text("name"));
+    const auto backup = Named(call, NameIn(call));
+    PasswordIn(call);
     if (!backup) call.passwordChecked(false);
     if (!backup || !Opens(call, *backup)) return Error(kWrongPassword);
     if (backup->version <= Version(call)) return Record(IssueUid(call, *backup), backup->name, backup->data);
@@ -141,7 +157,7 @@ Reply UpdateData(const Call& call, const Backup& backup) {
 
 Reply UpdateName(const Call& call, const Backup& backup) {
     if (!Opens(call, backup)) return Error(kWrongPassword);
-    const QString name = NewCredential(call, "newName");
+    const QString name = NewCredential(NameIn(call, "newName"), "newName");
     if (name != backup.name && Named(call, name)) return Error("the name is taken");
     call.db.Run("UPDATE backups SET name = ? WHERE id = ?", {name, backup.id});
     return Record(call.Text("uid"), name, backup.data);
@@ -149,16 +165,34 @@ Reply UpdateName(const Call& call, const Backup& backup) {
 
 Reply UpdatePassword(const Call& call, const Backup& backup) {
     if (!Opens(call, backup)) return Error(kWrongPassword);
+    const QString password = NewCredential(PasswordIn(call, "newPassword"), "newPassword");
     call.db.Run("UPDATE backups SET password_hash = ? WHERE id = ?",
-                {Password::Hash(NewCredential(call, "newPassword")), backup.id});
+                {call.passwords->Hash(password), backup.id});
     return LoadFromUid(call, backup);
 }
 
-QString NameOfUid(const Call& call) {
-    return call.db
-        .Value("SELECT name FROM backup_uids JOIN backups ON backups.id = backup_id WHERE uid = ?",
-               {call.Text("uid")})
-        .toString();
+// What the server is to do ahead of an action that checks the form's password against the backup's.
+PasswordNeeds CheckOf(const Call& call, const std::optional<Backup>& backup, const QString& name) {
+    PasswordNeeds needs{.checkedName = name};
+    if (backup) needs.check = Password::Work::Check{PasswordIn(call), backup->passwordHash};
+    return needs;
+}
+
+PasswordNeeds NeedsOfName(const Call& call) { return CheckOf(call, Named(call, NameIn(call)), NameIn(call)); }
+
+PasswordNeeds NeedsOfUid(const Call& call) {
+    const auto backup = OfUid(call);
+    return CheckOf(call, backup, backup ? backup->name : QString());
+}
+
+PasswordNeeds NeedsOfNewPassword(const Call& call) {
+    PasswordNeeds needs = NeedsOfUid(call);
+    needs.hashed.append(NewCredential(PasswordIn(call, "newPassword"), "newPassword"));
+    return needs;
+}
+
+PasswordNeeds NeedsOfInsert(const Call& call) {
+    return {.hashed = {NewCredential(PasswordIn(call), "password")}};
 }
 
 void SaveBeforeTakeOver(const Call& call) {
@@ -166,16 +200,16 @@ void SaveBeforeTakeOver(const Call& call) {
                 {UserOrNobody(call, "generate_id"), Snapshot(call), Version(call), call.now});
 }
 
-const Actions actions{{"Takeover/CheckName", CheckName},
-                      {"Takeover/InsertData", InsertData},
-                      Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword)
-                          .ChecksPasswordOf([](const Call& call) { return call.Text("name"); }),
-                      {"Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver},
-                      ByUid("Takeover/LoadFromUid", LoadFromUid),
-                      ByUid("Takeover/CheckPassword", CheckPassword).ChecksPasswordOf(NameOfUid),
-                      ByUid("Takeover/UpdateData", UpdateData),
-                      ByUid("Takeover/UpdateName", UpdateName).ChecksPasswordOf(NameOfUid),
-                      ByUid("Takeover/UpdatePassword", UpdatePassword).ChecksPasswordOf(NameOfUid)};
+const Actions actions{
+    {"Takeover/CheckName", CheckName},
+    Action("Takeover/InsertData", InsertData).NeedsPasswords(NeedsOfInsert),
+    Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword).NeedsPasswords(NeedsOfName),
+    {"Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver},
+    ByUid("Takeover/LoadFromUid", LoadFromUid),
+    ByUid("Takeover/CheckPassword", CheckPassword).NeedsPasswords(NeedsOfUid),
+    ByUid("Takeover/UpdateData", UpdateData),
+    ByUid("Takeover/UpdateName", UpdateName).NeedsPasswords(NeedsOfUid),
+    ByUid("Takeover/UpdatePassword", UpdatePassword).NeedsPasswords(NeedsOfNewPassword)};
 
 }  // namespace
 }  // namespace Server

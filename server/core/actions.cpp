@@ -41,14 +41,14 @@ QByteArray Answer(const QString& action, const Call& call) try {
     return Failure(action, fault.what(), "server fault");
 }
 
-std::optional<QString> PasswordCheckedBy(const QString& action, const Call& call) {
+std::optional<PasswordNeeds> PasswordNeedsOf(const QString& action, const Call& call) {
     const auto found = Registry().constFind(action);
-    if (found == Registry().cend() || !found->passwordOf) return std::nullopt;
+    if (found == Registry().cend() || !found->passwordNeeds) return std::nullopt;
     try {
-        return found->passwordOf(call);
+        return found->passwordNeeds(call);
     } catch (const std::exception&) {
         // The action itself refuses the form.
-        return QString();
+        return PasswordNeeds{.checkedName = QString()};
     }
 }
 

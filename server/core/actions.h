@@ -5,6 +5,15 @@
 
 namespace Server {
 
+// What an action will ask of passwords, so that the server can pace it and do the slow part beforehand.
+struct PasswordNeeds {
+    // The backup whose password it checks, or none when it checks none; an empty name when it cannot be told.
+    std::optional<QString> checkedName;
+    std::optional<Password::Work::Check> check;
+    // What it will keep as hashes.
+    QStringList hashed;
+};
+
 // A function from a Call to a reply record, or to nothing for the plain reply, and the end of its address.
 struct Action {
     template <std::invocable<const Call&> Function>
@@ -19,16 +28,15 @@ struct Action {
         };
     }
 
-    // For an action that checks the password of a backup: finds the backup's name, or an empty text, so that
-    // the checks of one name can be paced.
-    Action& ChecksPasswordOf(std::function<QString(const Call&)> backupName) {
-        passwordOf = std::move(backupName);
+    // For an action that checks or stores a password: what it will ask of passwords, found before it runs.
+    Action& NeedsPasswords(std::function<PasswordNeeds(const Call&)> needs) {
+        passwordNeeds = std::move(needs);
         return *this;
     }
 
     QString name;
     std::function<QByteArray(const Call&)> answer;
-    std::function<QString(const Call&)> passwordOf;
+    std::function<PasswordNeeds(const Call&)> passwordNeeds;
 };
 
 // Each file of server/controllers/ makes its actions known with one of these:
@@ -41,7 +49,7 @@ struct Actions {
 // and change nothing: to the client a reply without one means that all went well.
 QByteArray Answer(const QString& action, const Call& call);
 
-// None unless the action checks a password; then the name of the backup whose password it checks.
-std::optional<QString> PasswordCheckedBy(const QString& action, const Call& call);
+// None unless the action checks or stores a password.
+std::optional<PasswordNeeds> PasswordNeedsOf(const QString& action, const Call& call);
 
 }  // namespace Server

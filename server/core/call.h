@@ -4,6 +4,7 @@
 
 #include "platform/http.h"
 #include "server/core/database.h"
+#include "server/core/password.h"
 
 namespace Server {
 
@@ -30,6 +31,8 @@ struct Call {
     std::function<bool(const QString& user)> isPlaying;
     // Hears the outcome of each password check.
     std::function<void(bool matched)> passwordChecked = [](bool) {};
+    // Checks and hashes passwords; what the server did of it beforehand is not done again.
+    std::shared_ptr<const Password::Work> passwords = std::make_shared<Password::Work>();
 };
 
 }  // namespace Server

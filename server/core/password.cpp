@@ -31,3 +31,27 @@ bool Password::Matches(const QString& password, const QString& hash) {
 }
 
 }  // namespace Server
+
+namespace Server::Password {
+
+Work::Work(const std::optional<Check>& check, const QStringList& texts) : checked(check) {
+    if (check) matched = Password::Matches(check->password, check->hash);
+    for (const QString& text : texts) {
+        try {
+            hashes.insert(text, Password::Hash(text));
+        } catch (const StorageFault&) {
+        }
+    }
+}
+
+bool Work::Matches(const QString& password, const QString& hash) const {
+    if (checked && checked->password == password && checked->hash == hash) return matched;
+    return Password::Matches(password, hash);
+}
+
+QString Work::Hash(const QString& text) const {
+    const auto found = hashes.constFind(text);
+    return found != hashes.cend() ? *found : Password::Hash(text);
+}
+
+}  // namespace Server::Password

@@ -3,12 +3,6 @@
 #include <QCryptographicHash>
 
 namespace Server {
-namespace {
-
-// No more than this many keys are remembered; the oldest go first.
-constexpr qsizetype kMostTrails = 100'000;
-
-}  // namespace
 
 PasswordPace::Wait PasswordPace::After(int failures) {
     if (failures < kFreeFailures) return Wait(0);
@@ -17,24 +11,44 @@ PasswordPace::Wait PasswordPace::After(int failures) {
 }
 
 PasswordPace::Trail& PasswordPace::TrailOf(const QString& key, Time now) {
-    if (trails.size() >= kMostTrails) {
-        erase_if(trails, [now](const auto& trail) { return now - trail.value().lastFailure > kMemory; });
-        if (trails.size() >= kMostTrails) trails.clear();
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+    auto found = trails.find(hash);
+    if (found == trails.end()) {
+        if (trails.size() >= kMostTrails) {
+            trails.remove(order.front().key);
+            order.pop_front();
+        }
+        order.push_back({hash});
+        found = trails.insert(hash, std::prev(order.end()));
+    } else {
+        order.splice(order.end(), order, *found);
     }
-    Trail& trail = trails[QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256)];
-    if (trail.failures > 0 && now - trail.lastFailure > kMemory) trail = {};
+    Trail& trail = **found;
+    if (trail.failures > 0 && now - trail.lastFailure > kMemory) trail = {hash, 0, trail.waiting};
     return trail;
 }
 
-PasswordPace::Wait PasswordPace::Book(const QStringList& keys, Time now) {
+std::optional<PasswordPace::Wait> PasswordPace::Book(const QStringList& keys, Time now) {
+    if (keys.isEmpty()) return Wait(0);
+    if (TrailOf(keys.first(), now).waiting >= kMostWaiting) return std::nullopt;
     Time start = now;
     for (const QString& key : keys) start = std::max(start, TrailOf(key, now).nextCheck);
-    // Checks that are booked together follow one another.
+    // Checks that are booked together follow one another, but none waits longer than one pace.
+    start = std::min(start, now + kLongestWait);
     for (const QString& key : keys) {
         Trail& trail = TrailOf(key, now);
         if (trail.failures >= kFreeFailures) trail.nextCheck = start + After(trail.failures);
     }
-    return std::chrono::ceil<Wait>(start - now);
+    const Wait wait = std::chrono::ceil<Wait>(start - now);
+    if (wait.count() > 0) ++TrailOf(keys.first(), now).waiting;
+    return wait;
+}
+
+void PasswordPace::Release(const QStringList& keys) {
+    if (keys.isEmpty()) return;
+    const auto found =
+        trails.constFind(QCryptographicHash::hash(keys.first().toUtf8(), QCryptographicHash::Sha256));
+    if (found != trails.cend() && (*found)->waiting > 0) --(*found)->waiting;
 }
 
 void PasswordPace::Record(const QStringList& keys, bool matched, Time now) {
@@ -42,7 +56,7 @@ void PasswordPace::Record(const QStringList& keys, bool matched, Time now) {
         Trail& trail = TrailOf(key, now);
         if (matched) {
             // Only the name's: a client that knows one password has not earned more guesses at others.
-            if (key == keys.first()) trail = {};
+            if (key == keys.first()) trail = {trail.key, 0, trail.waiting};
             continue;
         }
         ++trail.failures;

@@ -3,12 +3,16 @@
 #include <QHash>
 #include <QStringList>
 #include <chrono>
+#include <list>
+#include <optional>
 
 namespace Server {
 
 // Slows down the guessing of passwords. The checks of one key (a backup's name, a client's address) are free
 // until a few of them have failed in a row; then each further check waits for longer than the one before,
-// up to kLongestWait. A success clears the first key; failures that lie kMemory back are forgotten.
+// up to kLongestWait, which no check waits beyond. Only kMostWaiting checks of one name wait at once, so that
+// a stranger's guesses cannot push the owner's check far back. A success clears the first key; failures that
+// lie kMemory back are forgotten. Of more than kMostTrails keys, the longest untouched are forgotten first.
 class PasswordPace {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -18,22 +22,32 @@ public:
     static constexpr Wait kFirstWait{1000};
     static constexpr Wait kLongestWait{30'000};
     static constexpr std::chrono::minutes kMemory{15};
+    static constexpr int kMostWaiting = 4;
+    static constexpr qsizetype kMostTrails = 100'000;
 
-    // Books a check of these keys, the backup's name first: how long from `now` it has to wait.
-    Wait Book(const QStringList& keys, Time now);
+    // Books a check of these keys, the backup's name first: how long from `now` it has to wait, or nothing
+    // when kMostWaiting checks of the first key wait already. A check that waits ends with Release.
+    std::optional<Wait> Book(const QStringList& keys, Time now);
+    void Release(const QStringList& keys);
     void Record(const QStringList& keys, bool matched, Time now);
+
+    qsizetype Trails() const { return trails.size(); }
 
 private:
     struct Trail {
+        QByteArray key;
         int failures = 0;
+        int waiting = 0;
         Time lastFailure, nextCheck;
     };
 
     static Wait After(int failures);
     Trail& TrailOf(const QString& key, Time now);
 
-    // By a hash of the key, so that a long name costs nothing and no name is kept.
-    QHash<QByteArray, Trail> trails;
+    // The most recently touched last. By a hash of the key, so that a long name costs nothing and no name is
+    // kept.
+    std::list<Trail> order;
+    QHash<QByteArray, std::list<Trail>::iterator> trails;
 };
 
 }  // namespace Server

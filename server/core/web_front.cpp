@@ -1,53 +1,54 @@
 #include "server/core/web_front.h"
 
+#include <microhttpd.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
+#include <QHash>
 #include <QUrl>
+#include <condition_variable>
+#include <cstdarg>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "persistence/wire/wire_codec.h"
+#include "platform/log.h"
 
+// The network side is libmicrohttpd's: it parses the heads, keeps to the memory bound of each connection,
+// counts the inactive time and reads a connection's next request only once its last answer has gone. What it
+// lets pass that HTTP/1.1 refuses is refused here, before a body is read.
 namespace Server {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr QStringView kApiRoot = u"/Shogi/";
 constexpr QStringView kAnalyticsPath = u"/collect";
-constexpr QByteArrayView kEndOfHead = "\r\n\r\n";
-// What the socket may hold beyond what has been taken from it.
-constexpr qint64 kSocketBuffer = 64 << 10;
+constexpr char kContentType[] = "application/x-msgpack";
+// What the library may use for one connection: the head, with room for its own bookkeeping. Bodies are
+// kept apart, within `longestBody`.
+constexpr qsizetype kConnectionMemoryBeyondHead = 16 << 10;
+// How long a stopping front waits, in milliseconds, for the connections that wait for an answer to close.
+constexpr int kMostStopWaits = 2000;
+// How often the deadlines of the connections are looked at.
+constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 // How long a refused client may go on sending, unread, before the connection is cut.
-constexpr int kDrainMilliseconds = 2000;
+constexpr auto kDrainTime = std::chrono::seconds(2);
+// Refusals are logged for one address in bursts of at most kRefusalBurst lines and then at most
+// kRefusalLinesPerSecond; the others are counted in the next line.
+constexpr int kRefusalBurst = 10;
+constexpr int kRefusalLinesPerSecond = 3;
+constexpr qsizetype kMostLoggedAddresses = 10'000;
 
 enum Status {
-    kOk = 200,
     kBadRequest = 400,
     kTimeout = 408,
     kLengthRequired = 411,
     kBodyTooLarge = 413,
+    kUriTooLong = 414,
     kHeadTooLarge = 431,
-};
-
-QByteArray Reason(int status) {
-    switch (status) {
-        case kOk: return "OK";
-        case kBadRequest: return "Bad Request";
-        case kTimeout: return "Request Timeout";
-        case kLengthRequired: return "Length Required";
-        case kBodyTooLarge: return "Content Too Large";
-        case kHeadTooLarge: return "Request Header Fields Too Large";
-        default: return status < kBadRequest ? "OK" : "Error";
-    }
-}
-
-// The request line and the headers that matter here.
-struct Head {
-    QByteArray method, target;
-    qsizetype bodyLength = 0;
-    bool keepAlive = true;
-    bool expectsContinue = false;
+    kServiceUnavailable = 503,
 };
 
 // Why a request is not read any further.
@@ -56,215 +57,528 @@ struct Refused {
     const char* text;
 };
 
-std::variant<Head, Refused> ParseHead(QByteArrayView text, const WebFront::Limits& limits) {
-    const QList<QByteArray> lines = text.toByteArray().split('\n');
-    const QList<QByteArray> request = lines.first().trimmed().split(' ');
-    if (request.size() != 3 || !request[2].startsWith("HTTP/1."))
-        return Refused{kBadRequest, "not a request"};
-    Head head{request[0], request[1]};
-    head.keepAlive = request[2] != "HTTP/1.0";
-    bool hasLength = false;
-    for (const QByteArray& line : lines.sliced(1)) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) return Refused{kBadRequest, "a header without a name"};
-        const QByteArray name = line.left(colon).trimmed().toLower(), value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool isNumber = false;
-            const qlonglong length = value.toLongLong(&isNumber);
-            if (!isNumber || length < 0 || (hasLength && length != head.bodyLength))
-                return Refused{kBadRequest, "bad body length"};
-            if (length > limits.longestBody) return Refused{kBodyTooLarge, "the body is too long"};
-            head.bodyLength = static_cast<qsizetype>(length);
-            hasLength = true;
-        } else if (name == "transfer-encoding") {
-            return Refused{kLengthRequired, "a body needs its length"};
-        } else if (name == "connection") {
-            const QByteArray option = value.toLower();
-            if (option == "close") head.keepAlive = false;
-            if (option == "keep-alive") head.keepAlive = true;
-        } else if (name == "expect") {
-            head.expectsContinue = value.toLower() == "100-continue";
-        }
+constexpr Refused kTooSlow{kTimeout, "the request took too long"};
+
+// The texts of the refusals that the library makes itself, from the head alone.
+const char* TextOf(int status) {
+    switch (status) {
+        case kUriTooLong: return "the request's target is too long";
+        case kHeadTooLarge: return "the request's head is too long";
+        case kBodyTooLarge: return "the body is too long";
+        default: return "not a request";
     }
-    return head;
 }
 
-WebFront::Request Read(const Head& head, const QByteArray& body) {
-    const QUrl url(QString::fromLatin1(head.target));
+QByteArray ReasonPhrase(int status) {
+    switch (status) {
+        case kBadRequest: return "Bad Request";
+        case kTimeout: return "Request Timeout";
+        case kLengthRequired: return "Length Required";
+        case kBodyTooLarge: return "Content Too Large";
+        case kHeadTooLarge: return "Request Header Fields Too Large";
+        default: return "Error";
+    }
+}
+
+// One line for each refusal, at most a few a second from one address.
+class RefusalLog {
+public:
+    // Posted to `context`'s thread, where the rest of the log is written.
+    void Add(const Refused& refused, const QHostAddress& peer, QObject* context) {
+        const QString address = peer.toString();
+        QString line;
+        {
+            const std::scoped_lock lock(mutex);
+            if (windows.size() > kMostLoggedAddresses) windows.clear();
+            Window& window = windows[address];
+            const auto now = SteadyClock::now();
+            const std::chrono::duration<double> passed = now - window.last;
+            window.last = now;
+            window.lines =
+                std::min<double>(kRefusalBurst, window.lines + passed.count() * kRefusalLinesPerSecond);
+            if (window.lines < 1) {
+                ++window.unlogged;
+                return;
+            }
+            window.lines -= 1;
+            line = QString("Server: refused %1 to %2: %3").arg(refused.status).arg(address, refused.text);
+            if (window.unlogged > 0) line += QString(" (and %1 refusals not logged)").arg(window.unlogged);
+            window.unlogged = 0;
+        }
+        QMetaObject::invokeMethod(
+            context, [line] { Log::Warning(line); }, Qt::QueuedConnection);
+    }
+
+private:
+    // The lines that may be written at once, refilled at kRefusalLinesPerSecond.
+    struct Window {
+        SteadyClock::time_point last;
+        double lines = kRefusalBurst;
+        int unlogged = 0;
+    };
+    std::mutex mutex;
+    QHash<QString, Window> windows;
+};
+
+// One client's connection, for as long as the library holds it.
+struct Link {
+    enum class Phase {
+        Idle,       // until a request line comes, or the idle time is up
+        Reading,    // a request, until it is whole or its time is up
+        Answering,  // until the answer has gone
+        Refused,    // answered without the library; what still comes is thrown away
+    };
+
+    MHD_socket socket;
+    QHostAddress peer;
+    Phase phase = Phase::Idle;
+    SteadyClock::time_point deadline;
+};
+
+// One request, from its request line until it is answered or the connection ends.
+struct Exchange {
+    MHD_Connection* connection;
+    QByteArray target;  // as it came, still encoded
+    bool headChecked = false;
+    bool suspended = false;
+    qsizetype bodyLength = 0;
+    QByteArray body;
+    std::optional<std::pair<int, QByteArray>> reply;
+};
+
+QByteArray Packed(const char* errorText) { return Wire::Pack(WebReply{errorText}); }
+
+bool IsTokenCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) ||
+           QByteArrayView("!#$%&'*+-.^_`|~").contains(character);
+}
+
+bool IsToken(QByteArrayView text) { return !text.isEmpty() && std::ranges::all_of(text, IsTokenCharacter); }
+
+// A value holds no control character but the tab (a bare CR among them).
+bool IsFieldValue(QByteArrayView text) {
+    return std::ranges::none_of(text, [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+    });
+}
+
+// A decimal number of digits alone, without a sign or leading zeros.
+std::optional<qint64> LengthOf(QByteArrayView text) {
+    if (text.isEmpty() || text.size() > 18 || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    if (!std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; }))
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+struct HeadScan {
+    qsizetype size = 0;
+    bool malformed = false;
+    bool chunked = false;
+    bool badLength = false;
+    std::optional<qint64> length;
+};
+
+MHD_Result ScanHeader(void* scan, MHD_ValueKind, const char* key, const char* value) {
+    HeadScan& head = *static_cast<HeadScan*>(scan);
+    const QByteArrayView name(key), text(value ? value : "");
+    head.size += name.size() + text.size() + 4;
+    // A line folded into the one before, or a space before the colon, leaves a name that is no token.
+    if (!IsToken(name) || !IsFieldValue(text)) head.malformed = true;
+    if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        const auto length = LengthOf(text);
+        if (!length || (head.length && *head.length != *length)) head.badLength = true;
+        head.length = length;
+    } else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
+        head.chunked = true;
+    }
+    return MHD_YES;
+}
+
+std::optional<Refused> CheckHead(MHD_Connection* connection, const Exchange& exchange, const char* method,
+                                 const char* version, const WebFront::Limits& limits) {
+    if (qstrcmp(version, "HTTP/1.1") != 0 && qstrcmp(version, "HTTP/1.0") != 0)
+        return Refused{kBadRequest, "not a request"};
+    HeadScan head;
+    head.size = exchange.target.size() + qstrlen(method) + qstrlen(version) + 4;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, ScanHeader, &head);
+    if (head.malformed) return Refused{kBadRequest, "a malformed header"};
+    if (head.badLength) return Refused{kBadRequest, "bad body length"};
+    if (head.chunked) return Refused{kLengthRequired, "a body needs its length"};
+    if (head.size > limits.longestHead) return Refused{kHeadTooLarge, "the request's head is too long"};
+    if (head.length.value_or(0) > limits.longestBody) return Refused{kBodyTooLarge, "the body is too long"};
+    return std::nullopt;
+}
+
+WebFront::Request Read(QByteArrayView method, const QByteArray& target, const QByteArray& body) {
+    const QUrl url(QString::fromLatin1(target));
     // Kept encoded, so that a line break in it cannot forge a line of the log.
     const QString path = url.path(QUrl::FullyEncoded);
-    if (head.method == "POST" && path.startsWith(kApiRoot)) {
-        return {path.mid(kApiRoot.size()), Http::Decode(body)};
-    }
-    if (head.method == "GET" && path == kAnalyticsPath) {
+    if (method == "POST" && path.startsWith(kApiRoot)) return {path.mid(kApiRoot.size()), Http::Decode(body)};
+    if (method == "GET" && path == kAnalyticsPath)
         return {"Analytics/Collect", Http::Decode(url.query(QUrl::FullyEncoded).toUtf8())};
-    }
     return {};
 }
 
-// One client's connection: its requests one after the other, each answered before the next is read.
-class Connection : public QObject {
-public:
-    Connection(QTcpSocket* socket, const WebFront::Handler& handler, const WebFront::Limits& limits,
-               QObject* parent)
-        : QObject(parent), socket(socket), handler(handler), limits(limits) {
-        socket->setParent(this);
-        socket->setReadBufferSize(kSocketBuffer);
-        connect(socket, &QTcpSocket::readyRead, this, &Connection::Take);
-        connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::bytesWritten, this, &Connection::Written);
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, this, &Connection::Expire);
-        deadline.start(std::chrono::seconds(limits.idleSeconds));
+QHostAddress PeerOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    return info ? QHostAddress(info->client_addr) : QHostAddress();
+}
+
+Link* LinkOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<Link*>(info->socket_context) : nullptr;
+}
+
+// The last refusal that the library made on this thread, from its log; a status of 0 when none is left to
+// log.
+thread_local Refused libraryRefusal{0, ""};
+thread_local const char* libraryCause = nullptr;
+
+void HearLibrary(void*, const char* format, va_list arguments) {
+    std::array<char, 512> text;
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    static constexpr QByteArrayView kStatus = "HTTP response code is ";
+    const QByteArrayView message(text.data());
+    // The library says what was wrong, then what it answers.
+    if (message.contains("Content-Length")) libraryCause = "bad body length";
+    if (message.contains("Host")) libraryCause = "a request without a Host";
+    if (const qsizetype at = message.indexOf(kStatus); at >= 0) {
+        const QByteArrayView status = message.sliced(at + kStatus.size());
+        const int code = status.first(std::min<qsizetype>(status.size(), 3)).toInt();
+        libraryRefusal = {code, libraryCause ? libraryCause : TextOf(code)};
+        libraryCause = nullptr;
     }
-
-private:
-    enum class State { Head, Body, Answering, Closing };
-
-    void Take() {
-        while (Step()) {
-        }
-    }
-
-    // Takes what it may of the socket; false once nothing more is to be done now.
-    bool Step() {
-        switch (state) {
-            case State::Answering: return false;
-            case State::Closing: socket->skip(socket->bytesAvailable()); return false;
-            case State::Head: return TakeHead();
-            case State::Body: return TakeBody();
-        }
-        return false;
-    }
-
-    bool TakeHead() {
-        if (buffer.isEmpty()) {
-            if (socket->bytesAvailable() == 0) return false;
-            deadline.start(std::chrono::seconds(limits.requestSeconds));
-        }
-        buffer +=
-            socket->read(std::max<qsizetype>(0, limits.longestHead + kEndOfHead.size() - buffer.size()));
-        const qsizetype end = buffer.indexOf(kEndOfHead);
-        if (end < 0) {
-            if (buffer.size() > limits.longestHead) Refuse({kHeadTooLarge, "the request's head is too long"});
-            return false;
-        }
-        const auto parsed = ParseHead(QByteArrayView(buffer).first(end), limits);
-        if (const auto* refused = std::get_if<Refused>(&parsed)) {
-            Refuse(*refused);
-            return false;
-        }
-        head = std::get<Head>(parsed);
-        buffer.remove(0, end + kEndOfHead.size());
-        state = State::Body;
-        if (head.expectsContinue && head.bodyLength > buffer.size())
-            socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-        return true;
-    }
-
-    bool TakeBody() {
-        if (buffer.size() < head.bodyLength) buffer += socket->read(head.bodyLength - buffer.size());
-        if (buffer.size() < head.bodyLength) return false;
-        WebFront::Request request = Read(head, buffer.first(head.bodyLength));
-        request.peer = socket->peerAddress();
-        // What follows the body is the next request, read once this one is answered.
-        buffer.remove(0, head.bodyLength);
-        state = State::Answering;
-        deadline.stop();
-        request.respond = [connection = QPointer(this), serial = ++requests](int status,
-                                                                             const QByteArray& body) {
-            if (connection && connection->requests == serial && connection->state == State::Answering)
-                connection->Answer(status, body);
-        };
-        handler(request);
-        return false;
-    }
-
-    void Answer(int status, const QByteArray& body) {
-        Send(status, body, head.keepAlive);
-        if (!head.keepAlive) return Close();
-        state = State::Head;
-        head = {};
-        deadline.start(std::chrono::seconds(buffer.isEmpty() ? limits.idleSeconds : limits.requestSeconds));
-        // The next request may have come already; it is read from the next turn of the event loop.
-        QTimer::singleShot(0, this, &Connection::Take);
-    }
-
-    void Send(int status, const QByteArray& body, bool keepAlive) {
-        socket->write(
-            "HTTP/1.1 " + QByteArray::number(status) + ' ' + Reason(status) +
-            "\r\nContent-Type: application/x-msgpack\r\nContent-Length: " + QByteArray::number(body.size()) +
-            "\r\nConnection: " + (keepAlive ? "keep-alive" : "close") + "\r\n\r\n" + body);
-    }
-
-    // Answers with the error text, reads nothing more and closes.
-    void Refuse(const Refused& refused) {
-        Send(refused.status, Wire::Pack(WebReply{refused.text}), false);
-        Close();
-    }
-
-    void Expire() {
-        if (state == State::Head && buffer.isEmpty()) return socket->abort();
-        if (state == State::Head || state == State::Body)
-            return Refuse({kTimeout, "the request took too long"});
-        if (state == State::Closing) socket->abort();
-    }
-
-    // The answer leaves first; what the client still sends is thrown away until it stops or time is up.
-    void Close() {
-        state = State::Closing;
-        buffer.clear();
-        deadline.start(kDrainMilliseconds);
-        Written();
-        Take();
-    }
-
-    void Written() {
-        if (state == State::Closing && socket->bytesToWrite() == 0 && !shutDown) {
-            shutDown = true;
-            ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
-        }
-    }
-
-    QTcpSocket* socket;
-    const WebFront::Handler& handler;
-    const WebFront::Limits& limits;
-    QByteArray buffer;
-    Head head;
-    State state = State::Head;
-    QTimer deadline;
-    quint64 requests = 0;
-    bool shutDown = false;
-};
+}
 
 }  // namespace
 
-class WebFront::Listener : public QTcpServer {
+class WebFront::Listener {
 public:
     Listener(Handler handler, Limits limits) : handler(std::move(handler)), limits(limits) {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection())
-                new Connection(socket, this->handler, this->limits, this);
-        });
+        gate->listener = this;
     }
 
+    ~Listener() {
+        {
+            const std::scoped_lock lock(gate->mutex);
+            gate->listener = nullptr;
+        }
+        std::vector<MHD_Connection*> unanswered;
+        {
+            const std::scoped_lock lock(mutex);
+            watching = false;
+            stopping = true;
+            for (const auto& [request, exchange] : held)
+                if (!exchange->reply) unanswered.push_back(exchange->connection);
+        }
+        watched.notify_all();
+        if (watchdog.joinable()) watchdog.join();
+        if (!daemon) return;
+        // The library stops only once no connection is held for an answer: those that wait are closed first.
+        for (MHD_Connection* connection : unanswered) MHD_resume_connection(connection);
+        for (int wait = 0; wait < kMostStopWaits; ++wait) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (held.empty()) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        MHD_stop_daemon(daemon);
+    }
+
+    void Listen(const QHostAddress& address, quint16 wantedPort) {
+        sockaddr_storage socketAddress{};
+        unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+        if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+            auto& ip6 = reinterpret_cast<sockaddr_in6&>(socketAddress);
+            ip6.sin6_family = AF_INET6;
+            ip6.sin6_port = htons(wantedPort);
+            const Q_IPV6ADDR bytes = address.toIPv6Address();
+            std::memcpy(&ip6.sin6_addr, &bytes, sizeof bytes);
+            flags |= MHD_USE_IPv6;
+        } else {
+            auto& ip4 = reinterpret_cast<sockaddr_in&>(socketAddress);
+            ip4.sin_family = AF_INET;
+            ip4.sin_port = htons(wantedPort);
+            ip4.sin_addr.s_addr = htonl(address == QHostAddress::Any ? INADDR_ANY : address.toIPv4Address());
+        }
+        daemon = MHD_start_daemon(
+            flags, wantedPort, &Listener::Admit, this, &Listener::Access, this, MHD_OPTION_EXTERNAL_LOGGER,
+            HearLibrary, nullptr, MHD_OPTION_SOCK_ADDR, &socketAddress, MHD_OPTION_STRICT_FOR_CLIENT, 1,
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.mostConnections),
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+            static_cast<size_t>(limits.longestHead + kConnectionMemoryBeyondHead),
+            MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idleSeconds),
+            MHD_OPTION_URI_LOG_CALLBACK, &Listener::Begin, this, MHD_OPTION_NOTIFY_COMPLETED, &Listener::End,
+            this, MHD_OPTION_NOTIFY_CONNECTION, &Listener::Notice, this, MHD_OPTION_END);
+        if (!daemon) {
+            throw std::runtime_error(QString("Cannot listen on port %1: %2")
+                                         .arg(wantedPort)
+                                         .arg(qt_error_string(errno))
+                                         .toStdString());
+        }
+        watchdog = std::thread(&Listener::Watch, this);
+    }
+
+    quint16 Port() const { return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
+
 private:
+    // A new connection, refused when there are too many in all or from its address.
+    static MHD_Result Admit(void* self, const sockaddr* address, socklen_t) {
+        auto& listener = *static_cast<Listener*>(self);
+        const QHostAddress peer(address);
+        {
+            const std::scoped_lock lock(listener.mutex);
+            const int fromPeer = listener.perAddress.value(peer);
+            if (listener.links.size() < listener.limits.mostConnections &&
+                fromPeer < listener.limits.mostFromOneAddress)
+                return MHD_YES;
+        }
+        listener.refusals.Add({kServiceUnavailable, "too many connections"}, peer, &listener.context);
+        return MHD_NO;
+    }
+
+    static void Notice(void* self, MHD_Connection* connection, void** socketContext,
+                       MHD_ConnectionNotificationCode code) {
+        auto& listener = *static_cast<Listener*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* fd =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* link = new Link{fd->connect_fd, PeerOf(connection), Link::Phase::Idle,
+                                  SteadyClock::now() + std::chrono::seconds(listener.limits.idleSeconds)};
+            const std::scoped_lock lock(listener.mutex);
+            listener.links.insert(link);
+            ++listener.perAddress[link->peer];
+            *socketContext = link;
+            return;
+        }
+        auto* link = static_cast<Link*>(*socketContext);
+        if (!link) return;
+        listener.LogLibraryRefusal(link->peer);
+        const std::scoped_lock lock(listener.mutex);
+        listener.links.remove(link);
+        if (--listener.perAddress[link->peer] <= 0) listener.perAddress.remove(link->peer);
+        delete link;
+    }
+
+    // The request line has come; the rest of the request has `requestSeconds` from now.
+    static void* Begin(void* self, const char* target, MHD_Connection* connection) {
+        auto& listener = *static_cast<Listener*>(self);
+        if (Link* link = LinkOf(connection)) {
+            const std::scoped_lock lock(listener.mutex);
+            if (link->phase == Link::Phase::Idle) {
+                link->phase = Link::Phase::Reading;
+                link->deadline = SteadyClock::now() + std::chrono::seconds(listener.limits.requestSeconds);
+            }
+        }
+        return new std::shared_ptr<Exchange>(new Exchange{connection, target});
+    }
+
+    static void End(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode code) {
+        auto& listener = *static_cast<Listener*>(self);
+        auto* exchange = static_cast<std::shared_ptr<Exchange>*>(*context);
+        Link* link = LinkOf(connection);
+        if (code == MHD_REQUEST_TERMINATED_WITH_ERROR && link) listener.LogLibraryRefusal(link->peer);
+        if (link) {
+            const std::scoped_lock lock(listener.mutex);
+            // The library's own time-out, for a client that stopped sending.
+            if (code == MHD_REQUEST_TERMINATED_TIMEOUT_REACHED && link->phase == Link::Phase::Reading)
+                listener.refusals.Add(kTooSlow, link->peer, &listener.context);
+            if (link->phase != Link::Phase::Refused) {
+                link->phase = Link::Phase::Idle;
+                link->deadline = SteadyClock::now() + std::chrono::seconds(listener.limits.idleSeconds);
+            }
+        }
+        if (exchange) {
+            {
+                const std::scoped_lock lock(listener.mutex);
+                (*exchange)->connection = nullptr;
+                listener.held.erase(exchange->get());
+            }
+            delete exchange;
+        }
+        *context = nullptr;
+    }
+
+    void LogLibraryRefusal(const QHostAddress& peer) {
+        if (libraryRefusal.status == 0) return;
+        refusals.Add(libraryRefusal, peer, &context);
+        libraryRefusal.status = 0;
+    }
+
+    static MHD_Result Access(void* self, MHD_Connection* connection, const char*, const char* method,
+                             const char* version, const char* upload, size_t* uploadSize, void** context) {
+        auto& listener = *static_cast<Listener*>(self);
+        if (!*context) *context = new std::shared_ptr<Exchange>(new Exchange{connection});
+        Exchange& exchange = **static_cast<std::shared_ptr<Exchange>*>(*context);
+        Link* link = LinkOf(connection);
+        std::optional<std::pair<int, QByteArray>> reply;
+        {
+            const std::scoped_lock lock(listener.mutex);
+            if (link && link->phase == Link::Phase::Refused) {
+                // What comes after a refusal is thrown away until the client stops or time is up.
+                if (*uploadSize == 0) return MHD_NO;
+                *uploadSize = 0;
+                return MHD_YES;
+            }
+            reply = exchange.reply;
+            if (reply) listener.held.erase(&exchange);
+        }
+        if (reply) return Send(connection, reply->first, reply->second);
+        if (exchange.suspended) {
+            const std::scoped_lock lock(listener.mutex);
+            if (!listener.stopping) return MHD_YES;
+            listener.held.erase(&exchange);
+            return MHD_NO;
+        }
+        if (!exchange.headChecked) {
+            exchange.headChecked = true;
+            if (const auto refused = CheckHead(connection, exchange, method, version, listener.limits))
+                return listener.Refuse(connection, *refused);
+            const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
+            exchange.bodyLength = length ? LengthOf(length).value_or(0) : 0;
+            exchange.body.reserve(exchange.bodyLength);
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            const size_t size = std::exchange(*uploadSize, 0);
+            if (link && SteadyClock::now() > listener.DeadlineOf(*link))
+                return listener.Refuse(connection, kTooSlow);
+            const auto room = static_cast<size_t>(exchange.bodyLength - exchange.body.size());
+            exchange.body.append(upload, static_cast<qsizetype>(std::min(size, room)));
+            return MHD_YES;
+        }
+        WebFront::Request request = Read(method, exchange.target, exchange.body);
+        request.peer = link ? link->peer : PeerOf(connection);
+        request.respond = [gate = listener.gate,
+                           exchange = *static_cast<std::shared_ptr<Exchange>*>(*context)](
+                              int status, const QByteArray& body) { Answer(*gate, *exchange, status, body); };
+        {
+            const std::scoped_lock lock(listener.mutex);
+            if (link && link->phase == Link::Phase::Refused) return MHD_NO;
+            if (link) link->phase = Link::Phase::Answering;
+            if (listener.stopping) return MHD_NO;
+            listener.held.emplace(&exchange, *static_cast<std::shared_ptr<Exchange>*>(*context));
+            // Under the lock, so that a stopping front sees it suspended once it is held.
+            exchange.suspended = true;
+            MHD_suspend_connection(connection);
+        }
+        QMetaObject::invokeMethod(
+            &listener.context, [&listener, request] { listener.handler(request); }, Qt::QueuedConnection);
+        return MHD_YES;
+    }
+
+    SteadyClock::time_point DeadlineOf(const Link& link) {
+        const std::scoped_lock lock(mutex);
+        return link.deadline;
+    }
+
+    // What an answer needs of the listener, which it may outlive.
+    struct Gate {
+        std::mutex mutex;  // held while a connection is resumed, so that none is once the daemon stops
+        Listener* listener = nullptr;
+    };
+
+    // From any thread; only the first answer of a request counts.
+    static void Answer(Gate& gate, Exchange& exchange, int status, const QByteArray& body) {
+        const std::scoped_lock resume(gate.mutex);
+        if (!gate.listener) return;
+        MHD_Connection* connection = nullptr;
+        {
+            const std::scoped_lock lock(gate.listener->mutex);
+            if (exchange.reply || !exchange.connection || !exchange.suspended || gate.listener->stopping)
+                return;
+            exchange.reply.emplace(status, body);
+            connection = exchange.connection;
+        }
+        MHD_resume_connection(connection);
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, int status, const QByteArray& body) {
+        MHD_Response* response = MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()),
+                                                                 MHD_RESPMEM_MUST_COPY);
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, kContentType);
+        const MHD_Result queued = MHD_queue_response(connection, status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    // Answers with the error text and closes once it has gone; the rest of the request is not read.
+    MHD_Result Refuse(MHD_Connection* connection, const Refused& refused) {
+        Link* link = LinkOf(connection);
+        if (!link) return MHD_NO;
+        const std::scoped_lock lock(mutex);
+        Reject(*link, refused, SteadyClock::now());
+        return MHD_YES;
+    }
+
+    // Ends the requests that take too long and the connections that stay idle too long, which the library
+    // would let go on for as long as each byte comes within its time-out.
+    void Watch() {
+        std::unique_lock lock(mutex);
+        while (watching) {
+            watched.wait_for(lock, kWatchInterval);
+            const auto now = SteadyClock::now();
+            for (Link* link : std::as_const(links)) {
+                if (now <= link->deadline) continue;
+                switch (link->phase) {
+                    case Link::Phase::Reading: Reject(*link, kTooSlow, now); continue;
+                    case Link::Phase::Idle: ::shutdown(link->socket, SHUT_RDWR); break;
+                    case Link::Phase::Refused: ::shutdown(link->socket, SHUT_RD); break;
+                    case Link::Phase::Answering: continue;
+                }
+                // The library closes it once it sees that it can read no more.
+                link->phase = Link::Phase::Refused;
+                link->deadline = SteadyClock::time_point::max();
+            }
+        }
+    }
+
+    // The answer to a request that is not read to its end. The library would close the connection as soon as
+    // it had sent an answer, and a client that is still sending would then lose it, so it goes out here,
+    // while nothing else writes to the connection. Called with `mutex` held.
+    void Reject(Link& link, const Refused& refused, SteadyClock::time_point now) {
+        const QByteArray body = Packed(refused.text);
+        const QByteArray answer = "HTTP/1.1 " + QByteArray::number(refused.status) + ' ' +
+                                  ReasonPhrase(refused.status) + "\r\nContent-Type: " + kContentType +
+                                  "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body;
+        ::send(link.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::shutdown(link.socket, SHUT_WR);
+        link.phase = Link::Phase::Refused;
+        link.deadline = now + kDrainTime;
+        refusals.Add(refused, link.peer, &context);
+    }
+
     Handler handler;
-    Limits limits;
+    const Limits limits;
+    // Where the handler runs and the log is written.
+    QObject context;
+    RefusalLog refusals;
+    MHD_Daemon* daemon = nullptr;
+
+    // Guards the links and the requests' state.
+    std::mutex mutex;
+    QSet<Link*> links;
+    QHash<QHostAddress, int> perAddress;
+    bool watching = true;
+    std::condition_variable watched;
+    std::thread watchdog;
+    // The requests whose connections the library holds suspended, until it has taken their answers.
+    std::unordered_map<Exchange*, std::shared_ptr<Exchange>> held;
+    bool stopping = false;
+
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 };
 
 WebFront::WebFront(const QHostAddress& address, quint16 wantedPort, Handler handler, Limits limits)
     : listener(std::make_unique<Listener>(std::move(handler), limits)) {
-    if (!listener->listen(address, wantedPort)) {
-        throw std::runtime_error(QString("Cannot listen on port %1: %2")
-                                     .arg(wantedPort)
-                                     .arg(listener->errorString())
-                                     .toStdString());
-    }
+    listener->Listen(address, wantedPort);
 }
 
 WebFront::~WebFront() = default;
 
-quint16 WebFront::Port() const { return listener->serverPort(); }
+quint16 WebFront::Port() const { return listener->Port(); }
 
 }  // namespace Server

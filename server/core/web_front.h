@@ -16,14 +16,20 @@ struct WebLimits {
     int requestSeconds = 20;
     // A connection that starts no request for this long is closed.
     int idleSeconds = 60;
+    // Connections beyond these are refused as they come: in all, and from one address.
+    int mostConnections = 512;
+    int mostFromOneAddress = 32;
 };
 
 // Takes the form posts of the web API off the network while it lives. An analytics hit, GET /collect, comes
 // as the action "Analytics/Collect" with its query as the form.
 //
-// It reads a request only while it stays within its Limits: a head of at most `longestHead` bytes, a body of
-// at most `longestBody` bytes whose length the head gives, and all of it within `requestSeconds`. Anything
-// else is answered with an error text before more of it is read, and the connection is closed.
+// It reads a request only while it stays within its Limits: a head of at most `longestHead` bytes that keeps
+// to HTTP/1.1, a body of at most `longestBody` bytes whose length the head gives, and all of it within
+// `requestSeconds`. Anything else is answered with an error text before more of it is read, the connection is
+// closed and the refusal is logged. The next request of a connection is read only once the last is answered.
+// The network is served on a thread of its own; the handler and the answers stay on the thread that made the
+// front.
 class WebFront {
 public:
     using Limits = WebLimits;

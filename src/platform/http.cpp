@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include "platform/frame_loop.h"
 #include "platform/pending_work.h"
@@ -35,25 +36,46 @@ QNetworkRequest RequestFor(const QString& url, int timeoutSeconds) {
     return request;
 }
 
-void Await(QNetworkReply* reply, Http::Callback done) {
-    const auto finish = [reply, done, pending = std::make_shared<std::optional<PendingWork>>(std::in_place)] {
+Http::Abort Await(QNetworkReply* reply, Http::Callback done, qint64 longestBody = 0) {
+    // The failure that ended the reply here, when one did.
+    const auto cause = std::make_shared<QString>();
+    const QPointer<QNetworkReply> running(reply);
+    const Http::Abort abort = [running, cause](const QString& error) {
+        if (!running || !cause->isEmpty()) return;
+        *cause = error;
+        if (!running->isFinished()) running->abort();
+    };
+    if (longestBody > 0) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [abort, longestBody](qint64 received, qint64 total) {
+                             if (std::max(received, total) > longestBody)
+                                 abort(QString("the reply is larger than %1 bytes").arg(longestBody));
+                         });
+    }
+    const auto finish = [reply, done, cause,
+                         pending = std::make_shared<std::optional<PendingWork>>(std::in_place)] {
+        const bool failed = !cause->isEmpty() || reply->error() != QNetworkReply::NoError;
         const Http::Response response{
             .status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            .body = reply->isOpen() ? reply->readAll() : QByteArray(),
-            .error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString()};
+            .body = reply->isOpen() && cause->isEmpty() ? reply->readAll() : QByteArray(),
+            .error = !cause->isEmpty() ? *cause
+                     : failed          ? reply->errorString()
+                                       : QString()};
         if (done) FrameLoop::Instance().Post([done, response] { done(response); });
         pending->reset();
         reply->deleteLater();
     };
     QObject::connect(reply, &QNetworkReply::finished, reply, finish);
+    return abort;
 }
 
 }  // namespace
 
-void Http::Post(const QString& url, const Form& form, Callback done, int timeoutSeconds) {
+Http::Abort Http::Post(const QString& url, const Form& form, Callback done, int timeoutSeconds,
+                       qint64 longestBody) {
     QNetworkRequest request = RequestFor(url, timeoutSeconds);
     request.setHeader(QNetworkRequest::ContentTypeHeader, kFormContentType);
-    Await(Network().post(request, Encode(form)), std::move(done));
+    return Await(Network().post(request, Encode(form)), std::move(done), longestBody);
 }
 
 void Http::Get(const QString& url, Callback done, int timeoutSeconds) {

@@ -21,8 +21,14 @@ struct Response {
 };
 using Callback = std::function<void(const Response&)>;
 
-// A time-out of 0 waits for ever.
-void Post(const QString& url, const Form& form, Callback done, int timeoutSeconds = 0);
+// Ends a request that is still out: its callback runs with `error` as the transport's failure. Does nothing
+// once the request has ended.
+using Abort = std::function<void(const QString& error)>;
+
+// A time-out of 0 waits for ever. A reply of more than `longestBody` bytes (0: any size) is cut off as a
+// failure as soon as it is seen to be larger.
+Abort Post(const QString& url, const Form& form, Callback done, int timeoutSeconds = 0,
+           qint64 longestBody = 0);
 void Get(const QString& url, Callback done, int timeoutSeconds = 0);
 
 // Also the form of a URL's query.

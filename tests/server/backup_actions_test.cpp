@@ -33,8 +33,26 @@ TEST_F(BackupServer, ARefusalIsAnErrorAndNeverAnUnknownUid) {
         {"UpdateName", {{"uid", uid}, {"password", "secret12"}, {"newName", "ren1"}}},
         {"UpdatePassword", {{"uid", uid}, {"password", "wrong"}, {"newPassword", "other123"}}},
         {"UpdateData", {{"uid", uid}, {"data", ""}, {"savedata_ver", 1}}},
-        {"LoadFromUid", {}}};
+        {"LoadFromUid", {}},
+        // Longer than the game's dialogs let anyone type.
+        {"InsertData",
+         {{"generateId", ""},
+          {"name", "aoi12345x"},
+          {"password", "secret12"},
+          {"data", "{}"},
+          {"savedata_ver", 1}}},
+        {"InsertData",
+         {{"generateId", ""},
+          {"name", "kai1"},
+          {"password", QString(65, 'p')},
+          {"data", "{}"},
+          {"savedata_ver", 1}}},
+        {"UpdatePassword", {{"uid", uid}, {"password", "secret12"}, {"newPassword", QString(65, 'p')}}},
+        {"UpdateName", {{"uid", uid}, {"password", "secret12"}, {"newName", QString(100'000, 'n')}}},
+        {"LoadFromNameAndPassword",
+         {{"generateId", ""}, {"name", "aoi1"}, {"password", QString(100'000, 'p')}, {"savedata_ver", 1}}}};
     for (const auto& [action, form] : refused) EXPECT_FALSE(PostBackupAction(action, form)) << action;
+    EXPECT_EQ(server.Sql().Value("SELECT group_concat(name) FROM backups"), "aoi1,ren1");
     EXPECT_FALSE(TransferBackup("aoi1", "wrong"));
 
     const auto check = PostBackupAction("CheckPassword", {{"uid", uid}, {"password", "wrong"}});

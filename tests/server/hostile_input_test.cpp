@@ -17,7 +17,27 @@ QByteArray Head(const QByteArray& requestLine, const QByteArray& headers = "") {
     return requestLine + "\r\nHost: localhost\r\n" + headers + "\r\n";
 }
 
-TEST(HostileRequests, WhatPassesTheBoundsIsRefusedBeforeItIsRead) {
+QHostAddress Loopback(int third, int fourth) {
+    return QHostAddress(QString("127.0.%1.%2").arg(third).arg(fourth));
+}
+
+QByteArray Post(const QString& action, const Http::Form& form) {
+    const QByteArray body = Http::Encode(form);
+    return "POST /Shogi/" + action.toUtf8() +
+           " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+// Connects from `from` and sends `request`, without waiting for anything.
+std::unique_ptr<QTcpSocket> Open(quint16 port, const QHostAddress& from, const QByteArray& request) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost("127.0.0.1", port);
+    socket->write(request);
+    return socket;
+}
+
+TEST(HostileRequests, WhatHttpRefusesOrWhatPassesTheBoundsIsRefusedBeforeItIsReadAndLogged) {
     const QTemporaryDir folder;
     const ServerProcess server(folder.path());
     const QByteArray save = "POST /Shogi/Takeover/SaveBeforeTakeOver HTTP/1.1";
@@ -25,40 +45,141 @@ TEST(HostileRequests, WhatPassesTheBoundsIsRefusedBeforeItIsRead) {
         QByteArray request;
         qint64 more;
         int status;
-        const char* error;
+        const char* error;  // none where the network library answers with a text of its own
+        const char* logged;
     } refused[] = {
-        {Head(save, "Content-Length: 67108864\r\n"), k64MiB, 413, "the body is too long"},
-        {Head(save, "Content-Length: 67108864\r\nExpect: 100-continue\r\n"), 0, 413, "the body is too long"},
-        {Head(save, "Transfer-Encoding: chunked\r\n"), 0, 411, "a body needs its length"},
-        {Head(save, "Content-Length: 12\r\nContent-Length: 13\r\n"), 0, 400, "bad body length"},
-        {Head("GET /collect?v=" + QByteArray(1 << 20, 'a') + " HTTP/1.1"), 0, 431,
-         "the request's head is too long"},
-        {Head("NONSENSE"), 0, 400, "not a request"},
+        {Head(save, "Content-Length: 67108864\r\n"), k64MiB, 413, "the body is too long",
+         "the body is too long"},
+        {Head(save, "Content-Length: 67108864\r\nExpect: 100-continue\r\n"), 0, 413, "the body is too long",
+         "the body is too long"},
+        {Head(save, "Transfer-Encoding: chunked\r\n"), 0, 411, "a body needs its length",
+         "a body needs its length"},
+        {Head(save, "Content-Length: 12\r\nContent-Length: 13\r\n"), 0, 400, "bad body length",
+         "bad body length"},
+        {Head(save, "Content-Length: 0012\r\n"), 0, 400, "bad body length", "bad body length"},
+        {Head(save, "Content-Length: +12\r\n"), 0, 400, nullptr, "bad body length"},
+        {Head(save, "X-Note: a\r\n Content-Length: 12\r\n"), 0, 400, "a malformed header",
+         "a malformed header"},
+        {Head(save, "Content-Length : 12\r\n"), 0, 400, "a malformed header", "a malformed header"},
+        {Head(save, "X-Note: a\rContent-Length: 12\r\n"), 0, 400, "a malformed header", "a malformed header"},
+        {Head("POST /Shogi/Takeover/SaveBeforeTakeOver HTTP/1.9"), 0, 400, "not a request", "not a request"},
+        {Head("GET /collect HTTP/1.1", "X-Note: " + QByteArray(20 << 10, 'a') + "\r\n"), 0, 431,
+         "the request's head is too long", "the request's head is too long"},
+        {Head("GET /collect?v=" + QByteArray(1 << 20, 'a') + " HTTP/1.1"), 0, 414, nullptr,
+         "the request's target is too long"},
+        {"POST /Shogi/User/Login HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 0, 400, nullptr,
+         "a request without a Host"},
     };
-    for (const auto& [request, more, status, error] : refused) {
-        const RawAnswer answer = Exchange(server.port, request, more);
+    for (int from = 0; const auto& [request, more, status, error, logged] : refused) {
+        const RawAnswer answer = Exchange(server.port, request, more, 30, Loopback(1, ++from));
         EXPECT_EQ(answer.status, status) << request.left(80).toStdString();
-        EXPECT_EQ(answer.error, error);
+        if (error) {
+            EXPECT_EQ(answer.error, error);
+        }
     }
+    // Each from an address of its own, since the log takes only a few lines a second from one.
+    for (int from = 1; from <= std::ssize(refused); ++from) {
+        const auto& [request, more, status, error, logged] = refused[from - 1];
+        const QString line =
+            QString("Server: refused %1 to 127.0.1.%2: %3").arg(status).arg(from).arg(logged);
+        const auto logs = [&server, line] { return !server.LogLines().filter(line).isEmpty(); };
+        EXPECT_TRUE(TestClock::AwaitInRealTime(logs, 5)) << line.toStdString();
+    }
+    // Lines that end in a bare LF are taken as HTTP allows.
+    EXPECT_EQ(Exchange(server.port, "GET /collect?v=1 HTTP/1.1\nHost: localhost\n\n", 0, 5).status, 200);
     const TestProfile profile;
     EXPECT_TRUE(Await<BM::UserJson>(BM::User::Register));
 }
 
 TEST(HostileRequests, ASlowRequestIsCutOffAndAKeptConnectionServesTheNext) {
     const QTemporaryDir folder;
+    const LogRecorder log;
     Server::GameServer server({.dataFolder = folder.path(), .limits = {.requestSeconds = 1}});
-    const RawAnswer slow = Exchange(
-        server.Port(), Head("POST /Shogi/User/Register HTTP/1.1", "Content-Length: 100\r\n") + "language");
-    EXPECT_EQ(slow.status, 408);
-    EXPECT_EQ(slow.error, "the request took too long");
+    const QByteArray slowHead = "POST /Shogi/User/Register HTTP/1.1\r\nHost: localhost\r\n";
+    for (const QByteArray& slow :
+         {Head("POST /Shogi/User/Register HTTP/1.1", "Content-Length: 100\r\n") + "language", slowHead}) {
+        const RawAnswer answer = Exchange(server.Port(), slow);
+        EXPECT_EQ(answer.status, 408);
+        EXPECT_EQ(answer.error, "the request took too long");
+    }
+    EXPECT_TRUE(log.Holds("Server: refused 408 to 127.0.0.1: the request took too long"));
 
     // Two requests in one write are answered in turn.
-    const QByteArray body = Http::Encode({{"language", "ja"}, {"appVer", "1"}, {"model", "m"}});
-    const QByteArray registration = Head("POST /Shogi/User/Register HTTP/1.1",
-                                         "Content-Length: " + QByteArray::number(body.size()) + "\r\n") +
-                                    body;
+    const QByteArray registration =
+        Post("User/Register", {{"language", "ja"}, {"appVer", "1"}, {"model", "m"}});
     EXPECT_EQ(Exchange(server.Port(), registration + registration).status, 200);
     EXPECT_EQ(server.Store().Value("SELECT count(*) FROM users"), 2);
+}
+
+TEST(HostileClients, ConnectionsBeyondTheCapOfAnAddressAreRefusedAndLogged) {
+    const QTemporaryDir folder;
+    const LogRecorder log;
+    Server::GameServer server({.dataFolder = folder.path(), .limits = {.mostFromOneAddress = 3}});
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int connection = 0; connection < 3; ++connection)
+        held.push_back(Open(server.Port(), Loopback(0, 5), ""));
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] {
+        return std::ranges::all_of(
+            held, [](const auto& socket) { return socket->state() == QTcpSocket::ConnectedState; });
+    }));
+    EXPECT_EQ(Exchange(server.Port(), Head("GET /collect?v=1 HTTP/1.1"), 0, 5, Loopback(0, 5)).status, 0);
+    EXPECT_TRUE(log.Holds("Server: refused 503 to 127.0.0.5: too many connections"));
+    EXPECT_EQ(Exchange(server.Port(), Head("GET /collect?v=1 HTTP/1.1"), 0, 5, Loopback(0, 6)).status, 200);
+    held.pop_back();
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            return Exchange(server.Port(), Head("GET /collect?v=1 HTTP/1.1"), 0, 5, Loopback(0, 5)).status ==
+                   200;
+        },
+        10));
+}
+
+TEST(HostileClients, SlowConnectionsAndAFloodOfBackupStoresLeaveALoginAnsweredBeforeThem) {
+    const QTemporaryDir folder;
+    const ServerProcess server(folder.path());
+    const TestProfile profile;
+    ASSERT_TRUE(Await<BM::UserJson>(BM::User::Register));
+
+    std::vector<std::unique_ptr<QTcpSocket>> slow, stores;
+    for (int connection = 0; connection < 300; ++connection) {
+        slow.push_back(Open(server.port, Loopback(2, connection / 30 + 1),
+                            Head("POST /Shogi/User/Login HTTP/1.1", "Content-Length: 100\r\n") + "generate"));
+    }
+    // Each from an address of its own, so that none waits for the pace of stores.
+    for (int store = 0; store < 20; ++store) {
+        stores.push_back(
+            Open(server.port, Loopback(3, store + 1),
+                 Post("Takeover/InsertData", {{"generateId", ""},
+                                              {"name", QString("st%1").arg(store, 2, 10, QChar('0'))},
+                                              {"password", "secret12"},
+                                              {"data", "{}"},
+                                              {"savedata_ver", "1"}})));
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return stores.back()->bytesToWrite() == 0; }, 5));
+    const auto answered = [&] {
+        return std::ranges::count_if(stores, [](const auto& socket) {
+            socket->waitForReadyRead(0);
+            return socket->bytesAvailable() > 0;
+        });
+    };
+    ASSERT_TRUE(Await<BM::UserJson>(BM::User::Login));
+    EXPECT_LT(answered(), 20);
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return answered() == 20; }, 20));
+}
+
+TEST(HostileClients, AClientThatNeverReadsStopsBeingServedAtTheBoundOfItsConnection) {
+    const QTemporaryDir folder;
+    const ServerProcess server(folder.path());
+    const TestProfile profile;
+    const QString uid = InsertBackup("aoi1", QString(R"({"a":"%1"})").arg(QString(200 << 10, 'x')));
+    QByteArray pipeline;
+    for (int load = 0; load < 300; ++load) pipeline += Post("Takeover/LoadFromUid", {{"uid", uid}});
+    const auto reader = Open(server.port, QHostAddress::LocalHost, pipeline);
+    reader->setReadBufferSize(1);
+    const auto served = [&] { return server.LogLines().filter("Server: Takeover/LoadFromUid").size(); };
+    (void)TestClock::AwaitInRealTime([] { return false; }, 3);
+    EXPECT_LT(served(), 150);
+    EXPECT_TRUE(ServerKnowsUid(uid));
 }
 
 TEST(HostileRequests, ReportsOfStrangersAndSnapshotsThatDoNotReadGetAnErrorText) {
@@ -116,26 +237,93 @@ TEST(PasswordPace, ChecksAfterAFewFailuresWaitLongerEachTimeUpToALimit) {
     const QStringList keys{"name aoi1", "address 127.0.0.1"};
     QList<qint64> waits;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const auto wait = pace.Book(keys, now);
+        const auto wait = pace.Book(keys, now).value();
         waits.append(wait.count());
         now += wait;
+        pace.Release(keys);
         pace.Record(keys, false, now);
     }
     EXPECT_EQ(waits, QList<qint64>({0, 0, 0, 1000, 2000, 4000, 8000, 16000, 30000, 30000}));
 
-    // Checks booked at once follow one another.
-    EXPECT_EQ(pace.Book(keys, now).count(), 30'000);
-    EXPECT_EQ(pace.Book(keys, now).count(), 60'000);
+    // Checks booked at once wait no longer than one pace, and only a few of them wait.
+    for (int waiting = 0; waiting < PasswordPace::kMostWaiting; ++waiting)
+        EXPECT_EQ(pace.Book(keys, now), PasswordPace::kLongestWait);
+    EXPECT_FALSE(pace.Book(keys, now));
+    pace.Release(keys);
+    EXPECT_EQ(pace.Book(keys, now), PasswordPace::kLongestWait);
+    for (int waiting = 0; waiting < PasswordPace::kMostWaiting; ++waiting) pace.Release(keys);
 
     // Another name from the same address waits as long; a success clears only the name.
-    const PasswordPace::Time later = now + 60s;
-    EXPECT_GT(pace.Book({"name ren1", "address 127.0.0.1"}, later).count(), 0);
+    const PasswordPace::Time later = now + 45s;
+    EXPECT_GT(pace.Book({"name ren1", "address 127.0.0.1"}, later)->count(), 0);
     pace.Record(keys, true, later);
-    EXPECT_EQ(pace.Book({"name aoi1", "address ::1"}, later).count(), 0);
-    EXPECT_GT(pace.Book({"name other", "address 127.0.0.1"}, later).count(), 0);
+    EXPECT_EQ(pace.Book({"name aoi1", "address ::1"}, later)->count(), 0);
+    EXPECT_GT(pace.Book({"name other", "address 127.0.0.1"}, later)->count(), 0);
 
     // What lies far back is forgotten.
-    EXPECT_EQ(pace.Book({"name ren1", "address 127.0.0.1"}, later + PasswordPace::kMemory + 5min).count(), 0);
+    EXPECT_EQ(pace.Book({"name ren1", "address 127.0.0.1"}, later + PasswordPace::kMemory + 5min)->count(),
+              0);
+}
+
+TEST(PasswordPace, OfTooManyTrailsTheLongestUntouchedAreForgottenAndNoOthers) {
+    PasswordPace pace;
+    const PasswordPace::Time now{};
+    const QStringList victim{"name aoi1"};
+    for (int failure = 0; failure < PasswordPace::kFreeFailures; ++failure) pace.Record(victim, false, now);
+    for (int stranger = 0; stranger < PasswordPace::kMostTrails; ++stranger) {
+        pace.Record({QString("name guess%1").arg(stranger)}, false, now);
+        if (stranger % 1000 == 0) pace.Record(victim, false, now);
+    }
+    EXPECT_EQ(pace.Trails(), PasswordPace::kMostTrails);
+    EXPECT_GT(pace.Book(victim, now)->count(), 0);
+    EXPECT_EQ(pace.Book({"name guess0"}, now)->count(), 0);
+}
+
+TEST(BackupPasswords, AfterThreeQueuedWrongGuessesTheOwnersCheckWaitsNoLongerThanOnePace) {
+    const QTemporaryDir folder;
+    PasswordPace::Time now{};
+    Server::GameServer server({.dataFolder = folder.path(), .steadyNow = [&] { return now; }});
+    const LogRecorder log;
+    int answers = 0;
+    QString lastError;
+    const auto call = [&](const char* action, const Http::Form& form) {
+        server.Serve({action, form,
+                      [&](int, const QByteArray& body) {
+                          ++answers;
+                          lastError = Wire::Unpack<WebReply>(body).error;
+                      },
+                      QHostAddress::LocalHost});
+    };
+    const auto guess = [&](const QString& password) {
+        call("Takeover/LoadFromNameAndPassword",
+             {{"generateId", ""}, {"name", "aoi1"}, {"password", password}, {"savedata_ver", "1"}});
+    };
+    call("Takeover/InsertData", {{"generateId", ""},
+                                 {"name", "aoi1"},
+                                 {"password", "secret12"},
+                                 {"data", "{}"},
+                                 {"savedata_ver", "1"}});
+    // Enough failures, far apart, for the longest pace.
+    for (int failure = 0; failure < 8; ++failure) {
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == failure + 1; }, 10));
+        now += 31s;
+        guess("hunter2");
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == 9; }, 10));
+    const auto waits = [&] {
+        LogQueue::Shared().Drain();
+        QList<int> waits;
+        for (const QString& line : log.lines.filter("LoadFromNameAndPassword waits"))
+            waits.append(line.section(' ', -5, -5).toInt());
+        return waits;
+    };
+    for (int queued = 0; queued < 3; ++queued) guess("hunter2");
+    guess("secret12");
+    EXPECT_EQ(waits(), QList<int>(4, 30'000));
+    // A check beyond those that wait is answered at once.
+    guess("hunter3");
+    EXPECT_EQ(answers, 10);
+    EXPECT_EQ(lastError, "too many calls of this kind wait; try again later");
 }
 
 struct BackupGuesses : testing::Test {

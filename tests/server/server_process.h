@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
 
@@ -11,7 +12,7 @@
 // The program itself, on a free port; it is killed without warning when the object ends.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QString& folder) {
+    explicit ServerProcess(const QString& folder) : folder(folder) {
         process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
                       {"--data-dir", folder, "--port", "0", "--hub-port", "0"});
         EXPECT_TRUE(process.waitForReadyRead(60'000));
@@ -25,22 +26,31 @@ public:
     }
 
     qint64 Pid() const { return process.processId(); }
+    // The lines of server.log so far.
+    QStringList LogLines() const {
+        QFile file(folder + "/server.log");
+        return file.open(QIODevice::ReadOnly) ? QString(file.readAll()).split('\n') : QStringList();
+    }
 
     quint16 port = 0;
 
 private:
+    QString folder;
     QProcess process;
 };
 
 // One answer of the web front as it came over the wire.
 struct RawAnswer {
     int status = 0;  // 0 when none came
-    QString error;   // the error text of the reply record
+    QString error;   // the error text of the reply record; empty when the body is none
 };
 
-// Sends `request` as it stands, goes on sending `more` while the server reads, and waits for the answer.
-inline RawAnswer Exchange(quint16 port, const QByteArray& request, qint64 more = 0, double seconds = 30) {
+// Sends `request` as it stands, goes on sending `more` while the server reads, and waits for the answer. It
+// comes from `from`, any address of 127.0.0.0/8.
+inline RawAnswer Exchange(quint16 port, const QByteArray& request, qint64 more = 0, double seconds = 30,
+                          const QHostAddress& from = QHostAddress::LocalHost) {
     QTcpSocket socket;
+    socket.bind(from);
     socket.connectToHost("127.0.0.1", port);
     if (!TestClock::AwaitInRealTime([&] { return socket.state() == QTcpSocket::ConnectedState; }, 5))
         return {};
@@ -66,7 +76,11 @@ inline RawAnswer Exchange(quint16 port, const QByteArray& request, qint64 more =
         seconds);
     if (!answered || !received.startsWith("HTTP/1.1 ")) return {};
     const QByteArray body = received.mid(received.indexOf("\r\n\r\n") + 4);
-    return {received.mid(9, 3).toInt(), Wire::Unpack<WebReply>(body).error};
+    try {
+        return {received.mid(9, 3).toInt(), Wire::Unpack<WebReply>(body).error};
+    } catch (const Wire::Error&) {
+        return {received.mid(9, 3).toInt()};
+    }
 }
 
 // A form post to an action of the web API.

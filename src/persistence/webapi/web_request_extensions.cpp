@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kReachabilityChecks = 11;
 constexpr char kNoNetwork[] = "インターネットに接続していません";
+// Twice the longest that the server makes a call wait on purpose (the pace of password checks).
+constexpr int kLongestSilence = 60;
+// Far more than the largest reply, a restored snapshot of some tens of KiB at the most; the server takes
+// no upload above 256 KiB.
+constexpr qint64 kLongestReply = 8 << 20;
 
 QStringList HeadLines(const Request& request, const QString& responseCode, const QString& error) {
     QStringList lines{request.url, "ResponseCode:" + responseCode,
@@ -55,18 +60,35 @@ void Conclude(const Request& request, const Http::Response& response, DateTime s
     Log::Guarded("a web call's success callback", reply.succeed);
 }
 
-void Post(const Request& request) {
+// Posts the form; the returned flag is set once the call has ended.
+std::shared_ptr<bool> Post(const Request& request, Http::Abort& abort) {
     Http::Form form;
     for (const FormField& field : request.form) form.emplaceBack(field.name, field.value);
-    const auto conclude = [request, start = Clock::Now()](const Http::Response& response) {
+    auto ended = std::make_shared<bool>(false);
+    const auto conclude = [request, start = Clock::Now(), ended](const Http::Response& response) {
+        *ended = true;
         Conclude(request, response, start);
     };
-    Http::Post(request.url, form, conclude, request.timeout);
+    abort = Http::Post(request.url, form, conclude, request.timeout, kLongestReply);
+    return ended;
 }
 
 Routine SendWebRequestRoutine(Request request) {
     for (int check = 0; check < kReachabilityChecks; ++check) {
-        if (Http::IsReachable()) co_return Post(request);
+        if (Http::IsReachable()) {
+            Http::Abort abort;
+            const std::shared_ptr<bool> ended = Post(request, abort);
+            // A caller's own time-out is the transport's; without one, a call may go unanswered only so long.
+            if (request.timeout > 0) co_return;
+            const double start = Clock::UnscaledTime();
+            while (!*ended) {
+                if (Clock::UnscaledTime() - start > kLongestSilence) {
+                    co_return abort(QString("no answer within %1 s").arg(kLongestSilence));
+                }
+                co_await NextFrame();
+            }
+            co_return;
+        }
         co_await NextFrame();
     }
     Fail(request, HeadLines(request, "", kNoNetwork).join('\n'));

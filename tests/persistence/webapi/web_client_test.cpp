@@ -55,16 +55,40 @@ TEST_F(WebClient, EveryBadAnswerFailsTheCallOnce) {
     EXPECT_FALSE(Await<BM::TipsJson>(BM::Tips::GetTips));
 }
 
-TEST_F(WebClient, ACallWaitsForAHangingServer) {
+TEST_F(WebClient, ACallWaitsForAHangingServerAMinuteAtTheMostAndThenFails) {
     server.Hang();
     int outcomes = 0;
     BM::Tips::GetTips([&](const auto&) { outcomes += 1; }, [&] { outcomes += 10; });
     ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() == 1; }));
-    TestClock::RunSeconds(120);
-    EXPECT_EQ(outcomes, 0);
+    // Longer than the longest wait that the server makes on purpose.
+    TestClock::RunSeconds(45);
     server.Release();
     TestClock::RunFrames(2);
     EXPECT_EQ(outcomes, 1);
+
+    server.Hang();
+    BM::Tips::GetTips([&](const auto&) { outcomes += 1; }, [&] { outcomes += 10; });
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() == 1; }));
+    TestClock::RunSeconds(61);
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] {
+        TestClock::RunFrames();
+        return outcomes == 11;
+    }));
+    EXPECT_TRUE(log.Holds("Error:no answer within 60 s"));
+    server.Release();
+    TestClock::RunFrames(2);
+    EXPECT_EQ(outcomes, 11);
+}
+
+TEST_F(WebClient, AReplyFarLargerThanAnyRealOneFailsTheCall) {
+    const auto tips = [](qsizetype bytes) {
+        return Wire::Pack(BM::TipsJson{.TipsList = {{.title = QString(bytes, 'a')}}});
+    };
+    server.AnswerWith("Tips/GetTips", tips(1 << 20));
+    EXPECT_TRUE(Await<BM::TipsJson>(BM::Tips::GetTips));
+    server.AnswerWith("Tips/GetTips", tips(9 << 20));
+    EXPECT_FALSE(Await<BM::TipsJson>(BM::Tips::GetTips));
+    EXPECT_TRUE(log.Holds("Error:the reply is larger than 8388608 bytes"));
 }
 
 TEST_F(WebClient, WhatACallbackThrowsIsLoggedAndEndsThere) {

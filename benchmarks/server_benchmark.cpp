@@ -1,0 +1,184 @@
+// The local server as a process of its own, while clients that mean it harm hold it and an ordinary player
+// logs in. SHOGI_SERVER names another build of the server to measure in its place.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "benchmarks/timings.h"
+#include "persistence/wire/account_records.h"
+#include "persistence/wire/wire_codec.h"
+#include "platform/http.h"
+
+namespace {
+
+constexpr int kSlowConnections = 300;
+constexpr int kUnreadPipelines = 5;
+constexpr int kLoadsInAPipeline = 300;
+// Backup stores begun every kStoreInterval, each from the next of kStoreAddresses, kStores in all: a server
+// that hashes on its serving thread falls ten seconds behind.
+constexpr int kStoresAtOnce = 20;
+constexpr auto kStoreInterval = std::chrono::seconds(1);
+constexpr int kStores = 200;
+constexpr int kStoreAddresses = 20;
+constexpr int kLogins = 150;
+constexpr auto kBetweenLogins = std::chrono::milliseconds(50);
+
+QByteArray Post(const QString& action, const Http::Form& form) {
+    const QByteArray body = Http::Encode(form);
+    return "POST /Shogi/" + action.toUtf8() +
+           " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+QHostAddress Loopback(int third, int fourth) {
+    return QHostAddress(QString("127.0.%1.%2").arg(third).arg(fourth));
+}
+
+void RunEvents(std::chrono::milliseconds time) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < time.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A request on a connection of its own.
+class Exchange {
+public:
+    Exchange(quint16 port, const QByteArray& request, const QHostAddress& from = QHostAddress::LocalHost) {
+        socket.bind(from);
+        socket.connectToHost("127.0.0.1", port);
+        socket.write(request);
+    }
+
+    // The body once the whole answer is in, or once the connection has ended.
+    std::optional<QByteArray> Answer() {
+        received += socket.readAll();
+        const qsizetype end = received.indexOf("\r\n\r\n");
+        if (end >= 0) {
+            const qsizetype length =
+                received.mid(received.indexOf("Content-Length: ") + 16).split('\r').first().toLongLong();
+            if (received.size() >= end + 4 + length) return received.mid(end + 4, length);
+        }
+        if (socket.state() == QTcpSocket::UnconnectedState) return QByteArray();
+        return std::nullopt;
+    }
+
+    QByteArray Await() {
+        while (!Answer()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return *Answer();
+    }
+
+    QTcpSocket socket;
+
+private:
+    QByteArray received;
+};
+
+class ServerProcess {
+public:
+    ServerProcess() {
+        const QString program =
+            qEnvironmentVariable("SHOGI_SERVER", QCoreApplication::applicationDirPath() + "/shogi-server");
+        process.start(program, {"--data-dir", folder.path(), "--port", "0", "--hub-port", "0"});
+        if (!process.waitForReadyRead(60'000)) throw std::runtime_error("the server did not start");
+        port = process.readLine().split(':').last().trimmed().toInt();
+    }
+    ~ServerProcess() {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    // A figure of /proc/<pid>/status, such as "VmHWM", in KiB.
+    qint64 Memory(const QByteArray& field) const {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(field + ':'))
+                return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+        }
+        return 0;
+    }
+
+    QTemporaryDir folder;
+    QProcess process;
+    quint16 port = 0;
+};
+
+void HostileClientsAtTheServer(benchmark::State& state) {
+    ServerProcess server;
+    const QString id = Wire::Unpack<BM::UserJson>(
+                           Exchange(server.port, Post("User/Register",
+                                                      {{"language", "ja"}, {"appVer", "1"}, {"model", "m"}}))
+                               .Await())
+                           .user.value()
+                           .generateId;
+    const QString snapshot = QString(R"({"a":"%1"})").arg(QString(200 << 10, 'x'));
+    const QString uid = Wire::Unpack<BM::TakeoverCustomJson>(
+                            Exchange(server.port, Post("Takeover/InsertData", {{"generateId", ""},
+                                                                               {"name", "aoi1"},
+                                                                               {"password", "secret12"},
+                                                                               {"data", snapshot},
+                                                                               {"savedata_ver", "1"}}))
+                                .Await())
+                            .takeover.value()
+                            .uid;
+    const qint64 memoryBefore = server.Memory("VmRSS");
+
+    // Heads that come a byte a second, from a few addresses.
+    std::list<Exchange> slow;
+    for (int connection = 0; connection < kSlowConnections; ++connection) {
+        slow.emplace_back(server.port, "POST /Shogi/User/Login HTTP/1.1\r\nHost: localhost\r\n",
+                          Loopback(2, connection / 30 + 1));
+    }
+    QTimer trickle;
+    trickle.callOnTimeout([&] {
+        for (Exchange& exchange : slow) exchange.socket.write("X");
+    });
+    trickle.start(std::chrono::seconds(1));
+
+    // Pipelines of backup loads whose answers are never read.
+    QByteArray pipeline;
+    for (int load = 0; load < kLoadsInAPipeline; ++load)
+        pipeline += Post("Takeover/LoadFromUid", {{"uid", uid}});
+    std::list<Exchange> unread;
+    for (int client = 0; client < kUnreadPipelines; ++client) {
+        unread.emplace_back(server.port, pipeline, Loopback(4, client + 1)).socket.setReadBufferSize(1);
+    }
+
+    // A flood of backup stores.
+    std::list<Exchange> stores;
+    int storesBegun = 0;
+    QTimer flood;
+    flood.callOnTimeout([&] {
+        std::erase_if(stores, [](Exchange& store) { return store.Answer().has_value(); });
+        for (int store = 0; store < kStoresAtOnce && storesBegun < kStores; ++store, ++storesBegun) {
+            stores.emplace_back(server.port,
+                                Post("Takeover/InsertData", {{"generateId", ""},
+                                                             {"name", QString("f%1").arg(storesBegun)},
+                                                             {"password", "secret12"},
+                                                             {"data", "{}"},
+                                                             {"savedata_ver", "1"}}),
+                                Loopback(3, storesBegun % kStoreAddresses + 1));
+        }
+    });
+    flood.start(kStoreInterval);
+
+    const QByteArray login = Post("User/Login", {{"generateId", id}, {"appVer", "1"}, {"model", "m"}});
+    Timings timings;
+    for (auto _ : state) {
+        for (int attempt = 0; attempt < kLogins; ++attempt) {
+            timings.Measure([&] { Exchange(server.port, login).Await(); });
+            RunEvents(kBetweenLogins);
+        }
+    }
+    timings.Report(state);
+    state.counters["stores_begun"] = storesBegun;
+    state.counters["peak_growth_MiB"] = static_cast<double>(server.Memory("VmHWM") - memoryBefore) / 1024;
+}
+BENCHMARK(HostileClientsAtTheServer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
