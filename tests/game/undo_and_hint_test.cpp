@@ -55,6 +55,19 @@ TEST(Undo, AVideoWatchedToItsEndTakesBackTwoPliesAsOftenAsAllowed) {
     EXPECT_EQ(Game(player).gameTurn(), 4);
 }
 
+TEST(Undo, TheLastMoveStillOnTheBoardIsMarked) {
+    BoardPlayer player(GameAgainst(-1, false, [] { SaveData::HitHaveKey.Set(2); }));
+    player.Play("7776FU3334FU");
+    EXPECT_EQ(player.SquaresWhere(&PanelNode::LastMove), QStringList({"33", "34"}));
+    for (const QStringList& marked : {QStringList{"76", "77"}, QStringList{}}) {
+        player.Tap("undo");
+        player.Tap("ticketOffer/yes");
+        player.WaitUntil([&] { return !Game(player).mattaCyecling; });
+        EXPECT_EQ(player.SquaresWhere(&PanelNode::LastMove), marked);
+    }
+    EXPECT_EQ(Game(player).gameTurn(), 0);
+}
+
 TEST(Undo, ATicketIsSpentOnlyWhenTheUndoStarts) {
     BoardPlayer player(GameAgainst(3, true, [] { SaveData::HitHaveKey.Set(2); }));
     player.WaitForTurn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "app/ui/line_views.h"
 #include "game/board/panel_node.h"
@@ -61,6 +62,8 @@ public:
     // Sets down every piece and removes the destination marks and the shade.
     void ClearSelection();
     void HighlightMove(const Te& te);
+    // The last of these moves, or nothing when there is none.
+    void HighlightLastMove(std::span<const Te> moves);
     void ClearHighlight();
 
     void ShowCheckLine(Pos attacker, Pos king);
