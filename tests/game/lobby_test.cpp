@@ -52,6 +52,16 @@ TEST(Lobby, StartsTheChosenGameFromTheTitle) {
     EXPECT_EQ(player.Square("82").komaInf, EHI);
 }
 
+TEST_F(OnlineLobby, TheBackKeyClosesADialogFirstAndThenReturnsToTheTitle) {
+    player.Tap("host");
+    player.PressBack();
+    EXPECT_FALSE(player.Sees("hostDialog"));
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("host"));
+    player.PressBack();
+    player.WaitForScene("Title");
+}
+
 TEST_F(OnlineLobby, AFriendRoomNeedsAKeyAndPassesTheChecksInOrder) {
     player.Tap("host");
     player.Type("hostDialog/key", "abc");

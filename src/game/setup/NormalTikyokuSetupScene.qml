@@ -14,7 +14,11 @@ OnlineTaikyokuSetUpManager {
     clientHintText: joining.hint
     clientFailureDialog: joinFailure
 
-    Screen {}
+    Screen {
+        closesFirst: [joinFailure, hosting, joining, gate.ngUserDialog, gate.socialSignInDialog, gate.updateDialog,
+                      gate.maintenanceDialog, gate.onlinePenaltyDialog, gate.registerNameDialog]
+        onEscaped: lobby.Title()
+    }
     ScreenHeader { title: qsTrId("setup.title"); onBack: lobby.Title() }
 
     Row {
