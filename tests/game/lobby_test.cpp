@@ -1,3 +1,4 @@
+#include "ai/engine/m_layer.h"
 #include "app/shell/game_setting.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/lobby_link.h"
@@ -51,6 +52,24 @@ TEST(Lobby, StartsTheChosenGameFromTheTitle) {
     EXPECT_EQ(player.Square("28").komaInf, EMPTY);
     EXPECT_EQ(player.Square("82").komaInf, EHI);
 }
+
+using EngineMissing = LanguageTest;
+
+TEST_P(EngineMissing, TheLobbySaysOnceInARunThatTheStrongLevelsNeedIt) {
+    ShogiEngine::libraryName = "Missing";
+    BoardPlayer player({.locale = GetParam(), .scene = "Title"});
+    for (const bool told : {true, false}) {
+        player.Tap("play");
+        player.WaitForScene("NormalTikyokuSetup");
+        EXPECT_EQ(player.Sees("noEngine"), told);
+        if (told) player.Screenshot("noEngine");
+        player.PressBack();
+        if (told) player.PressBack();
+        player.WaitForScene("Title");
+    }
+}
+
+IN_EVERY_LANGUAGE(EngineMissing);
 
 TEST_F(OnlineLobby, TheBackKeyClosesADialogFirstAndThenReturnsToTheTitle) {
     player.Tap("host");

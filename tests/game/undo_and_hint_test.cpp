@@ -136,6 +136,24 @@ TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     EXPECT_FALSE(IsOffered(player, "hint"));
 }
 
+TEST(Hint, NoneIsOfferedOrPaidForWithoutTheEngine) {
+    BoardPlayer player(GameAgainst(10, false, [] {
+        MLayer::Instance().KR_DeleteEngine();
+        ShogiEngine::libraryName = "Missing";
+        SaveData::Diamond.Set(20);
+    }));
+    EXPECT_FALSE(Game(player).hintAI[0] || Game(player).hintAI[1]);
+    EXPECT_FALSE(IsOffered(player, "hint"));
+    Game(player).HintVideoShow();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("testAd"));
+    EXPECT_FALSE(Game(player).hintOffer->exchange->deliver());
+    PlayAndAwaitReply(player, "7776FU");
+    EXPECT_FALSE(IsOffered(player, "hint"));
+    EXPECT_FALSE(player.Sees("hintText"));
+    EXPECT_EQ(SaveData::Diamond.Get(), 20);
+}
+
 TEST(Hint, ItsButtonPulsesAfterHalfAMinuteOfThought) {
     BoardPlayer player(GameAgainst(-1));
     const QSignalSpy pulses(Game(player).hintButton, &HintButtonView::pulsed);

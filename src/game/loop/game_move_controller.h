@@ -180,6 +180,8 @@ private:
     Routine ShowHint();
     void PresentHint(const Te& te);
     void ArmHintButton();
+    // Covers the button while the allowance is spent, and for good when there is no engine to give hints.
+    void GuardHintButton();
 
     // ---- gauge.cpp
 public:

@@ -64,6 +64,10 @@ void GameMoveController::HideHint() {
     HintMarkReset();
 }
 
+void GameMoveController::GuardHintButton() {
+    if (hintButton) hintButton->SetIsGuarded(hintOnePlay == 0 || (!hintAI[0] && !hintAI[1]));
+}
+
 void GameMoveController::ArmHintButton() {
     if (!hintButton || netPlay || netWaiting) return;
     IsPersonToMove() && !gameEnd ? hintButton->HintEffectPlayDelay(HintButtonView::kFirstPulse)
