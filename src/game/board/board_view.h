@@ -26,6 +26,8 @@ class BoardView : public SceneObject {
     SCENE_LIST(TextView, playerSenteTextArray)
     OPTIONAL_SCENE_REF(TextView, vsText)
     OPTIONAL_SCENE_REF(TextView, vsLevelText)
+    // The near player's name, where a computer may sit.
+    OPTIONAL_SCENE_REF(TextView, nearNameText)
     OPTIONAL_SCENE_REF(TextView, turnText)
     OPTIONAL_SCENE_REF(TextView, hintText)
     OPTIONAL_SCENE_REF(ImageView, thinkMeterImage)

@@ -36,6 +36,7 @@ void GameController::StartStep() {
     GameMoveController::StartStep();
     BM::GoogleAnalytics::LogScreen("NormalGame");
     AI_SetUp();
+    if (!OffersHints()) hintOffer->Withdraw();
     SituationGaugeActiveSet();
     TeBufUpdate();
     if (IsPerson(0)) NextTurnStart();
