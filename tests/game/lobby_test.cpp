@@ -67,6 +67,15 @@ TEST_P(EngineMissing, TheLobbySaysOnceInARunThatTheStrongLevelsNeedIt) {
         if (told) player.PressBack();
         player.WaitForScene("Title");
     }
+    // Level 10 still plays, but offers no hint.
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
+    player.Choose("level", 11);
+    player.Tap("start");
+    player.WaitForScene("NormalGame");
+    EXPECT_EQ(player.Board().playerTypes[1], PlayerType::Cpu10);
+    EXPECT_FALSE(player.Find<ButtonView>("hint")->Interactable());
+    player.Screenshot("noEngine");
 }
 
 IN_EVERY_LANGUAGE(EngineMissing);
