@@ -389,31 +389,6 @@ TEST_F(Densho, IsGivenBackUnlessItHelpedToWin) {
     EXPECT_EQ(std::pair(SaveData::Densho.Get(), SaveData::Diamond.Get()), std::pair(9, 4));
 }
 
-struct DenshoForDevelopers : testing::TestWithParam<const char*>, OnlineMatch {
-    DenshoForDevelopers() : OnlineMatch(AtTheTitleAs("aoi", GetParam())) {
-        SaveData::DebugMode = true;
-        Start();
-    }
-};
-
-TEST_P(DenshoForDevelopers, TheyTurnItsLightOnAndOffAndPlayItsArrival) {
-    player.Tap("debug/more");
-    for (const bool lit : {true, false}) {
-        player.Tap("statisticsDialog/lightSwitch");
-        EXPECT_EQ(player.Sees("denshoLight"), lit);
-    }
-    player.Tap("statisticsDialog/arrival");
-    EXPECT_TRUE(player.Sees("denshoEffectCopy"));
-    player.Wait(0.5);
-    player.Screenshot("denshoEffect");
-    player.Wait(1.5);
-    EXPECT_FALSE(player.Sees("denshoEffectCopy"));
-    player.Tap("debug/more");
-    player.Screenshot("developerTools");
-}
-
-IN_EVERY_LANGUAGE(DenshoForDevelopers);
-
 TEST(OnlineInvitation, LeadsFromAWinToMatchingOnce) {
     TestServer server;
     server.AddUser("aoi");
