@@ -57,7 +57,9 @@ Result Think(Instance& self) {
 
 }  // namespace
 
-void* ConstructEngine(uint32_t seed) { return new (std::nothrow) Instance{std::mt19937_64(seed)}; }
+void* ConstructEngine() { return new (std::nothrow) Instance{std::mt19937_64(std::random_device()())}; }
+
+void SeedEngine(void* engine, uint32_t seed) { Self(engine).random.seed(seed); }
 
 int32_t DeleteEngine(void* engine) {
     delete static_cast<Instance*>(engine);

@@ -24,9 +24,11 @@ enum {
     KR_UTIHU_TUME = -2,
 };
 
-// Null when there is no memory. Engines of the same seed choose alike, unless a time limit cuts in.
-void* ConstructEngine(uint32_t seed);
+// Null when there is no memory. Each engine draws its own seed.
+void* ConstructEngine(void);
 int32_t DeleteEngine(void* engine);
+// Engines of the same seed choose alike, unless a time limit cuts in. A caller may do without it.
+void SeedEngine(void* engine, uint32_t seed);
 
 // Lines of play from the even start position, as five-byte moves; five zeros end each line. False, and no
 // book, when the data is damaged.
@@ -57,6 +59,7 @@ int32_t GetMoves(void* engine, int16_t* move, int32_t* result, int32_t side);
 
 // 0 to 100.
 int32_t GetEngineThinkProgress(void* engine);
-// Makes searches return at once with the best they have, until the next UpdateBoard.
+// Makes searches return at once with the best they have, until the next UpdateBoard. A caller may do
+// without it, and then waits for a search to end.
 void StopSearch(void* engine);
 }

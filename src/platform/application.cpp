@@ -21,6 +21,7 @@
 #include "platform/pending_work.h"
 #include "platform/preferences.h"
 #include "platform/scenes.h"
+#include "platform/screen_saver.h"
 
 using namespace std::chrono_literals;
 
@@ -176,6 +177,7 @@ void Application::RunTimedFrame() {
 void Application::SetPaused(bool value) {
     if (hasQuit || std::exchange(paused, value) == value) return;
     audio->SetMuted(paused);
+    ScreenSaver::Instance().SetInFront(!paused);
     FrameLoop::Instance().TellPause(paused);
     Preferences::Flush();
     if (!paused && runTime.isValid()) frameTimer.start(0);
@@ -184,6 +186,7 @@ void Application::SetPaused(bool value) {
 void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;
     audio->SetMuted(true);
+    ScreenSaver::Instance().Release();
     FrameLoop::Instance().TellQuit();
     Preferences::Flush();
     if (runTime.isValid()) QCoreApplication::exit();

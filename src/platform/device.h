@@ -33,7 +33,4 @@ void OpenUrl(const QString& url);
 // Takes the links in place of the desktop; an empty function ends that.
 void SetLinkOpener(std::function<void(const QString&)> opener);
 
-// Whether the screen is asked to stay awake. A desktop window leaves that to the user's own settings.
-inline bool neverSleep = false;
-
 }  // namespace Device

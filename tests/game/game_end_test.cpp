@@ -82,16 +82,22 @@ TEST(GameEnd, TwoPersonsPlayToMate) {
     EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-1,0,0_"));
 }
 
-// Between two persons the log and the saved game both speak for Black, whatever side was last chosen against
-// the computer.
-TEST(GameEnd, TwoPersonsAreLoggedAndSavedAlike) {
+// Between two persons a person always wins: the result sheet, the sound, the saved game and the reports say
+// so whichever side mated. Only the log speaks for Black, whatever side was last chosen against the computer.
+TEST(GameEnd, BetweenTwoPersonsAMateIsAWinAndTheLogSpeaksForBlack) {
     const QString whiteMates = "9796FU3334FU4938KI2277UM6968KI7768UM5949OU0058KI";
-    for (const auto& [whiteWasChosen, moves, result] :
-         {std::tuple(true, kQuickMate, TaikyokuLogData::WIN),
-          std::tuple(false, whiteMates, TaikyokuLogData::LOSE)}) {
+    for (const auto& [whiteWasChosen, moves, logged, text] :
+         {std::tuple(true, kQuickMate, TaikyokuLogData::WIN, "先手の勝ちです"),
+          std::tuple(false, whiteMates, TaikyokuLogData::LOSE, "後手の勝ちです")}) {
+        TestServer server;
         BoardPlayer player(GameAgainst(-1, whiteWasChosen));
         player.Play(moves);
         ASSERT_TRUE(IsMated(Game(player)));
+        EXPECT_EQ(player.TextOf("endText"), text);
+        EXPECT_TRUE(player.Sees("winEffect"));
+        EXPECT_TRUE(player.sounds.contains("SE_Win"));
+        EXPECT_FALSE(player.sounds.contains("SE_Lose"));
+        EXPECT_EQ(Game(player).result->ResultSprite(), "brush/勝利");
         player.Tap("result/save");
         player.Type("saveDialog/title", "二人");
         player.Tap("saveDialog/ok");
@@ -99,9 +105,11 @@ TEST(GameEnd, TwoPersonsAreLoggedAndSavedAlike) {
 
         const TaikyokuLogData entry = TaikyokuLog::GetKyokumenLogData().back();
         const KifuLocalUserData saved = SavedGames::KifuLoadDirect(1).value();
-        EXPECT_EQ(std::tie(entry.playerType, entry.sente, entry.result), std::tuple(-1, 0, result));
-        EXPECT_EQ(std::tie(saved.level, saved.order, saved.result), std::tuple(-1, 0, result));
-        EXPECT_EQ(player.Sees("winEffect"), result == TaikyokuLogData::WIN);
+        EXPECT_EQ(std::tie(entry.playerType, entry.sente, entry.result), std::tuple(-1, 0, logged));
+        EXPECT_EQ(std::tie(saved.level, saved.order, saved.result), std::tuple(-1, 0, 0));
+        player.Wait(0.1);
+        EXPECT_EQ(server.LastField("GameHistory/InsertGameNormal2", "result"), "0");
+        EXPECT_EQ(server.LastField("GameHistory/InsertKifu2", "result"), "0");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ai/engine/m_layer.h"
 #include "app/shell/game_setting.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/lobby_link.h"
@@ -50,6 +51,43 @@ TEST(Lobby, StartsTheChosenGameFromTheTitle) {
     EXPECT_EQ(player.Board().playerTypes, (std::array{PlayerType::Cpu4, PlayerType::Player}));
     EXPECT_EQ(player.Square("28").komaInf, EMPTY);
     EXPECT_EQ(player.Square("82").komaInf, EHI);
+}
+
+using EngineMissing = LanguageTest;
+
+TEST_P(EngineMissing, TheLobbySaysOnceInARunThatTheStrongLevelsNeedIt) {
+    ShogiEngine::libraryName = "Missing";
+    BoardPlayer player({.locale = GetParam(), .scene = "Title"});
+    for (const bool told : {true, false}) {
+        player.Tap("play");
+        player.WaitForScene("NormalTikyokuSetup");
+        EXPECT_EQ(player.Sees("noEngine"), told);
+        if (told) player.Screenshot("noEngine");
+        player.PressBack();
+        if (told) player.PressBack();
+        player.WaitForScene("Title");
+    }
+    // Level 10 still plays, but offers no hint.
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
+    player.Choose("level", 11);
+    player.Tap("start");
+    player.WaitForScene("NormalGame");
+    EXPECT_EQ(player.Board().playerTypes[1], PlayerType::Cpu10);
+    EXPECT_FALSE(player.Find<ButtonView>("hint")->Interactable());
+    player.Screenshot("noEngine");
+}
+
+IN_EVERY_LANGUAGE(EngineMissing);
+
+TEST_F(OnlineLobby, TheBackKeyClosesADialogFirstAndThenReturnsToTheTitle) {
+    player.Tap("host");
+    player.PressBack();
+    EXPECT_FALSE(player.Sees("hostDialog"));
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("host"));
+    player.PressBack();
+    player.WaitForScene("Title");
 }
 
 TEST_F(OnlineLobby, AFriendRoomNeedsAKeyAndPassesTheChecksInOrder) {

@@ -87,6 +87,18 @@ TEST(Review, StepsJumpsAndDrawsItsGraph) {
     EXPECT_EQ(player.TextOf("graph/turns"), "24ターン");
 }
 
+TEST(Review, TheJumpFieldOpensEmpty) {
+    BoardPlayer player(Review());
+    const QString opening = player.TextOf("counter");
+    JumpTo(player, "abc");
+    EXPECT_EQ(player.TextOf("counter"), opening);
+    player.Tap("jump");
+    EXPECT_EQ(player.Find<InputFieldView>("jumpDialog/turn")->Text(), "");
+    player.Tap("jumpDialog/no");
+    JumpTo(player, "9");
+    EXPECT_EQ(player.TextOf("counter"), "9 / 24");
+}
+
 TEST(Review, SavesTheReviewedGameOnce) {
     BoardPlayer player(Review());
     player.Tap("saveRecord");

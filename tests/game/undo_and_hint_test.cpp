@@ -55,6 +55,19 @@ TEST(Undo, AVideoWatchedToItsEndTakesBackTwoPliesAsOftenAsAllowed) {
     EXPECT_EQ(Game(player).gameTurn(), 4);
 }
 
+TEST(Undo, TheLastMoveStillOnTheBoardIsMarked) {
+    BoardPlayer player(GameAgainst(-1, false, [] { SaveData::HitHaveKey.Set(2); }));
+    player.Play("7776FU3334FU");
+    EXPECT_EQ(player.SquaresWhere(&PanelNode::LastMove), QStringList({"33", "34"}));
+    for (const QStringList& marked : {QStringList{"76", "77"}, QStringList{}}) {
+        player.Tap("undo");
+        player.Tap("ticketOffer/yes");
+        player.WaitUntil([&] { return !Game(player).mattaCyecling; });
+        EXPECT_EQ(player.SquaresWhere(&PanelNode::LastMove), marked);
+    }
+    EXPECT_EQ(Game(player).gameTurn(), 0);
+}
+
 TEST(Undo, ATicketIsSpentOnlyWhenTheUndoStarts) {
     BoardPlayer player(GameAgainst(3, true, [] { SaveData::HitHaveKey.Set(2); }));
     player.WaitForTurn();
@@ -121,6 +134,24 @@ TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     BuyHint(player);
     PlayAndAwaitReply(player, "1314FU");
     EXPECT_FALSE(IsOffered(player, "hint"));
+}
+
+TEST(Hint, NoneIsOfferedOrPaidForWithoutTheEngine) {
+    BoardPlayer player(GameAgainst(10, false, [] {
+        MLayer::Instance().KR_DeleteEngine();
+        ShogiEngine::libraryName = "Missing";
+        SaveData::Diamond.Set(20);
+    }));
+    EXPECT_FALSE(Game(player).hintAI[0] || Game(player).hintAI[1]);
+    EXPECT_FALSE(IsOffered(player, "hint"));
+    Game(player).HintVideoShow();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("testAd"));
+    EXPECT_FALSE(Game(player).hintOffer->exchange->deliver());
+    PlayAndAwaitReply(player, "7776FU");
+    EXPECT_FALSE(IsOffered(player, "hint"));
+    EXPECT_FALSE(player.Sees("hintText"));
+    EXPECT_EQ(SaveData::Diamond.Get(), 20);
 }
 
 TEST(Hint, ItsButtonPulsesAfterHalfAMinuteOfThought) {

@@ -20,21 +20,29 @@ std::filesystem::path DefaultLibrary() {
     return programs.parent_path() / "lib" / ("lib" + ShogiEngine::libraryName + ".so");
 }
 
-void* Loaded(void* result) {
+template <typename Pointer>
+Pointer* Loaded(Pointer* result) {
     if (!result) throw std::runtime_error(dlerror());
     return result;
 }
 
 }  // namespace
 
+// Every library has the calls that the game makes in each game; ours also takes a seed and stops a search on
+// request, which another may not.
 struct ShogiEngine::Library {
     explicit Library(const std::filesystem::path& path)
         : file(Loaded(dlopen(path.c_str(), RTLD_NOW)), dlclose) {}
 
     std::unique_ptr<void, int (*)(void*)> file;
 
-#define IMPORT(name) \
-    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Loaded(dlsym(file.get(), #name)))
+    template <typename Function>
+    Function* Find(const char* name) const {
+        return reinterpret_cast<Function*>(dlsym(file.get(), name));
+    }
+
+#define IMPORT(name) decltype(&::name) name = Loaded(Find<decltype(::name)>(#name))
+#define OPTIONAL_IMPORT(name) decltype(&::name) name = Find<decltype(::name)>(#name)
     IMPORT(ConstructEngine);
     IMPORT(DeleteEngine);
     IMPORT(SetJongJokData);
@@ -47,16 +55,18 @@ struct ShogiEngine::Library {
     IMPORT(FindMove);
     IMPORT(GetMoves);
     IMPORT(GetEngineThinkProgress);
-    IMPORT(StopSearch);
+    OPTIONAL_IMPORT(SeedEngine);
+    OPTIONAL_IMPORT(StopSearch);
+#undef OPTIONAL_IMPORT
 #undef IMPORT
 };
 
 ShogiEngine::ShogiEngine() : ShogiEngine(DefaultLibrary()) {}
 
 ShogiEngine::ShogiEngine(const std::filesystem::path& libraryFile)
-    : library(std::make_unique<Library>(libraryFile)),
-      m_nEngine(library->ConstructEngine(Random::Range(0, INT_MAX))) {
+    : library(std::make_unique<Library>(libraryFile)), m_nEngine(library->ConstructEngine()) {
     if (!m_nEngine) throw std::runtime_error("out of memory");
+    if (library->SeedEngine) library->SeedEngine(m_nEngine, Random::Range(0, INT_MAX));
 }
 
 ShogiEngine::~ShogiEngine() { library->DeleteEngine(m_nEngine); }
@@ -103,4 +113,6 @@ MOVE ShogiEngine::FindMove(int side) {
 
 int ShogiEngine::GetEngineThinkProgress() const { return library->GetEngineThinkProgress(m_nEngine); }
 
-void ShogiEngine::StopSearch() { library->StopSearch(m_nEngine); }
+void ShogiEngine::StopSearch() {
+    if (library->StopSearch) library->StopSearch(m_nEngine);
+}

@@ -14,7 +14,8 @@ public:
     static constexpr int KR_OTE_ONOPP = 1;
     static inline std::string libraryName = "ShogiEngine";
 
-    // Throws std::runtime_error when the library cannot be loaded. Its seed comes from Random.
+    // Throws std::runtime_error when the library cannot be loaded. Its seed comes from Random, if the library
+    // takes one.
     ShogiEngine();
     // The same with another build of the library, for comparing two.
     explicit ShogiEngine(const std::filesystem::path& libraryFile);
@@ -37,6 +38,7 @@ public:
     // Both.
     MOVE FindMove(int side);
     int GetEngineThinkProgress() const;
+    // Cuts a search short, where the library can; elsewhere the search runs to its end.
     void StopSearch();
 
 private:

@@ -3,9 +3,9 @@
 #include <QMetaEnum>
 
 #include "ai/opening_book_manager.h"
-#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/scenes.h"
+#include "platform/screen_saver.h"
 #include "tsume/catalogue/stage_manager.h"
 
 namespace {
@@ -27,7 +27,7 @@ StageManager& ShogiSingleton::stageManager() {
     return manager;
 }
 
-void ShogiSingleton::SleepSetting(bool notSleep) { Device::neverSleep = notSleep; }
+void ShogiSingleton::SleepSetting(bool notSleep) { ScreenSaver::Instance().SetKeepAwake(notSleep); }
 
 void ShogiSingleton::Awake() {
     if (instance) return Scenes::Destroy(this);

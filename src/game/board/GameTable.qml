@@ -16,6 +16,7 @@ ShogiBoard {
     playerSenteTextArray: [far.sideLabel, near.sideLabel]
     vsText: opponentCaption
     vsLevelText: far.nameLabel
+    nearNameText: near.nameLabel
     turnText: turn
     hintText: hint
     thinkMeterImage: meter

@@ -95,6 +95,10 @@ void BoardView::HighlightMove(const Te& te) {
     }
 }
 
+void BoardView::HighlightLastMove(std::span<const Te> moves) {
+    moves.empty() ? ClearHighlight() : HighlightMove(moves.back());
+}
+
 void BoardView::ClearHighlight() {
     for (PanelNode* node : std::exchange(selectNodeList, {})) node->SelectImageActiceChenge(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "app/ui/line_views.h"
 #include "game/board/panel_node.h"
@@ -25,6 +26,8 @@ class BoardView : public SceneObject {
     SCENE_LIST(TextView, playerSenteTextArray)
     OPTIONAL_SCENE_REF(TextView, vsText)
     OPTIONAL_SCENE_REF(TextView, vsLevelText)
+    // The near player's name, where a computer may sit.
+    OPTIONAL_SCENE_REF(TextView, nearNameText)
     OPTIONAL_SCENE_REF(TextView, turnText)
     OPTIONAL_SCENE_REF(TextView, hintText)
     OPTIONAL_SCENE_REF(ImageView, thinkMeterImage)
@@ -61,6 +64,8 @@ public:
     // Sets down every piece and removes the destination marks and the shade.
     void ClearSelection();
     void HighlightMove(const Te& te);
+    // The last of these moves, or nothing when there is none.
+    void HighlightLastMove(std::span<const Te> moves);
     void ClearHighlight();
 
     void ShowCheckLine(Pos attacker, Pos king);

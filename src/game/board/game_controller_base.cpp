@@ -60,6 +60,10 @@ void GameControllerBase::DisplaySetUp() {
     ShowSideLabels(!turned);
     displaySpot = turned ? LabelsTurned : Labels;
     ShowOpponent(playerTypes[turned ? 0 : 1]);
+    // A computer near the player sits there only when computers play each other.
+    if (const PlayerType near = playerTypes[turned ? 1 : 0];
+        near != PlayerType::Player && board->nearNameText)
+        board->nearNameText->SetText(ComputerName(near));
     displaySpot = turned ? CaptionTurned : Caption;
     if (turned) board->SwapHands();
     board->SetTurned(turned);
@@ -78,9 +82,12 @@ void GameControllerBase::ShowSideLabels(bool blackIsNear) {
 void GameControllerBase::ShowOpponent(PlayerType opponent) {
     if (!board->vsText || !board->vsLevelText) return;
     board->vsText->SetText(aiteString.Now());
-    board->vsLevelText->SetText(opponent == PlayerType::Player
-                                    ? playerNameString.Now()
-                                    : "CPU " + ShogiSingleton::PlayerName(static_cast<int>(opponent)));
+    board->vsLevelText->SetText(opponent == PlayerType::Player ? playerNameString.Now()
+                                                               : ComputerName(opponent));
+}
+
+QString GameControllerBase::ComputerName(PlayerType type) {
+    return "CPU " + ShogiSingleton::PlayerName(static_cast<int>(type));
 }
 
 void GameControllerBase::Move(Te te) {

@@ -145,6 +145,7 @@ protected:
     bool IsBlackNear() const { return IsOnlineGame() ? online->IsSente() : IsPerson(0); }
     void ShowSideLabels(bool blackIsNear);
     void ShowOpponent(PlayerType opponent);
+    static QString ComputerName(PlayerType type);
     void SwitchSide() { gameProgram.gameSengo = 1 - gameProgram.gameSengo; }
 
     AIFactory aiFactory{[this] { return GetFullGameTurn(); }};

@@ -13,11 +13,15 @@ void GameMoveController::AI_SetUp(std::span<const Te> movesMade) {
     computerTurn.Stop();
     if (enabledShogiEngine) MLayer::Instance().KR_Init();
     aiFactory.usesBook = !CurrentProblem();
+    // Hints and the gauge come from the engine alone: without its library there is no one to give them.
+    MLayer::Instance().KR_CreateEngine();
+    const bool hints = !CurrentProblem() && MLayer::Instance().KR_HasEnabledEngine();
     for (const int side : {0, 1}) {
         aiTable[side] = IsPerson(side) ? nullptr : aiFactory.Create(playerTypes[side], side);
-        if (CurrentProblem()) continue;
-        hintAI[side].reset(static_cast<KestrelAI*>(aiFactory.Create(PlayerType::Cpu15, side).release()));
+        hintAI[side].reset(
+            hints ? static_cast<KestrelAI*>(aiFactory.Create(PlayerType::Cpu15, side).release()) : nullptr);
     }
+    GuardHintButton();
     if (enabledShogiEngine && !movesMade.empty()) MLayer::Instance().SetKyokumen(movesMade);
 }
 

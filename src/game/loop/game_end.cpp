@@ -50,7 +50,8 @@ int GameMoveController::GameEnd(int loser, bool resignation, bool sennchite) {
     const GameResult end{loser, resignation, sennchite, IsOnlineGame() && onlineTimeOutResult};
     const auto outcome = [&] {
         if (end.IsDraw()) return GameResult::Drawn;
-        const bool won = IsOnlineGame() ? online->IsSente() == (loser == 1) : loser != UserSide();
+        // Offline a person's win is a win, so between two persons every end but a draw is one.
+        const bool won = IsOnlineGame() ? online->IsSente() == (loser == 1) : IsPerson(1 - loser);
         return won ? GameResult::Won : GameResult::Lost;
     }();
 

@@ -30,7 +30,7 @@ void GameMoveController::StartStep() {
     gameStartTime = Clock::Now();
     enabledShogiEngine = !CurrentProblem();
     hintOnePlay = SaveData::HintOnePlay.Get();
-    if (hintButton) hintButton->SetIsGuarded(hintOnePlay == 0);
+    GuardHintButton();
     if (hintButton) hintButton->SetSale(SaveData::SaleHint.Get() == 1);
     board->SetSideToMove(gameProgram.gameSengo);
 }
@@ -77,7 +77,7 @@ void GameMoveController::Move(Te te) {
     if (IsOnlineGame()) TellMoveStarted();
     if (IsOnlineGame() && IsNetworkMyTurn()) statistics.EventPromoteCheck(te);
     board->ClearSelection();
-    if (hintButton && hintOnePlay >= -1) hintButton->SetIsGuarded(hintOnePlay == 0);
+    if (hintOnePlay >= -1) GuardHintButton();
     SlideForward(te, [this](const Te& made) { MoveFinish(made); });
 }
 

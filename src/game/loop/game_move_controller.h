@@ -170,6 +170,8 @@ public:
 
     // Whether OnShowHint would give a hint now; nothing should be charged for one otherwise.
     bool CanShowHint() const;
+    // A person plays, and the engine is there to advise.
+    bool OffersHints() const;
     Q_INVOKABLE void OnShowHint();
     void OnShowHintOnline(MoveAction action);
 
@@ -180,6 +182,8 @@ private:
     Routine ShowHint();
     void PresentHint(const Te& te);
     void ArmHintButton();
+    // Covers the button while the allowance is spent, and for good when there is no engine to give hints.
+    void GuardHintButton();
 
     // ---- gauge.cpp
 public:

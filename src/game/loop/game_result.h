@@ -5,7 +5,7 @@
 // How a game ended, and the words for it.
 struct GameResult {
     static constexpr int kNoLoser = -1;
-    // For the person at the device; between two persons, for Black, from whose side the board is seen.
+    // Won when a person won and Lost when a computer did; online, for the player at this device.
     enum Outcome { AlreadyOver = -1, Won, Lost, Drawn };
     // As records and reports store it.
     enum FinishType { Other, Resigned, Repeated };

@@ -64,6 +64,14 @@ void GameMoveController::HideHint() {
     HintMarkReset();
 }
 
+bool GameMoveController::OffersHints() const {
+    return (hintAI[0] || hintAI[1]) && (IsPerson(0) || IsPerson(1));
+}
+
+void GameMoveController::GuardHintButton() {
+    if (hintButton) hintButton->SetIsGuarded(hintOnePlay == 0 || !OffersHints());
+}
+
 void GameMoveController::ArmHintButton() {
     if (!hintButton || netPlay || netWaiting) return;
     IsPersonToMove() && !gameEnd ? hintButton->HintEffectPlayDelay(HintButtonView::kFirstPulse)

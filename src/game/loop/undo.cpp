@@ -45,7 +45,7 @@ Routine GameMoveController::MattaCyecle() {
         co_await SlideBack(te);
         log.pop_back();
         BoardRewrite();
-        board->HighlightMove(te);
+        board->HighlightLastMove(log);
         emit logChanged();
         TeBufUpdate();
         CheckTarget();

@@ -36,6 +36,7 @@ void GameController::StartStep() {
     GameMoveController::StartStep();
     BM::GoogleAnalytics::LogScreen("NormalGame");
     AI_SetUp();
+    if (!OffersHints()) hintOffer->Withdraw();
     SituationGaugeActiveSet();
     TeBufUpdate();
     if (IsPerson(0)) NextTurnStart();
@@ -90,9 +91,10 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
     if (outcome == GameResult::AlreadyOver) return outcome;
 
     const GameResult end{loser, resignation, sennchite};
-    const TaikyokuLogData entry = LogEntry(end.IsDraw()                 ? TaikyokuLogData::DRAW
-                                           : outcome == GameResult::Won ? TaikyokuLogData::WIN
-                                                                        : TaikyokuLogData::LOSE);
+    // The log tells how the game went for the near side, also between two persons.
+    const TaikyokuLogData entry = LogEntry(end.IsDraw()          ? TaikyokuLogData::DRAW
+                                           : loser != UserSide() ? TaikyokuLogData::WIN
+                                                                 : TaikyokuLogData::LOSE);
     if (!GameSetting::shidouMode) TaikyokuLog::SetKyokumenLogData(entry);
 
     KifuLocalUserData record = NewSavedGame(log, Level(), outcome, PlayTime(), end.Finish());

@@ -13,6 +13,7 @@ void HintOffer::StartCoolDown() {
 }
 
 void HintOffer::Withdraw() {
+    withdrawn = true;
     CloseDialogs();
     videoHintAppeal->SetActive(false);
 }

@@ -20,14 +20,16 @@ public:
 
     // A video has been watched; this also closes the dialogs.
     void StartCoolDown();
-    // The game is over.
+    // The game is over, or gives no hints.
     void Withdraw();
     Q_INVOKABLE void DeleteVideoHintAppeal();
 
 protected:
-    void Start() override { videoHintAppeal->SetActive(!HintVideoAppeal.Get()); }
+    void Start() override { videoHintAppeal->SetActive(!withdrawn && !HintVideoAppeal.Get()); }
     void Step(float frameTime) override;
 
 private:
     void CloseDialogs();
+
+    bool withdrawn = false;
 };

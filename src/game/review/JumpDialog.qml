@@ -13,7 +13,12 @@ ConfirmDialog {
     text: qsTrId("review.jumpQuestion")
     noText: qsTrId("common.close")
     yesText: qsTrId("review.go")
-    onActiveChanged: if (active) target.takeFocus()
+    // It opens empty, lest what was typed last time run into what is typed now.
+    onActiveChanged: {
+        if (!active) return
+        target.text = ""
+        target.takeFocus()
+    }
 
     InputField { id: target; objectName: "turn"; characterLimit: 4; inputMethodHints: Qt.ImhDigitsOnly }
     SwitchRow { objectName: "animation"; text: qsTrId("review.animation"); isOn: true; onToggled: on => root.slideToggled(on) }

@@ -90,7 +90,7 @@ void ReviewController::SkipToTurn(int targetTurn) {
 
 void ReviewController::OnReplayed() {
     BoardRewrite(kifuPlayGameProgram);
-    kifuPlayLog.empty() ? board->ClearHighlight() : board->HighlightMove(kifuPlayLog.back());
+    board->HighlightLastMove(kifuPlayLog);
     kifuPlayTurnText->SetText(QString("%1 / %2").arg(kifuPlayTurn()).arg(RecordLength()));
     SetAtRecordEnd(kifuPlayTurn() == RecordLength());
 }

@@ -13,8 +13,13 @@ OnlineTaikyokuSetUpManager {
     clientKeyField: joining.field
     clientHintText: joining.hint
     clientFailureDialog: joinFailure
+    noEngineDialog: noEngine
 
-    Screen {}
+    Screen {
+        closesFirst: [noEngine, joinFailure, hosting, joining, gate.ngUserDialog, gate.socialSignInDialog, gate.updateDialog,
+                      gate.maintenanceDialog, gate.onlinePenaltyDialog, gate.registerNameDialog]
+        onEscaped: lobby.Title()
+    }
     ScreenHeader { title: qsTrId("setup.title"); onBack: lobby.Title() }
 
     Row {
@@ -113,6 +118,7 @@ OnlineTaikyokuSetUpManager {
         onCancelled: lobby.FriendCancel()
     }
     MessageDialog { id: joinFailure; objectName: "joinFailure"; text: qsTrId("lobby.joinFailed") }
+    MessageDialog { id: noEngine; objectName: "noEngine"; text: qsTrId("setup.noEngine") }
     OnlineGate { id: gate }
     ResumeResult {}
 }

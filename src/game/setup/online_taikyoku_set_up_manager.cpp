@@ -1,5 +1,6 @@
 #include "game/setup/online_taikyoku_set_up_manager.h"
 
+#include "ai/engine/m_layer.h"
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "game/setup/lobby_link.h"
@@ -27,6 +28,10 @@ void OnlineTaikyokuSetUpManager::Start() {
     if (LobbyLink::initialize) LobbyLink::initialize();
     Instance = this;
     GameModeChangeButton(OpeningTab());
+    static bool toldOfMissingEngine = false;
+    MLayer::Instance().KR_CreateEngine();
+    if (!MLayer::Instance().KR_HasEnabledEngine() && !std::exchange(toldOfMissingEngine, true))
+        noEngineDialog->SetActive(true);
 }
 
 void OnlineTaikyokuSetUpManager::Step(float /*frameTime*/) {

@@ -13,6 +13,8 @@ class OnlineTaikyokuSetUpManager : public Behaviour {
     SCENE_REF(InputFieldView, clientKeyField)
     SCENE_REF(TextView, clientHintText)
     SCENE_REF(SceneObject, clientFailureDialog)
+    // Tells once in a run that the engine's library is missing.
+    SCENE_REF(SceneObject, noEngineDialog)
     VIEW_PROPERTY(int, gameMode, GameMode, 0)
 
 public:

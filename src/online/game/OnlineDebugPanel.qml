@@ -6,6 +6,9 @@ DebugBar {
     id: root
 
     required property OnlineGameController game
+    // The densho's light behind the board, and its prepared arrival, for the developer's look at them.
+    required property SceneObject denshoLight
+    required property SceneObject denshoArrival
     readonly property bool playMode: game.playMode
 
     DebugBar.Button { objectName: "win"; width: 90; text: qsTrId("gameDebug.win"); onClicked: root.game.DebugWinButton() }
@@ -52,6 +55,17 @@ DebugBar {
                 DebugBar.Button { objectName: "ready"; width: 200; text: qsTrId("onlineDebug.ready"); onClicked: root.game.manager.ReadyButton() }
                 DebugBar.Button { objectName: "leaveRoom"; width: 200; text: qsTrId("onlineDebug.leaveRoom"); onClicked: root.game.manager.CancelButton() }
                 DebugBar.Button { objectName: "comeback"; width: 200; text: qsTrId("onlineDebug.comeback"); onClicked: root.game.manager.ComebackButton() }
+            }
+            Row {
+                spacing: 8
+                DebugBar.Button { objectName: "lightSwitch"; width: 200; text: qsTrId("onlineDebug.denshoLight"); onClicked: lightSwitch.ActiveChange() }
+                DebugBar.Button { objectName: "arrival"; width: 200; text: qsTrId("onlineDebug.denshoEffect"); onClicked: { more.Close(); arrivalCopier.DebugCreate() } }
+            }
+            DebugDenUseingBG { id: lightSwitch; target: root.denshoLight }
+            DebugDenshoEf {
+                id: arrivalCopier
+                place: root.denshoArrival
+                effect: Component { DenshoEffect { objectName: "denshoEffectCopy" } }
             }
 
             buttons: PushButton { objectName: "close"; text: qsTrId("common.close"); onClicked: statistics.OnOff() }

@@ -67,7 +67,7 @@ OnlineGameController {
         ResignButton { id: resign; active: controller.playMode; game: controller }
         IconButton { objectName: "stopWaiting"; active: !controller.playMode; tint: Theme.main; sprite: "icons/home"; text: qsTrId("online.stopWaiting"); onClicked: controller.SettingButton() }
     }
-    OnlineDebugPanel { id: debug; game: controller }
+    OnlineDebugPanel { id: debug; game: controller; denshoLight: denshoLight.light; denshoArrival: assist.useEffect }
 
     // Both stands are empty for as long as greetings are exchanged.
     Greetings {

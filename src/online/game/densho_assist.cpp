@@ -26,7 +26,8 @@ int& TurnsLeft() { return OnlineManager::Instance->DenshoKeepCount; }
 void DenshoAssist::Step(float /*frameTime*/) {
     SetCountText(DenshoUsing() ? QString::number(TurnsLeft()) + kMoves.Now()
                                : "x" + QString::number(SaveData::Densho.Get()));
-    SetUsable(!DenshoUsing() && game->IsNetworkMyTurn());
+    // Its moves come from the hint player, without which nothing is spent on it.
+    SetUsable(!DenshoUsing() && game->IsNetworkMyTurn() && game->hintAI[game->gameProgram.gameSengo]);
     SetTooLate(clock->MyTurn() && clock->GetRestTime() < DenshoTimeLimit);
 }
 

@@ -58,7 +58,7 @@ void ReplayController::SkipToTurn(int targetTurn) {
 }
 
 void ReplayController::OnReplayed() {
-    log.empty() ? board->ClearHighlight() : board->HighlightMove(log.back());
+    board->HighlightLastMove(log);
     turnText->SetText(QString("%1 / %2").arg(gameTurn() - firstTurnInt).arg(lastTurnInt - firstTurnInt));
     SituationWrite();
 }

@@ -1,5 +1,6 @@
 #include "ai/engine/kestrel_ai.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ai/ai2.h"
@@ -208,6 +209,31 @@ TEST_F(EngineGame, WaitsForABusyEngineAndGivesUpIfTheGameMovesOn) {
         EXPECT_EQ(Await(*player).IsZero(), movesOn);
         EXPECT_EQ(log.Holds("処理を待っているうちにターンをまたいだ"), movesOn);
     }
+}
+
+// A library of another make has only the calls that each game makes: no seed, and no way to cut a search
+// short.
+TEST_F(EngineGame, ALibraryWithOnlyTheCallsOfAGameMatesAtTheStrongestLevel) {
+    layer.KR_DeleteEngine();
+    const std::string name = std::exchange(ShogiEngine::libraryName, "ForwardingShogiEngine");
+    const MateGame& game = kMateGames[2];
+    NewGame();
+    const std::array players{factory.Create(PlayerType::Cpu15, 0),
+                             factory.Create(PlayerType::CheckmateCpu, 1)};
+    PlayFrom(game, game.startTurn);
+    for (int ply = 0; ply < game.plies; ++ply) Play(Think(*players[Side()]));
+    EXPECT_FALSE(kyokumen.HasLegalMove(1));
+    EXPECT_GT(layer.m_nMoveResult, 20000);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_TRUE(log.Holds("Kestrel定跡の読み込み成功"));
+
+    // Without a way to cut it short, a stop waits for the search to end.
+    players[0]->Think(kyokumen);
+    players[0]->Step();
+    layer.StopThinking();
+    EXPECT_FALSE(layer.m_fIsThinking);
+    layer.KR_DeleteEngine();
+    ShogiEngine::libraryName = name;
 }
 
 TEST_F(EngineGame, NothingWaitsForALibraryThatIsMissing) {

@@ -1,4 +1,5 @@
 #include "app/shell/scene_changer.h"
+#include "app/shell/shogi_singleton.h"
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -32,13 +33,22 @@ TEST_P(TitleControls, AUserWhomTheServerMarksGetsTheDeveloperControls) {
         player.Tap(button);
     EXPECT_EQ(SaveData::Diamond.Get(), 100);
     EXPECT_EQ(player.TextOf("developer/rate"), "24級\n300");
+    EXPECT_TRUE(player.TextOf("standing").contains("300")) << "the title follows the rate at once";
     player.Choose("developer/black", 2);
+    player.Choose("developer/white", 4);
     player.Screenshot("developer");
     for (const char* button :
          {"developer/mediation", "testAdapters/close", "developer/close", "quick", "quickStart/start"})
         player.Tap(button);
     player.WaitForScene("NormalGame");
+    // Both sides are named as the computers they are, and neither is offered a hint.
+    const QString prefix = "CPU ";
+    EXPECT_EQ(player.TextOf("farSeat/name"), prefix + ShogiSingleton::PlayerName(1));
+    EXPECT_EQ(player.TextOf("nearSeat/name"), prefix + ShogiSingleton::PlayerName(3));
+    EXPECT_FALSE(player.Find<ButtonView>("hint")->Interactable());
+    EXPECT_FALSE(player.Sees("hintAppeal"));
     player.WaitUntil([&] { return player.Board().log.size() >= 4; });
+    player.Screenshot("selfPlay");
 
     SceneChanger::SceneChangeStart("Title");
     player.WaitForScene("Title");

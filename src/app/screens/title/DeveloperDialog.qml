@@ -6,6 +6,7 @@ Dialog {
 
     signal bonusWanted()
     signal fortuneWanted()
+    signal ratingChanged()
 
     objectName: "developer"
     title: qsTrId("developer.title")
@@ -20,6 +21,7 @@ Dialog {
         cpuLevelDd1: black
         cpuLevelDd2: white
         josekiDd: opening
+        onRatingChanged: root.ratingChanged()
 
         Flow {
             id: grid

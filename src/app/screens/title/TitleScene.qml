@@ -161,7 +161,12 @@ TitleManager {
         anchors.fill: parent
         z: 10
         RoundButton { objectName: "developerButton"; x: 900; y: 140; sprite: "icons/menu"; text: qsTrId("developer.title"); onClicked: developer.Open() }
-        DeveloperDialog { id: developer; onBonusWanted: loginBonus.LoginBonusDebug(); onFortuneWanted: fortune.KujiDebug() }
+        DeveloperDialog {
+            id: developer
+            onBonusWanted: loginBonus.LoginBonusDebug()
+            onFortuneWanted: fortune.KujiDebug()
+            onRatingChanged: manager.ShowStanding()
+        }
     }
 
     EventPanel { id: eventPanel }

@@ -70,6 +70,7 @@ void TitleDeveloperControls::RateChangeButton(int plus) {
     const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
     SaveData::OnlineRank.Set(rank.index);
     SetRateChangeText(rank.rankString + '\n' + QString::number(SaveData::OnlineRate.Get()));
+    if (plus != 0) emit ratingChanged();
 }
 
 void TitleDeveloperControls::DiamonDebugButton() { DeveloperGrants::Diamonds(); }

@@ -40,6 +40,10 @@ public:
     // Leaves developer mode.
     Q_INVOKABLE void DebugChangeDebug();
 
+signals:
+    // The rate and the rank were changed.
+    void ratingChanged();
+
 protected:
     void Start() override;
 
