@@ -37,10 +37,12 @@ TEST(Events, OnlyOneThatIsOnForThisVersionAndLanguageBecomesCurrent) {
     EXPECT_TRUE(CurrentEvent::NowUserEventRewardList().empty());
 
     // Only what was read before the damage counts as left, so a box damaged from its first entry looks
-    // complete.
+    // complete. The draw takes from the rewards not marked taken, which are exactly those.
     for (const auto& [stored, rest] : {std::pair{"", 25}, {"1_1_x_1_", 0}, {"x", 0}, {"0_1_0_?_0_", 2}}) {
         SaveData::NewEventGetRecord(12, stored);
-        EXPECT_EQ(EventBoxState::DataLoad(12).RestNum(), rest) << stored;
+        const EventBoxState box = EventBoxState::DataLoad(12);
+        EXPECT_EQ(box.RestNum(), rest) << stored;
+        EXPECT_EQ(std::ranges::count(box.GetDataArray, false), rest) << stored;
     }
 }
 
