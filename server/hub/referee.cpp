@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 #include "rules/zobrist_hash_key_gen.h"
 #include "tables/senkei_data.h"
 

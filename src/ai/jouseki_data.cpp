@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 #include "rules/plain_text.h"
 #include "rules/sfen_util.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "kifu/codec/csa1_parser.h"
 #include "platform/assets.h"
-#include "records/codec/csa1_parser.h"
 #include "rules/zobrist_hash_key_gen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "records/codec/file_parser_base.h"
+#include "kifu/codec/file_parser_base.h"
 
 // Hands the built-in king-piece values to the learning tools, and writes out what they have learned.
 class ParameterFileHandler : public FileParserBase {

@@ -1,7 +1,7 @@
 #include "ai/engine/m_layer.h"
 #include "game/normal/game_controller.h"
+#include "kifu/store/saved_games.h"
 #include "platform/scenes.h"
-#include "records/store/saved_games.h"
 #include "tests/support/board_player.h"
 #include "tests/support/hub_player.h"
 #include "tests/support/test_server.h"

@@ -1,9 +1,9 @@
 #include "ai/engine/m_layer.h"
 #include "game/review/kansou_game_controller.h"
 #include "game/setup/taikyoku_set_up_manager.h"
-#include "records/codec/packed_kifu.h"
-#include "records/store/saved_games.h"
-#include "records/store/taikyoku_log.h"
+#include "kifu/codec/packed_kifu.h"
+#include "kifu/store/saved_games.h"
+#include "kifu/store/taikyoku_log.h"
 #include "tests/support/board_player.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 
 #include "app/shell/shogi_singleton.h"
+#include "kifu/store/record_data_json.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/takeover/used_takeover.h"
 #include "persistence/takeover/user_save_data.h"
-#include "records/store/record_data_json.h"
-#include "records/store/taikyoku_log.h"
 #include "tables/avatar_master.h"
 #include "tables/online_master.h"
 #include "tests/support/fixtures.h"

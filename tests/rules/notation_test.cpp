@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "kifu/codec/kifu_check.h"
+#include "kifu/codec/packed_kifu.h"
 #include "platform/random.h"
-#include "records/codec/kifu_check.h"
-#include "records/codec/packed_kifu.h"
 #include "rules/kyokumen_util.h"
 #include "rules/rules_log.h"
 #include "tests/support/positions.h"

@@ -1,8 +1,8 @@
 #include "game/normal/game_controller.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/sync/sync_events.h"
-#include "records/store/taikyoku_log.h"
 #include "tests/support/board_player.h"
 #include "tests/support/test_server.h"
 

@@ -3,9 +3,9 @@
 #include "ai/engine/m_layer.h"
 #include "game/loop/game_move_controller.h"
 #include "game/setup/taikyoku_set_up_manager.h"
+#include "kifu/codec/packed_kifu.h"
 #include "platform/scenes.h"
 #include "platform/string_extensions.h"
-#include "records/codec/packed_kifu.h"
 #include "rules/kyokumen_util.h"
 
 QQuickItem* BoardPlayer::SceneRoot() const { return Scenes::Instance().ActiveRoot(); }

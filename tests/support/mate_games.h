@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 
 // A real game with a mate of `plies` moves for the first player after `startTurn` moves.
 struct MateGame {

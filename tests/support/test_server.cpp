@@ -1,8 +1,8 @@
 #include "tests/support/test_server.h"
 
+#include "kifu/codec/packed_kifu.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/frame_loop.h"
-#include "records/codec/packed_kifu.h"
 #include "server/hub/game_archive.h"
 
 TestServer::TestServer(DateTime startTime) : now(startTime) {

@@ -8,7 +8,7 @@
 #include "ai/engine/m_layer.h"
 #include "ai/opening_book_manager.h"
 #include "ai/self_play.h"
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 #include "tools/shogi_tool/command.h"
 #include "tools/shogi_tool/parallel.h"
 #include "tools/shogi_tool/players.h"

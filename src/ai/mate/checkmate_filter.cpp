@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/mate/checkmate_explorer.h"
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 #include "rules/rules_log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ai/tools/checkmate_analyzer.h"
 
 #include "ai/mate/pns_solver.h"
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 
 namespace {
 

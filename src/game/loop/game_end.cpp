@@ -2,14 +2,14 @@
 
 #include "app/shell/sound_manager.h"
 #include "game/loop/game_move_controller.h"
+#include "kifu/codec/packed_kifu.h"
+#include "kifu/store/saved_games.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/game_history_api.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "records/codec/packed_kifu.h"
-#include "records/store/saved_games.h"
 #include "rules/zobrist_hash_key_gen.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/loop/promotion_view.h"
 #include "game/loop/result_dialog.h"
 #include "game/loop/undo_button_view.h"
+#include "kifu/store/kifu_local_user_data.h"
 #include "platform/date_time.h"
-#include "records/store/kifu_local_user_data.h"
 
 class KestrelAI;
 

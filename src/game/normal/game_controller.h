@@ -5,7 +5,7 @@
 #include "game/normal/rate_prompt.h"
 #include "game/setup/game_choices.h"
 #include "game/setup/taikyoku_set_up_manager.h"
-#include "records/store/taikyoku_log.h"
+#include "kifu/store/taikyoku_log.h"
 
 // The scene NormalGame: a person against a computer level, or two persons on one device.
 class GameController : public GameMoveController, public TaikyokuSetUpManager {

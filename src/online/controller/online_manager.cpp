@@ -9,12 +9,12 @@
 #include "app/shell/scene_changer.h"
 #include "app/shell/scene_helpers.h"
 #include "game/setup/set_up_manager.h"
+#include "kifu/codec/packed_kifu.h"
 #include "online/results/disconnect_warning.h"
 #include "online/results/resume_sequence.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_api.h"
 #include "platform/log.h"
-#include "records/codec/packed_kifu.h"
 
 using ServiceDefinition::KyokuInit;
 using ServiceDefinition::MemberList;

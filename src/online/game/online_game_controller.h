@@ -1,12 +1,12 @@
 #pragma once
 
+#include "kifu/codec/kifu_data.h"
 #include "online/controller/online_manager.h"
 #include "online/game/densho_assist.h"
 #include "online/game/greetings.h"
 #include "online/game/result_steps.h"
 #include "online/results/disconnect_warning.h"
 #include "online/results/online_rating.h"
-#include "records/codec/kifu_data.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/user_event_game_judge.h"
 

@@ -1,11 +1,11 @@
 #include "online/results/resume_sequence.h"
 
+#include "kifu/store/taikyoku_log.h"
 #include "online/results/disconnect_warning.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_api.h"
 #include "persistence/webapi/online_record_api.h"
 #include "platform/log.h"
-#include "records/store/taikyoku_log.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "app/shell/main_manager.h"
 #include "app/shell/scene_changer.h"
+#include "kifu/codec/packed_kifu.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/webapi/game_history_api.h"
 #include "persistence/webapi/online_record_api.h"
 #include "platform/log.h"
 #include "records/browser/record_browser.h"
 #include "records/browser/tag_logs.h"
-#include "records/codec/packed_kifu.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "kifu/codec/kifu_data.h"
 #include "persistence/wire/game_records.h"
-#include "records/codec/kifu_data.h"
 
 // The ways into the online review, and what it keeps while it reopens itself to change between the record, a
 // tag and resumed play.

@@ -1,10 +1,10 @@
 #include "online/review/tag_editor.h"
 
 #include "app/shell/main_manager.h"
+#include "kifu/codec/packed_kifu.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_tag_api.h"
 #include "platform/log.h"
-#include "records/codec/packed_kifu.h"
 
 void TagEditor::Awake() { connect(game, &GameMoveController::logChanged, this, &TagEditor::TagProcessSet); }
 

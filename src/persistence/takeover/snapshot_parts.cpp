@@ -3,10 +3,10 @@
 #include <QScopedValueRollback>
 
 #include "app/shell/shogi_singleton.h"
+#include "kifu/store/record_data_json.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/flags_json.h"
 #include "persistence/storage/my_page_data.h"
-#include "records/store/record_data_json.h"
-#include "records/store/taikyoku_log.h"
 #include "tables/avatar_master.h"
 #include "tables/event_rewards.h"
 #include "tsume/catalogue/catalogue_file.h"

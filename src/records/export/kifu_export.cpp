@@ -2,13 +2,13 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "kifu/store/saved_games.h"
 #include "persistence/storage/save_data.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/string_extensions.h"
 #include "records/export/kifu_csa_converter.h"
-#include "records/store/saved_games.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "kifu/codec/kifu_data.h"
 #include "platform/date_time.h"
-#include "records/codec/kifu_data.h"
 
 // A record in the two formats that other shogi programs read. Its moves must be legal.
 namespace KifuText {

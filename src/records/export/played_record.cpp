@@ -1,7 +1,7 @@
 #include "records/export/played_record.h"
 
 #include "game/loop/game_result.h"
-#include "records/store/taikyoku_log.h"
+#include "kifu/store/taikyoku_log.h"
 
 namespace {
 

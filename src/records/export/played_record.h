@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 #include "rules/kyokumen.h"
 
 // A record played through from its start position, seated as the readers of the exported formats expect:

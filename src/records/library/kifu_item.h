@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kifu/codec/kifu_data.h"
 #include "platform/scene_object.h"
-#include "records/codec/kifu_data.h"
 
 // One row of the saved games; SavedGameRow.qml is its look.
 class KifuItem : public SceneObject {

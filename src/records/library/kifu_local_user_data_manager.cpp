@@ -1,11 +1,11 @@
 #include "records/library/kifu_local_user_data_manager.h"
 
 #include "app/l10n/language.h"
+#include "kifu/codec/packed_kifu.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_record_api.h"
 #include "platform/log.h"
 #include "platform/scenes.h"
-#include "records/codec/packed_kifu.h"
 
 namespace {
 constexpr Trilingual detaString{"保存枠", "storage frame", "保存格"};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "kifu/store/saved_games.h"
 #include "platform/behaviour.h"
 #include "platform/views/input_field_view.h"
 #include "platform/views/text_view.h"
 #include "records/library/kifu_item.h"
-#include "records/store/saved_games.h"
 
 // The list of saved games, in which one is selected to be renamed, deleted, exported or replayed.
 // SavedGameList.qml is its look; its screen does the replaying and exporting.

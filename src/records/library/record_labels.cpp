@@ -4,7 +4,7 @@
 #include "app/shell/shogi_singleton.h"
 #include "game/board/board_texts.h"
 #include "game/loop/game_result.h"
-#include "records/store/taikyoku_log.h"
+#include "kifu/store/taikyoku_log.h"
 
 QString RecordLabels::Opponent(int level) {
     const bool named = level >= 0 && level + 1LL < ShogiSingleton::CpuLevelMax;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kifu/store/taikyoku_log.h"
 #include "platform/behaviour.h"
-#include "records/store/taikyoku_log.h"
 
 // One row of the log panel.
 class TaikyokuLogNode : public SceneObject {

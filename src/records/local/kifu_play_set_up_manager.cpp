@@ -4,10 +4,10 @@
 
 #include "ai/mate/checkmate_filter.h"
 #include "app/shell/scene_changer.h"
+#include "kifu/codec/kifu_check.h"
 #include "platform/file_extensions.h"
 #include "platform/log.h"
 #include "records/browser/record_browser.h"
-#include "records/codec/kifu_check.h"
 #include "tsume/catalogue/stage_data.h"
 
 namespace {

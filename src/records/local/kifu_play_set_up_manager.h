@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "kifu/codec/server_send.h"
 #include "platform/behaviour.h"
 #include "platform/views/input_field_view.h"
 #include "platform/views/text_view.h"
-#include "records/codec/server_send.h"
 
 // Holds the record that is about to be replayed, and the developers' tools for records. The set-ups of the
 // lessons and of a mate problem derive from it. RecordTools.qml is the look of the tools.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/board/game_controller_base.h"
+#include "kifu/codec/kifu_data.h"
 #include "platform/views/input_field_view.h"
-#include "records/codec/kifu_data.h"
 
 // The base of the screens that only step through a record, or through a stretch of one. RecordSteps.qml holds
 // its buttons.

@@ -4,10 +4,10 @@
 
 #include "app/l10n/localization.h"
 #include "app/shell/shogi_singleton.h"
+#include "kifu/store/record_data_json.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
-#include "records/store/record_data_json.h"
-#include "records/store/taikyoku_log.h"
 #include "tables/senkei_data.h"
 
 namespace {

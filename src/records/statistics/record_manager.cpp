@@ -2,8 +2,8 @@
 
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
+#include "kifu/store/taikyoku_log.h"
 #include "records/browser/record_browser.h"
-#include "records/store/taikyoku_log.h"
 
 namespace {
 constexpr Trilingual kBeginner{"入門", "Beginner", "入门"};

@@ -1,11 +1,11 @@
 #include "services/prompts/rate_dialog.h"
 
 #include "app/shell/store_page.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "records/store/taikyoku_log.h"
 
 using namespace ServerSave;
 

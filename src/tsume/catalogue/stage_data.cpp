@@ -1,7 +1,7 @@
 #include "tsume/catalogue/stage_data.h"
 
+#include "kifu/codec/packed_kifu.h"
 #include "platform/date_time.h"
-#include "records/codec/packed_kifu.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 
 namespace StageData {
 

@@ -1,8 +1,8 @@
 #include "tsume/lessons/joseki_lessons.h"
 
+#include "kifu/codec/packed_kifu.h"
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "records/codec/packed_kifu.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/store/kifu_local_user_data.h"
+#include "kifu/store/kifu_local_user_data.h"
 
 // The built-in lessons of assets/lessons/. A lesson is a saved-game record whose playType is its chapter,
 // int01 and count its first and last ply, string01 its title, string02 its pages and string03 its

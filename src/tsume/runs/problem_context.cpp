@@ -2,7 +2,7 @@
 
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 #include "tsume/catalogue/stage_manager.h"
 
 namespace {

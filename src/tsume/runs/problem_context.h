@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ai/mate/checkmate_explorer.h"
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 #include "tsume/catalogue/tumeshogi_data.h"
 
 // What the problem scene opens with. Whoever starts a problem fills it in; it lasts for the whole run.

@@ -2,9 +2,9 @@
 
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
+#include "kifu/codec/server_send.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/sync/login_timer.h"
-#include "records/codec/server_send.h"
 #include "tsume/catalogue/stage_manager.h"
 #include "tsume/runs/daily_run.h"
 #include "tsume/runs/problem_context.h"

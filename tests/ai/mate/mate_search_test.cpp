@@ -2,7 +2,7 @@
 
 #include "ai/checkmate_ai.h"
 #include "ai/mate/checkmate_filter.h"
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 #include "tests/support/mate_games.h"
 #include "tests/support/positions.h"
 

@@ -1,6 +1,6 @@
+#include "kifu/store/saved_games.h"
 #include "online/review/online_kansou_game_controller.h"
 #include "platform/scenes.h"
-#include "records/store/saved_games.h"
 #include "tests/support/online_match.h"
 #include "tests/support/record_fixtures.h"
 

@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "kifu/store/kifu_local_user_data.h"
+#include "kifu/store/saved_games.h"
 #include "records/export/kifu_csa_converter.h"
 #include "records/export/kifu_export.h"
-#include "records/store/kifu_local_user_data.h"
-#include "records/store/saved_games.h"
 #include "tests/support/hub_player.h"
 #include "tests/support/record_fixtures.h"
 

@@ -1,8 +1,8 @@
 #include <QDir>
 
+#include "kifu/codec/packed_kifu.h"
+#include "kifu/store/saved_games.h"
 #include "platform/device.h"
-#include "records/codec/packed_kifu.h"
-#include "records/store/saved_games.h"
 #include "tests/support/record_fixtures.h"
 
 namespace {

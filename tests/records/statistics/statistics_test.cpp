@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "kifu/store/record_data_json.h"
+#include "kifu/store/taikyoku_log.h"
 #include "persistence/webapi/senkei_api.h"
 #include "records/openings/circle_graph.h"
 #include "records/openings/senkei_order.h"
 #include "records/statistics/record_manager.h"
-#include "records/store/record_data_json.h"
-#include "records/store/taikyoku_log.h"
 #include "tables/senkei_data.h"
 #include "tests/support/record_fixtures.h"
 

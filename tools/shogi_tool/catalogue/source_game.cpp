@@ -4,8 +4,8 @@
 
 #include "ai/mate/pns_solver.h"
 #include "ai/self_play.h"
+#include "kifu/codec/packed_kifu.h"
 #include "platform/random.h"
-#include "records/codec/packed_kifu.h"
 #include "rules/zobrist_hash_key_gen.h"
 #include "tools/shogi_tool/engine_player.h"
 

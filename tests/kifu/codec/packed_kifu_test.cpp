@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "records/codec/csa1_parser.h"
-#include "records/codec/kifu_check.h"
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/csa1_parser.h"
+#include "kifu/codec/kifu_check.h"
+#include "kifu/codec/kifu_data.h"
 #include "tests/support/mate_games.h"
 #include "tests/support/positions.h"
 

@@ -1,8 +1,8 @@
-#include "records/store/kifu_local_user_data.h"
+#include "kifu/store/kifu_local_user_data.h"
 
 #include <nlohmann/json.hpp>
 
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 
 namespace {
 

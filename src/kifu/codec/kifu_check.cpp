@@ -1,4 +1,4 @@
-#include "records/codec/kifu_check.h"
+#include "kifu/codec/kifu_check.h"
 
 #include "rules/kyokumen_util.h"
 

@@ -1,4 +1,4 @@
-#include "records/store/taikyoku_log.h"
+#include "kifu/store/taikyoku_log.h"
 
 #include "platform/log.h"
 

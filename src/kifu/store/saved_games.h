@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/store/kifu_local_user_data.h"
+#include "kifu/store/kifu_local_user_data.h"
 
 // The numbered slots of the player's saved games, from 1 to SaveData::UserKifuMax. KifuLocalUserDataManager
 // offers all of it under its own name.

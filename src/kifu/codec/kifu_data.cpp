@@ -1,4 +1,4 @@
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 
 #include <QStringList>
 #include <stdexcept>

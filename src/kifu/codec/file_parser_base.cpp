@@ -1,4 +1,4 @@
-#include "records/codec/file_parser_base.h"
+#include "kifu/codec/file_parser_base.h"
 
 void FileParserBase::LoadFile(std::string text) {
     content = std::move(text);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 
 // A saved game as it is stored. The members' names and order are those of its JSON form.
 struct KifuLocalUserData {

@@ -1,4 +1,4 @@
-#include "records/store/record_data_json.h"
+#include "kifu/store/record_data_json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

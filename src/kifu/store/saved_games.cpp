@@ -1,4 +1,4 @@
-#include "records/store/saved_games.h"
+#include "kifu/store/saved_games.h"
 
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"

@@ -1,4 +1,4 @@
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/packed_kifu.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "records/codec/kifu_data.h"
+#include "kifu/codec/kifu_data.h"
 
 // The server has no actions for these, so they return at once and never answer.
 namespace BoardGame::ServerSend {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "records/codec/file_parser_base.h"
-#include "records/codec/packed_kifu.h"
+#include "kifu/codec/file_parser_base.h"
+#include "kifu/codec/packed_kifu.h"
 
 // Reads a text that holds one packed move string a line.
 class CSA1Parser : public FileParserBase {
