@@ -1,5 +1,5 @@
 #include "kifu/codec/packed_kifu.h"
-#include "online/hub/hub_messages.h"
+#include "protocol/hub_messages.h"
 #include "server/core/actions.h"
 #include "server/hub/game_archive.h"
 

@@ -3,8 +3,8 @@
 #include <QUuid>
 #include <list>
 
-#include "online/hub/hub_methods.h"
 #include "persistence/wire/message_pack.h"
+#include "protocol/hub_methods.h"
 #include "server/hub/hub_room.h"
 
 namespace Server {

@@ -2,9 +2,9 @@
 
 #include <QRandomGenerator>
 
-#include "online/hub/hub_methods.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/log.h"
+#include "protocol/hub_methods.h"
 #include "server/hub/game_archive.h"
 
 namespace Server {

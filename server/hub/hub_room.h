@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/hub/hub_messages.h"
-#include "online/hub/hub_stream.h"
-#include "online/hub/reproduction_action.h"
+#include "protocol/hub_messages.h"
+#include "protocol/hub_stream.h"
+#include "protocol/reproduction_action.h"
 #include "server/core/database.h"
 #include "server/hub/referee.h"
 

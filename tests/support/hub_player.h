@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kifu/codec/packed_kifu.h"
-#include "online/hub/reproduction_action.h"
 #include "online/hub/room_hub_client.h"
+#include "protocol/reproduction_action.h"
 #include "tests/support/test_server.h"
 
 // A scripted player on the real hub. Each call returns once the hub has replied; no frames pass meanwhile.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/hub/reproduction_action.h"
+#include "protocol/reproduction_action.h"
 
 // What OnlineManager asks of the online game's screen and tells it.
 class OnlineGameScreen {

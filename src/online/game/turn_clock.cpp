@@ -1,8 +1,8 @@
 #include "online/game/turn_clock.h"
 
-#include "online/hub/hub_messages.h"
 #include "persistence/storage/save_data.h"
 #include "platform/clock.h"
+#include "protocol/hub_messages.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "online/hub/hub_methods.h"
-#include "online/hub/hub_stream.h"
 #include "persistence/wire/wire_codec.h"
+#include "protocol/hub_methods.h"
+#include "protocol/hub_stream.h"
 
 namespace ServiceDefinition {
 

@@ -1,4 +1,4 @@
-#include "online/hub/grpc_queue.h"
+#include "protocol/grpc_queue.h"
 
 #include <grpc/grpc.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "online/hub/reproduction_action.h"
 #include "online/hub/room_hub_client.h"
+#include "protocol/reproduction_action.h"
 #include "tests/support/fixtures.h"
 
 using namespace ServiceDefinition;

@@ -1,4 +1,4 @@
-#include "online/hub/hub_messages.h"
+#include "protocol/hub_messages.h"
 
 #include "platform/clock.h"
 

@@ -1,4 +1,4 @@
-#include "online/hub/reproduction_action.h"
+#include "protocol/reproduction_action.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "online/hub/hub_messages.h"
+#include "protocol/hub_messages.h"
 
 // The contract of the hub. Each frame of its stream is one array:
 //     call            [message id, method id, arguments], or without the message id when no reply is wanted

@@ -1,11 +1,11 @@
-#include "online/hub/hub_stream.h"
+#include "protocol/hub_stream.h"
 
 #include <grpc/byte_buffer_reader.h>
 #include <grpc/grpc.h>
 #include <grpc/grpc_security.h>
 
-#include "online/hub/grpc_queue.h"
-#include "online/hub/hub_methods.h"
+#include "protocol/grpc_queue.h"
+#include "protocol/hub_methods.h"
 
 namespace {
 
