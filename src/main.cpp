@@ -3,13 +3,13 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "app/screens/developer/developer_tools.h"
 #include "platform/application.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/scenes.h"
 #include "platform/views/sprites.h"
+#include "screens/developer/developer_tools.h"
 #include "wiring.h"
 
 constexpr QSize kIconSize{128, 128};

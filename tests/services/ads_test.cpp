@@ -2,11 +2,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-#include "app/screens/developer/developer_tools.h"
 #include "persistence/wire/string_format.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/scenes.h"
+#include "screens/developer/developer_tools.h"
 #include "services/ads/ad_interstitial.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_reward.h"

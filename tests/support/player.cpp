@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "app/l10n/language.h"
-#include "app/screens/start/boot.h"
 #include "persistence/storage/save_data.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
@@ -15,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/scenes.h"
 #include "platform/views/text_view.h"
+#include "screens/start/boot.h"
 #include "wiring.h"
 
 namespace {

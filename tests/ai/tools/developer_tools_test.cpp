@@ -1,4 +1,4 @@
-#include "app/screens/developer/developer_tools.h"
+#include "screens/developer/developer_tools.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "app/screens/my_page/my_page_manager.h"
+#include "screens/my_page/my_page_manager.h"
 
 #include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/backup/backup_dialog.h"
+#include "screens/backup/backup_dialog.h"
 
 // Judges one field of the registration when its editing ends.
 class SaveDataInputChack : public Behaviour {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screens/backup/backup_dialog.h"
 #include "persistence/takeover/takeover_custom.h"
+#include "screens/backup/backup_dialog.h"
 
 // A dialog that changes one of a backup's credentials, given its password.
 class SaveDataChangeDialog : public BackupDialog {

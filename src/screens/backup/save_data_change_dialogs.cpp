@@ -1,4 +1,4 @@
-#include "app/screens/backup/save_data_change_dialogs.h"
+#include "screens/backup/save_data_change_dialogs.h"
 
 #include "persistence/takeover/used_takeover.h"
 #include "persistence/webapi/web_answer.h"

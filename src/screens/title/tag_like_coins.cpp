@@ -1,4 +1,4 @@
-#include "app/screens/title/tag_like_coins.h"
+#include "screens/title/tag_like_coins.h"
 
 #include "app/shell/main_manager.h"
 #include "app/shell/sound_manager.h"

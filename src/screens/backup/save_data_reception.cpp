@@ -1,4 +1,4 @@
-#include "app/screens/backup/save_data_reception.h"
+#include "screens/backup/save_data_reception.h"
 
 #include "app/shell/scene_loader.h"
 #include "persistence/storage/save_data.h"

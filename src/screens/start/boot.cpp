@@ -1,4 +1,4 @@
-#include "app/screens/start/boot.h"
+#include "screens/start/boot.h"
 
 #include "app/shell/main_manager.h"
 #include "platform/clock.h"

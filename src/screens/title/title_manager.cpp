@@ -1,11 +1,9 @@
-#include "app/screens/title/title_manager.h"
+#include "screens/title/title_manager.h"
 
 #include <QRandomGenerator>
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
-#include "app/screens/title/tag_like_coins.h"
-#include "app/screens/title/tips_manager.h"
 #include "app/settings/basic_setting_manager.h"
 #include "app/settings/setting_manager.h"
 #include "app/shell/escape_manager.h"
@@ -24,6 +22,8 @@
 #include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
 #include "rules/kyokumen.h"
+#include "screens/title/tag_like_coins.h"
+#include "screens/title/tips_manager.h"
 
 namespace {
 constexpr float kHelpFade = 0.4f;

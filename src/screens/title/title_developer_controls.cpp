@@ -1,4 +1,4 @@
-#include "app/screens/title/title_developer_controls.h"
+#include "screens/title/title_developer_controls.h"
 
 #include "ai/engine/kestrel_joseki.h"
 #include "ai/engine/m_layer.h"

@@ -1,4 +1,4 @@
-#include "app/screens/title/tips_manager.h"
+#include "screens/title/tips_manager.h"
 
 #include <cmath>
 

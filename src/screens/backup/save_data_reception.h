@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/backup/backup_dialog.h"
+#include "screens/backup/backup_dialog.h"
 
 // Restores a backup on this device. Until its one write to the store, a failure or the closing of the dialog
 // leaves the device as it was.

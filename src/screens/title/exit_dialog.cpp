@@ -1,4 +1,4 @@
-#include "app/screens/title/exit_dialog.h"
+#include "screens/title/exit_dialog.h"
 
 #include "app/l10n/language.h"
 #include "app/shell/store_page.h"

@@ -1,4 +1,4 @@
-#include "app/screens/backup/backup_dialog.h"
+#include "screens/backup/backup_dialog.h"
 
 #include "app/l10n/localization.h"
 

@@ -1,4 +1,4 @@
-#include "app/screens/backup/save_data_send.h"
+#include "screens/backup/save_data_send.h"
 
 #include "persistence/storage/save_data.h"
 #include "persistence/takeover/used_takeover.h"

@@ -1,4 +1,4 @@
-#include "persistence/devtest/storage_test_components.h"
+#include "screens/developer/storage_test_components.h"
 
 #include <future>
 #include <thread>

@@ -1,4 +1,3 @@
-#include "app/screens/title/tips_manager.h"
 #include "app/shell/game_setting.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/store_page.h"
@@ -7,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/profile.h"
 #include "platform/views/scroll_list_view.h"
+#include "screens/title/tips_manager.h"
 #include "tests/support/player.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/screens/title/quick_start.h"
+#include "screens/title/quick_start.h"
 
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/taikyoku_set_up_manager.h"

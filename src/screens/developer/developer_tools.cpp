@@ -1,12 +1,12 @@
-#include "app/screens/developer/developer_tools.h"
+#include "screens/developer/developer_tools.h"
 
 #include <QDir>
 
 #include "ai/tools/checkmate_analyze_tester.h"
 #include "ai/tools/learning_manager.h"
 #include "app/l10n/language.h"
-#include "app/screens/start/boot.h"
 #include "platform/scenes.h"
+#include "screens/start/boot.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/screens/title/title_online_entry.h"
+#include "screens/title/title_online_entry.h"
 
 #include "app/shell/scene_changer.h"
 #include "game/setup/online_taikyoku_set_up_manager.h"

@@ -1,4 +1,4 @@
-#include "app/screens/start/first_scene.h"
+#include "screens/start/first_scene.h"
 
 #include "platform/device.h"
 #include "platform/log.h"

@@ -1,4 +1,4 @@
-#include "app/screens/backup/save_data_dialog_manager.h"
+#include "screens/backup/save_data_dialog_manager.h"
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
