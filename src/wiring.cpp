@@ -11,7 +11,6 @@
 #include "online/controller/online_manager.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/sync/sync_events.h"
-#include "persistence/takeover/used_takeover.h"
 #include "platform/application.h"
 #include "platform/log.h"
 #include "platform/sdk/desktop_services.h"
@@ -24,6 +23,7 @@
 #include "services/device/social_manager.h"
 #include "services/prompts/market_induction.h"
 #include "services/prompts/second_rate_dialog.h"
+#include "takeover/used_takeover.h"
 
 namespace {
 

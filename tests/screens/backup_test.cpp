@@ -2,7 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/takeover/used_takeover.h"
+#include "takeover/used_takeover.h"
 #include "tests/support/backups.h"
 #include "tests/support/player.h"
 #include "tests/support/victim.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/takeover/takeover_custom.h"
 #include "persistence/webapi/server_url.h"
+#include "takeover/takeover_custom.h"
 #include "tests/support/test_server.h"
 
 // Posts to one of the backup's actions as another device would; none when the call failed.

@@ -1,7 +1,7 @@
 #include "screens/backup/save_data_change_dialogs.h"
 
-#include "persistence/takeover/used_takeover.h"
 #include "persistence/webapi/web_answer.h"
+#include "takeover/used_takeover.h"
 
 namespace {
 

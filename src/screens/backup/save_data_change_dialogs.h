@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/takeover/takeover_custom.h"
 #include "screens/backup/backup_dialog.h"
+#include "takeover/takeover_custom.h"
 
 // A dialog that changes one of a backup's credentials, given its password.
 class SaveDataChangeDialog : public BackupDialog {

@@ -2,7 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
-#include "persistence/takeover/takeover_custom.h"
+#include "takeover/takeover_custom.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/shell/scene_loader.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/takeover/used_takeover.h"
 #include "persistence/webapi/web_answer.h"
+#include "takeover/used_takeover.h"
 
 namespace {
 

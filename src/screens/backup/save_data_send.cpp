@@ -1,8 +1,8 @@
 #include "screens/backup/save_data_send.h"
 
 #include "persistence/storage/save_data.h"
-#include "persistence/takeover/used_takeover.h"
 #include "persistence/webapi/web_answer.h"
+#include "takeover/used_takeover.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <future>
 #include <thread>
 
-#include "persistence/takeover/used_takeover.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/log_queue.h"
 #include "platform/pending_work.h"
+#include "takeover/used_takeover.h"
 
 namespace DevTest {
 namespace {

@@ -1,10 +1,10 @@
-#include "persistence/takeover/takeover_custom.h"
+#include "takeover/takeover_custom.h"
 
 #include "persistence/storage/save_data.h"
-#include "persistence/takeover/user_save_data.h"
 #include "persistence/webapi/server_url.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "takeover/user_save_data.h"
 
 namespace BM {
 namespace {

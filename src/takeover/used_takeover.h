@@ -1,8 +1,8 @@
 #pragma once
 
-#include "persistence/takeover/takeover_custom.h"
-#include "persistence/takeover/user_save_data.h"
 #include "platform/behaviour.h"
+#include "takeover/takeover_custom.h"
+#include "takeover/user_save_data.h"
 
 // The run's one backup client, and the two ways in which a backup replaces this device's save data.
 class UsedTakeover {

@@ -1,12 +1,12 @@
-#include "persistence/takeover/user_save_data.h"
+#include "takeover/user_save_data.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/takeover/snapshot_fields.h"
 #include "platform/log.h"
+#include "takeover/snapshot_fields.h"
 
 namespace {
 

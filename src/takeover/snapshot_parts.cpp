@@ -1,4 +1,4 @@
-#include "persistence/takeover/snapshot_parts.h"
+#include "takeover/snapshot_parts.h"
 
 #include <QScopedValueRollback>
 

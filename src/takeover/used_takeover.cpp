@@ -1,4 +1,4 @@
-#include "persistence/takeover/used_takeover.h"
+#include "takeover/used_takeover.h"
 
 #include <QDir>
 

@@ -6,10 +6,10 @@
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/my_page_data.h"
-#include "persistence/takeover/used_takeover.h"
-#include "persistence/takeover/user_save_data.h"
 #include "tables/avatar_master.h"
 #include "tables/online_master.h"
+#include "takeover/used_takeover.h"
+#include "takeover/user_save_data.h"
 #include "tests/support/fixtures.h"
 
 using namespace SaveData;

@@ -1,13 +1,13 @@
-#include "persistence/takeover/snapshot_fields.h"
+#include "takeover/snapshot_fields.h"
 
 #include <QJsonArray>
 #include <cmath>
 
 #include "app/shell/shogi_singleton.h"
 #include "persistence/storage/my_page_data.h"
-#include "persistence/takeover/snapshot_parts.h"
 #include "tables/online_master.h"
 #include "tables/senkei_data.h"
+#include "takeover/snapshot_parts.h"
 
 using namespace SaveData;
 using namespace Snapshot;
