@@ -6,7 +6,6 @@
 #include "platform/log.h"
 #include "platform/scenes.h"
 #include "platform/screen_saver.h"
-#include "tsume/catalogue/stage_manager.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ QStringList ShogiSingleton::PlayerStrings(int language) {
     QStringList names{kPerson.In(language), kBeginner.In(language)};
     for (int level = 1; names.size() < CpuLevelMax; ++level) names << kLevel.In(language).arg(level);
     return names;
-}
-
-StageManager& ShogiSingleton::stageManager() {
-    static StageManager manager;
-    return manager;
 }
 
 void ShogiSingleton::SleepSetting(bool notSleep) { ScreenSaver::Instance().SetKeepAwake(notSleep); }

@@ -51,7 +51,8 @@ public:
 
     static inline QPointer<ShogiSingleton> instance;
     static inline GameSetting gameSetting;
-    // The mate problems. They are read at start-up, or at the first call if that comes sooner.
+    // The mate problems. They are read at start-up, or at the first call if that comes sooner. The catalogue
+    // defines it, as the floor that knows what a mate problem is.
     static StageManager& stageManager();
 
     // The CpuLevelMax names of the kinds of player; that of player p stands at p + 1.

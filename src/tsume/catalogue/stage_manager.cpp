@@ -1,5 +1,6 @@
 #include "tsume/catalogue/stage_manager.h"
 
+#include "app/shell/shogi_singleton.h"
 #include "persistence/storage/save_data.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -42,4 +43,9 @@ const CatalogueFile::Table& StageManager::TableOf(int dif) const {
 
 TumeshogiData StageManager::GetTutorialTumeshogiData() {
     return {.id = 130015, .startTurn = 104, .te_num = 3, .kifu = kTutorialKifu};
+}
+
+StageManager& ShogiSingleton::stageManager() {
+    static StageManager manager;
+    return manager;
 }
