@@ -102,13 +102,17 @@ TEST(HostileRequests, ASlowRequestIsCutOffAndAKeptConnectionServesTheNext) {
         EXPECT_EQ(answer.status, 408);
         EXPECT_EQ(answer.error, "the request took too long");
     }
-    EXPECT_TRUE(log.Holds("Server: refused 408 to 127.0.0.1: the request took too long"));
+    // The line is written on the server's thread, from a queue.
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] { return log.Holds("Server: refused 408 to 127.0.0.1: the request took too long"); }, 5));
 
     // Two requests in one write are answered in turn.
     const QByteArray registration =
         Post("User/Register", {{"language", "ja"}, {"appVer", "1"}, {"model", "m"}});
     EXPECT_EQ(Exchange(server.Port(), registration + registration).status, 200);
-    EXPECT_EQ(server.Store().Value("SELECT count(*) FROM users"), 2);
+    // The second is read only once the first has been answered, so it may still be on its way.
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] { return server.Store().Value("SELECT count(*) FROM users") == 2; }, 10));
 }
 
 TEST(HostileClients, ConnectionsBeyondTheCapOfAnAddressAreRefusedAndLogged) {
@@ -123,7 +127,9 @@ TEST(HostileClients, ConnectionsBeyondTheCapOfAnAddressAreRefusedAndLogged) {
             held, [](const auto& socket) { return socket->state() == QTcpSocket::ConnectedState; });
     }));
     EXPECT_EQ(Exchange(server.Port(), Head("GET /collect?v=1 HTTP/1.1"), 0, 5, Loopback(0, 5)).status, 0);
-    EXPECT_TRUE(log.Holds("Server: refused 503 to 127.0.0.5: too many connections"));
+    // The line is written on the server's thread, from a queue.
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] { return log.Holds("Server: refused 503 to 127.0.0.5: too many connections"); }, 5));
     EXPECT_EQ(Exchange(server.Port(), Head("GET /collect?v=1 HTTP/1.1"), 0, 5, Loopback(0, 6)).status, 200);
     held.pop_back();
     EXPECT_TRUE(TestClock::AwaitInRealTime(
