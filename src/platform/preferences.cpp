@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -26,6 +27,7 @@ struct Store {
     bool changed = false;
     bool flushDue = false;
     bool committing = false;
+    std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
 } store;
 
 QByteArray Encode(const Values& values) {
@@ -137,6 +139,10 @@ bool Preferences::Flush() {
     if (file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
         file.write(bytes) == bytes.size() && file.commit()) {
         store.changed = false;
+        std::erase_if(store.writeListeners, [](const auto& listener) { return listener.expired(); });
+        for (const auto& listener : std::vector(store.writeListeners)) {
+            if (const auto heard = listener.lock()) (*heard)();
+        }
         return true;
     }
     Log::Error(QString("The preferences could not be written to %1: %2").arg(store.path, file.errorString()));
@@ -152,4 +158,10 @@ bool Preferences::Commit(const std::function<void()>& changes) {
     if (!Flush()) return false;
     undo.commit();
     return true;
+}
+
+std::shared_ptr<void> Preferences::ListenToWrites(std::function<void()> listener) {
+    auto token = std::make_shared<std::function<void()>>(std::move(listener));
+    store.writeListeners.push_back(token);
+    return token;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // The key-value store of settings and progress. Reads come from memory; a value of another type reads as
 // the fallback. The store flushes itself shortly after a change. Until Open it lives in memory only.
@@ -33,6 +34,10 @@ bool Flush();
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false) takes the changes back.
 bool Commit(const std::function<void()>& changes);
+
+// Hears each time the file has been replaced, while the token lives: how tests stop a process between two
+// writes.
+[[nodiscard]] std::shared_ptr<void> ListenToWrites(std::function<void()> listener);
 
 }  // namespace Preferences
 

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <csignal>
 
+#include "platform/preferences.h"
+
 namespace {
 constexpr char kOrders[] = "SHOGI_VICTIM";  // the profile's folder and the server's port, a line each
 }
@@ -21,7 +23,12 @@ std::shared_ptr<void> Victim::DieAt(const QString& text) {
     });
 }
 
-bool Victim::RunUntilKilled(TestServer& server, const QTemporaryDir& folder) {
+std::shared_ptr<void> Victim::DieAtNextWrite() {
+    return Preferences::ListenToWrites([] { std::raise(SIGKILL); });
+}
+
+bool Victim::RunUntilKilled(TestServer& server, const QTemporaryDir& folder,
+                            const std::function<bool()>& killWhen) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", folder.path());
@@ -30,6 +37,9 @@ bool Victim::RunUntilKilled(TestServer& server, const QTemporaryDir& folder) {
     victim.setProcessEnvironment(environment);
     victim.start(QCoreApplication::applicationFilePath(),
                  {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    return TestClock::AwaitInRealTime([&] { return victim.state() == QProcess::NotRunning; }) &&
-           victim.exitCode() == SIGKILL;
+    const bool ended = TestClock::AwaitInRealTime([&] {
+        if (killWhen && victim.state() == QProcess::Running && killWhen()) victim.kill();
+        return victim.state() == QProcess::NotRunning;
+    });
+    return ended && (killWhen ? victim.exitStatus() == QProcess::CrashExit : victim.exitCode() == SIGKILL);
 }

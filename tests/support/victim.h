@@ -9,9 +9,13 @@ struct Victim {
     static std::optional<Victim> Current();
     // Kills this process at the first log line that holds `text`, while the token lives.
     [[nodiscard]] static std::shared_ptr<void> DieAt(const QString& text);
+    // Kills this process as soon as the preferences have next been written, while the token lives.
+    [[nodiscard]] static std::shared_ptr<void> DieAtNextWrite();
 
-    // Runs the second process with all its files in `folder`; false when it ended in another way.
-    [[nodiscard]] static bool RunUntilKilled(TestServer& server, const QTemporaryDir& folder);
+    // Runs the second process with all its files in `folder`; false when it ended in another way. With
+    // `killWhen`, this process kills it as soon as that holds, such as when the server holds a reply back.
+    [[nodiscard]] static bool RunUntilKilled(TestServer& server, const QTemporaryDir& folder,
+                                             const std::function<bool()>& killWhen = {});
     static QString ProfileIn(const QTemporaryDir& folder) { return folder.filePath("profile"); }
 
     QString profileFolder;

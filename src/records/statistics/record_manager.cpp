@@ -29,9 +29,12 @@ void RecordManager::BoardWrite() {
 }
 
 void RecordManager::DeleteLogData() {
-    TaikyokuLog::TaikyokuLogDataRefresh();
-    for (int opponent = -1; opponent < ShogiSingleton::CpuLevelMax; ++opponent)
-        SaveData::TakeoverRecordGameRecord(opponent, "");
+    // Stored before the emptied table shows, so that no kill brings the results back.
+    Preferences::Commit([] {
+        TaikyokuLog::TaikyokuLogDataRefresh();
+        for (int opponent = -1; opponent < ShogiSingleton::CpuLevelMax; ++opponent)
+            SaveData::TakeoverRecordGameRecord(opponent, "");
+    });
     SceneChanger::SceneChangeStart("Record");
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/webapi/senkei_api.h"
@@ -8,6 +10,7 @@
 #include "records/statistics/record_manager.h"
 #include "tables/senkei_data.h"
 #include "tests/support/record_fixtures.h"
+#include "tests/support/victim.h"
 
 namespace {
 
@@ -64,6 +67,26 @@ TEST(Records, CountTheLogAndTheBackupUntilTheyAreErased) {
     const QStringList figures = RecordFigures::OnlineOverview();
     EXPECT_EQ(figures[2], "77.8％");
     EXPECT_EQ(figures.mid(7), QStringList({"100手", "2回", "0回", "33秒"}));
+}
+
+// The process dies at once after the erase is confirmed, before the store's own delayed write.
+TEST(Records, AnEraseOutlivesAKillRightAfterIt) {
+    if (const auto victim = Victim::Current()) {
+        Player player({.scene = "Record", .profileFolder = victim->profileFolder, .prepare = PlayALot});
+        Preferences::Flush();
+        player.WaitFor("level5");
+        player.Tap("delete");
+        player.Tap("deleteDialog/yes");
+        std::raise(SIGKILL);
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    const TestProfile nextRun(Victim::ProfileIn(folder));
+    EXPECT_TRUE(TaikyokuLog::GetKyokumenLogData().empty());
+    EXPECT_EQ(SaveData::TakeoverRecordGameLoad(0), "");
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 9);
 }
 
 TEST(Records, EverybodysFiguresReplaceTheOwnOnlyWhenTheyCome) {
