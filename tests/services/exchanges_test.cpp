@@ -81,6 +81,41 @@ TEST(DiamondExchange, IsStoredBeforeTheServerHearsOfIt) {
     EXPECT_EQ(SaveData::UserKifuMax(), 20);
 }
 
+// Where the process dies: once the spend is stored, or once the server has filed its report and before its
+// reply is read. Either way the next start leaves the server with the report, filed once.
+class SpendReport : public testing::TestWithParam<const char*> {};
+
+TEST_P(SpendReport, ReachesTheServerOnceAfterAKill) {
+    const QString killAt = GetParam();
+    if (const auto victim = Victim::Current()) {
+        Player player({.scene = kStage.scene, .profileFolder = victim->profileFolder, .prepare = [] {
+                           SaveData::Diamond.Set(214);
+                       }});
+        Preferences::Flush();
+        const auto killer = killAt.isEmpty() ? Victim::DieAtNextWrite() : Victim::DieAt(killAt);
+        player.Find<DiamondExchangeManager>("slotExchange")->Open();
+        player.Tap("slotExchange/yes");
+        return player.Wait(5);
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    const auto filed = [&] {
+        return server.Sql()
+            .Value("SELECT count(*) FROM reports WHERE action = 'GameHistory/InsertDiamondUse'")
+            .toInt();
+    };
+    EXPECT_EQ(filed(), killAt.isEmpty() ? 0 : 1);
+    Player nextRun({.profileFolder = Victim::ProfileIn(folder)});
+    nextRun.WaitUntil([] { return SaveData::DiamondUseUnsent.Get() == "[]"; });
+    EXPECT_EQ(filed(), 1);
+    EXPECT_EQ(server.LastField("GameHistory/InsertDiamondUse", "rest_num"), "189");
+    EXPECT_EQ(SaveData::UserKifuMax(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAt, SpendReport, testing::Values("", "InsertDiamondUse"));
+
 TEST(CurrencyCounter, CountsTowardsTheBalanceUnlessItWasHidden) {
     Player player(kStage);
     const auto countTo = [&](int balance) {

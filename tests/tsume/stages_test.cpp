@@ -3,6 +3,7 @@
 #include "app/l10n/time_text.h"
 #include "app/shell/game_setting.h"
 #include "tests/support/test_server.h"
+#include "tests/support/victim.h"
 #include "tests/tsume/problem_player.h"
 #include "tsume/play/stage_mode.h"
 
@@ -105,6 +106,30 @@ TEST(Stages, PagesEndWithTheTableAndADragStartsNothing) {
     EXPECT_TRUE(player.Sees("noStages"));
     player.PressBack();
     player.WaitForScene("Title");
+}
+
+// The process dies at the first write after the answer was bought: it holds the answer and its charge, or
+// neither.
+TEST(Stages, AKillNeverLeavesTheAnswerFree) {
+    if (const auto victim = Victim::Current()) {
+        Player::Options options = StagesUpTo(SaveData::Normal, 1600);
+        options.profileFolder = victim->profileFolder;
+        ProblemPlayer player(options);
+        SaveData::Diamond.Set(7);
+        OpenStage(player, 1600);
+        player.Tap("answer");
+        Preferences::Flush();
+        const auto killer = Victim::DieAtNextWrite();
+        player.Tap("answerExchange/yes");
+        return player.Wait(5);
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    const TestProfile nextRun(Victim::ProfileIn(folder));
+    SaveData::NowDifficulty = SaveData::Normal;
+    EXPECT_EQ(std::pair(SaveData::AnswerStageLoad(1600), SaveData::Diamond.Get()), std::pair(1, 2));
 }
 
 TEST(Stages, TheAnswerIsPaidOnceAndOnlyWhenItCanBeShown) {

@@ -5,6 +5,7 @@
 #include "app/ui/dialog_open_close.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "persistence/webapi/game_history_api.h"
 #include "persistence/webapi/user_api.h"
 #include "platform/application.h"
 #include "platform/log.h"
@@ -50,6 +51,7 @@ void MainManager::Register() {
         ConnectEnd = true;
         TakeDebugMode(reply);
         emit userKnown(BM::User::GenerateId.Get());
+        BM::GameHistory::SendKeptDiamondUses();
     };
     BM::User::Register(WhileAlive(welcome), [] { ConnectEnd = true; });
 }
@@ -59,6 +61,8 @@ void MainManager::Login() {
         ConnectEnd = true;
         Log::Info("【ユーザーログイン】 成功");
         TakeDebugMode(reply);
+        // The spends whose reports an earlier run could not send.
+        BM::GameHistory::SendKeptDiamondUses();
     };
     BM::User::Login(welcome, [] {
         ConnectEnd = true;

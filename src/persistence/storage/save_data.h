@@ -36,6 +36,9 @@ inline const Preference<int> Diamond{"DiamondSave"};
 inline const Preference<int> HitHaveKey{"HitHaveSave"};  // undo tickets
 inline const Preference<int> Densho{"DenshoSave", 1};
 
+// The reports of diamond spends that the server has not taken yet, as a JSON array.
+inline const Preference<QString> DiamondUseUnsent{"DiamondUseUnsentSave"};
+
 // Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
 void Credit(const Preference<int>& balance, int amount);
 

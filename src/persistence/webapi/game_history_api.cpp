@@ -1,5 +1,11 @@
 #include "persistence/webapi/game_history_api.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QUuid>
+
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/web_request_extensions.h"
@@ -11,6 +17,26 @@ const QStringList DiamondUseTitleArray{"ヒント", "詰め解答", "棋譜拡�
 const QStringList VideoTitleArray{"おみくじ", "待った", "", "ヒント"};
 
 QString Title(const QStringList& titles, int typeId) { return titles.value(typeId - 1); }
+
+// The numbers of a spend's report, in the order of the form.
+using DiamondNumber = int BM::GameHistory::DiamondUse::*;
+constexpr std::array<std::pair<const char*, DiamondNumber>, 9> kDiamondUseNumbers{{
+    {"type_id", &BM::GameHistory::DiamondUse::type_id},
+    {"use_num", &BM::GameHistory::DiamondUse::use_num},
+    {"rest_num", &BM::GameHistory::DiamondUse::rest_num},
+    {"play_level", &BM::GameHistory::DiamondUse::play_level},
+    {"play_count", &BM::GameHistory::DiamondUse::play_count},
+    {"tsume_difficult", &BM::GameHistory::DiamondUse::tsume_difficult},
+    {"tsume_number", &BM::GameHistory::DiamondUse::tsume_number},
+    {"kifu_use", &BM::GameHistory::DiamondUse::kifu_use},
+    {"kifu_max", &BM::GameHistory::DiamondUse::kifu_max},
+}};
+// A device that the server never answers keeps the newest reports.
+constexpr qsizetype kMostKeptDiamondUses = 100;
+
+QJsonArray KeptDiamondUses() {
+    return QJsonDocument::fromJson(SaveData::DiamondUseUnsent.Get().toUtf8()).array();
+}
 
 WebForm OfUser(const WebForm& fields) {
     return WebForm{{"generate_id", SaveData::GenerateId.Get()}} + fields;
@@ -90,18 +116,40 @@ void BM::GameHistory::InsertDailyTsume(const DailyTsume& run, OnReply<WebReply> 
 }
 
 void BM::GameHistory::InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> success, OnFailure failure) {
-    SendWebRequest(BM::Url::GameHistory("InsertDiamondUse"),
-                   Report({{"type_name", Title(DiamondUseTitleArray, use.type_id)},
-                           {"type_id", use.type_id},
-                           {"use_num", use.use_num},
-                           {"rest_num", use.rest_num},
-                           {"play_level", use.play_level},
-                           {"play_count", use.play_count},
-                           {"tsume_difficult", use.tsume_difficult},
-                           {"tsume_number", use.tsume_number},
-                           {"kifu_use", use.kifu_use},
-                           {"kifu_max", use.kifu_max}}),
+    WebForm fields{{"type_name", Title(DiamondUseTitleArray, use.type_id)}};
+    for (const auto& [name, number] : kDiamondUseNumbers) fields.append({name, use.*number});
+    SendWebRequest(BM::Url::GameHistory("InsertDiamondUse"), Report(fields) + WebForm{{"use_id", use.use_id}},
                    success, failure);
+}
+
+void BM::GameHistory::KeepDiamondUse(DiamondUse use) {
+    use.use_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject kept{{"use_id", use.use_id}};
+    for (const auto& [name, number] : kDiamondUseNumbers) kept.insert(name, use.*number);
+    QJsonArray uses = KeptDiamondUses();
+    uses.append(kept);
+    while (uses.size() > kMostKeptDiamondUses) uses.removeFirst();
+    SaveData::DiamondUseUnsent.Set(QJsonDocument(uses).toJson(QJsonDocument::Compact));
+}
+
+void BM::GameHistory::SendKeptDiamondUses() {
+    static QSet<QString> onTheirWay;
+    for (const QJsonValue& value : KeptDiamondUses()) {
+        DiamondUse use{.use_id = value["use_id"].toString()};
+        if (use.use_id.isEmpty() || onTheirWay.contains(use.use_id)) continue;
+        for (const auto& [name, number] : kDiamondUseNumbers) use.*number = value[name].toInt();
+        onTheirWay.insert(use.use_id);
+        const auto taken = [id = use.use_id](const WebReply&) {
+            onTheirWay.remove(id);
+            QJsonArray uses = KeptDiamondUses();
+            for (qsizetype index = uses.size() - 1; index >= 0; --index) {
+                if (uses.at(index)["use_id"].toString() == id) uses.removeAt(index);
+            }
+            SaveData::DiamondUseUnsent.Set(QJsonDocument(uses).toJson(QJsonDocument::Compact));
+            Preferences::Flush();
+        };
+        InsertDiamondUse(use, taken, [id = use.use_id] { onTheirWay.remove(id); });
+    }
 }
 
 void BM::GameHistory::InsertVideo(const Video& video, OnReply<WebReply> success, OnFailure failure) {

@@ -3,8 +3,8 @@
 #include "persistence/webapi/web_callbacks.h"
 #include "persistence/wire/wire_record.h"
 
-// The server's log of what the player does. A report that is lost is not sent again. Times are seconds;
-// fields that do not apply stay 0.
+// The server's log of what the player does. A report that is lost is not sent again, except a diamond
+// spend's. Times are seconds; fields that do not apply stay 0.
 namespace BM::GameHistory {
 
 struct Game {
@@ -50,8 +50,15 @@ struct DiamondUse {
     int type_id = 0;  // 1 hint, 2 answer, 3 record slots, 4 densho
     int use_num = 0, rest_num = 0, play_level = 0, play_count = 0, tsume_difficult = 0, tsume_number = 0,
         kifu_use = 0, kifu_max = 0;
+    QString use_id;  // the spend's own, by which the server takes a report sent again only once
 };
 void InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> success = {}, OnFailure failure = {});
+
+// A spend's report waits in the store until the server has taken it, so that no kill between the spend and
+// its report leaves the history short. Keep it in the same Preferences::Commit as the spend; then, and once
+// the player is known at each start, SendKeptDiamondUses sends each that is not on its way.
+void KeepDiamondUse(DiamondUse use);
+void SendKeptDiamondUses();
 
 struct Video {
     int type_id = 0;  // 1 fortune, 2 undo, 4 hint

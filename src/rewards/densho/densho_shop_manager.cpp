@@ -40,13 +40,15 @@ void DenshoShopManager::ConfirmButton() {
     const int price = PriceArray[billingProductId], count = GetArray[billingProductId];
     const int rest = SaveData::Diamond.Get() - price;
     if (rest < 0) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
-    SaveData::Credit(SaveData::Densho, count);
-    SaveData::Diamond.Set(rest);
-    Preferences::Flush();
+    Preferences::Commit([&] {
+        SaveData::Credit(SaveData::Densho, count);
+        SaveData::Diamond.Set(rest);
+        BM::GameHistory::KeepDiamondUse(
+            {.type_id = kDenshoUse, .use_num = price, .rest_num = rest, .play_level = count});
+    });
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     success->SetActive(true);
-    BM::GameHistory::InsertDiamondUse(
-        {.type_id = kDenshoUse, .use_num = price, .rest_num = rest, .play_level = count});
+    BM::GameHistory::SendKeptDiamondUses();
 }
 
 REGISTER_QML_TYPE(DenshoShop)

@@ -15,16 +15,16 @@ std::optional<DiamondUseDetails> AddSlots() {
     return DiamondUseDetails{.kifuUse = SaveData::UserKifuCount(), .kifuMax = SaveData::UserKifuMax()};
 }
 
-void Report(int typeId, int price, const DiamondUseDetails& use) {
-    BM::GameHistory::InsertDiamondUse({.type_id = typeId,
-                                       .use_num = price,
-                                       .rest_num = SaveData::Diamond.Get(),
-                                       .play_level = use.playLevel,
-                                       .play_count = use.playCount,
-                                       .tsume_difficult = use.tsumeDifficult,
-                                       .tsume_number = use.tsumeNumber,
-                                       .kifu_use = use.kifuUse,
-                                       .kifu_max = use.kifuMax});
+BM::GameHistory::DiamondUse Report(int typeId, int price, const DiamondUseDetails& use) {
+    return {.type_id = typeId,
+            .use_num = price,
+            .rest_num = SaveData::Diamond.Get(),
+            .play_level = use.playLevel,
+            .play_count = use.playCount,
+            .tsume_difficult = use.tsumeDifficult,
+            .tsume_number = use.tsumeNumber,
+            .kifu_use = use.kifuUse,
+            .kifu_max = use.kifuMax};
 }
 
 }  // namespace
@@ -50,16 +50,19 @@ std::optional<DiamondUseDetails> DiamondExchangeManager::Deliver() const {
 void DiamondExchangeManager::DiamondExchange() {
     const int price = Price[exchangeType];
     if (SaveData::Diamond.Get() < price) return purchaseShopManager->SetActive(true);
-    const std::optional<DiamondUseDetails> use = Deliver();
+    // What the diamonds buy, their charge and its report are stored in one write before any of them shows,
+    // and before the server hears of the spend: no kill leaves one without the others.
+    std::optional<DiamondUseDetails> use;
+    Preferences::Commit([&] {
+        use = Deliver();
+        if (!use) return;
+        SaveData::Diamond.Set(SaveData::Diamond.Get() - price);
+        BM::GameHistory::KeepDiamondUse(Report(kReportTypeIds[exchangeType], price, *use));
+    });
     if (!use) return;
-
-    SaveData::Diamond.Set(SaveData::Diamond.Get() - price);
-    // Stored before the server hears of it, as the coin exchange does, so that no kill leaves the spend in
-    // the server's history while the device keeps the diamonds and what they bought.
-    Preferences::Flush();
     dialog->SetActive(false);
     if (resultDialog) resultDialog->SetActive(true);
-    Report(kReportTypeIds[exchangeType], price, *use);
+    BM::GameHistory::SendKeptDiamondUses();
     emit exchanged();
 }
 
