@@ -87,8 +87,11 @@ void OnlineManager::LogRoomNotices() {
 }
 
 // No other scene has a use for the room, and closing the stream tells the opponent that the player has gone.
+// The friend's key goes with the room: whatever way leads back to the lobby, its next search is a random one.
 void OnlineManager::OnSceneLoaded(const QString& name) {
-    if (std::exchange(inGameScene, name == kGameScene) && !inGameScene) Close(kLeavingTheGame);
+    if (!std::exchange(inGameScene, name == kGameScene) || inGameScene) return;
+    Close(kLeavingTheGame);
+    LobbyLink::FriendReset();
 }
 
 QString OnlineManager::PlayId() const {

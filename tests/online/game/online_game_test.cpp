@@ -147,6 +147,33 @@ TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
     EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0);
 }
 
+// The taps from the result of a friend game back to the lobby, whose next search must then be a random one.
+class FromAFriendGame : public testing::TestWithParam<QStringList>, public OnlineMatch {};
+
+TEST_P(FromAFriendGame, TheLobbyIsBackInRandomMode) {
+    enemy.Join("matsu");
+    player.Tap("play");
+    player.Tap("onlineTab");
+    player.Tap("join");
+    player.Type("joinDialog/key", "matsu");
+    player.Tap("joinDialog/enter");
+    AwaitStart();
+    Play(kQuickMate);
+    SkipToResult();
+    for (const QString& button : GetParam()) {
+        if (button == "resign") player.WaitForTurn();
+        player.Tap(button);
+    }
+    player.WaitForScene("NormalTikyokuSetup");
+    EXPECT_EQ(std::pair(LobbyLink::FriendMode, LobbyLink::FriendPassword), std::pair(false, QString()));
+}
+
+const QStringList kPlayOn{"previous", "resume",           "resumeDialog/yes",
+                          "resign",   "resignDialog/yes", "result/setup"};
+INSTANTIATE_TEST_SUITE_P(By, FromAFriendGame,
+                         testing::Values(QStringList{"review", "leave"}, QStringList{"review"} + kPlayOn,
+                                         QStringList{"tags"} + kPlayOn));
+
 TEST_F(OnlineGame, ACutStreamComesBackToThePositionAndTheTimeLeft) {
     Start();
     Play("7776FU3334FU8822UM");
