@@ -1,5 +1,9 @@
+#include <csignal>
+
 #include "tests/support/test_server.h"
+#include "tests/support/victim.h"
 #include "tests/tsume/problem_player.h"
+#include "tsume/daily/calender_manager.h"
 #include "tsume/runs/daily_run.h"
 #include "tsume/runs/random_run.h"
 
@@ -51,6 +55,7 @@ TEST(DailyRun, TenProblemsGiveAStampAndCoinsOnceADay) {
     player.Tap("daily");
     player.Tap("dailySetting/difficulty0");
 
+    const int coins = SaveData::Sakin.Get();
     bool failedOnce = false;
     for (int number = 1; number <= DailyRun::DailyStageMax; ++number) {
         player.WaitForProblem();
@@ -66,8 +71,8 @@ TEST(DailyRun, TenProblemsGiveAStampAndCoinsOnceADay) {
     }
     EXPECT_TRUE(failedOnce);
 
-    const int coins = SaveData::Sakin.Get();
     player.Tap("dailyResult/stamp");
+    EXPECT_FALSE(player.Sees("day15/stamp")) << "before the stamp has landed";
     player.Tap("dailyReward/ok");
     EXPECT_EQ(SaveData::Sakin.Get(), coins + 3);
     EXPECT_TRUE(player.Sees("day15/stamp"));
@@ -77,6 +82,37 @@ TEST(DailyRun, TenProblemsGiveAStampAndCoinsOnceADay) {
     player.WaitUntil([&] { return player.Reads("今日はクリア済み"); });
     EXPECT_FALSE(player.Find<ButtonView>("daily")->Interactable());
 }
+
+// The process dies at the final dialog, or as the stamp starts to fall: the run is kept with its coins.
+class KilledAfterTheTenth : public testing::TestWithParam<bool> {};
+
+TEST_P(KilledAfterTheTenth, KeepsTheDaysRecordAndItsCoins) {
+    const bool duringTheStamp = GetParam();
+    if (const auto victim = Victim::Current()) {
+        ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim->profileFolder});
+        SaveData::DailyTsumeSetting.Set(SaveData::Normal);
+        ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
+        DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
+        DailyRun::SetDailyTsume();
+        ProblemContext::StageStart(ProblemContext::StageNumber);
+        player.WaitForProblem();
+        Preferences::Flush();
+        player.Solve();
+        player.WaitFor("dailyResult");
+        if (duringTheStamp) player.Tap("dailyResult/stamp");
+        std::raise(SIGKILL);
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    EXPECT_EQ(server.LastField("GameHistory/InsertDailyTsume", "end_type"), "0");
+    const TestProfile nextRun(Victim::ProfileIn(folder));
+    EXPECT_TRUE(SaveData::DailyTsumeLoad("2026_4_15").startsWith("1_"));
+    EXPECT_EQ(SaveData::Sakin.Get(), CalenderManager::kRewardCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringTheStamp, KilledAfterTheTenth, testing::Bool());
 
 TEST(DailyRun, TheAnswerIsFreeAfterAMinuteAndQuittingIsReported) {
     TestServer server;

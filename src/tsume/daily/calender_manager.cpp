@@ -39,8 +39,9 @@ void CalenderManager::Reflesh() {
     for (int offset = -first.DayOfWeek(); CalenderButton * cell : calenderButtonList) {
         const DateTime day = first.AddDays(offset++);
         const bool on = day.Month() == first.Month();
-        cell->Initialize(on, day, day == today,
-                         on && day >= StartDateTime() ? DailyRecord::Load(day) : std::nullopt);
+        // Today's run is stored before its stamp lands, and shows once it has.
+        const bool shown = on && day >= StartDateTime() && !(Stamping() && day == today);
+        cell->Initialize(on, day, day == today, shown ? DailyRecord::Load(day) : std::nullopt);
     }
     SetNowMonthText(Localization::GetText(kJanuaryKey + first.Month() - 1));
     SetYear(first.Year());
@@ -53,10 +54,9 @@ CalenderButton* CalenderManager::TodayCell() const {
     return found == calenderButtonList.end() ? nullptr : *found;
 }
 
-void CalenderManager::StampSet(int difficulty, float scoreTime) {
-    Initialize(LoginTimer::NowDateTime());
-    finishedRun = {difficulty, scoreTime};
+void CalenderManager::StampSet() {
     SetStamping(true);
+    Initialize(LoginTimer::NowDateTime());
     Run(Stamp());
 }
 
@@ -74,18 +74,18 @@ Routine CalenderManager::Stamp() {
 void CalenderManager::StampFinish() {
     if (!Stamping()) return;
     SetStamping(false);
-    DailyItemGet();
+    SoundManager::PlaySE(SoundName::SE_Item_Get);
     stampEffect->SetActive(false);
     Reflesh();
     itemGetDialog->SetActive(true);
 }
 
-void CalenderManager::DailyItemGet() {
-    SaveData::Credit(SaveData::Sakin, kRewardCoins);
-    finishedRun.Store(LoginTimer::NowDateTime());
-    Preferences::Flush();
-    DailyRun::Report(DailyRun::Completed, finishedRun.seconds);
-    SoundManager::PlaySE(SoundName::SE_Item_Get);
+void CalenderManager::DailyItemGet(const DailyRecord& run) {
+    Preferences::Commit([&] {
+        SaveData::Credit(SaveData::Sakin, kRewardCoins);
+        run.Store(LoginTimer::NowDateTime());
+    });
+    DailyRun::Report(DailyRun::Completed, run.seconds);
 }
 
 REGISTER_QML_TYPE(CalenderManager)

@@ -28,16 +28,18 @@ public:
     // Opens the calendar at the month of `dateTime`.
     void Initialize(DateTime dateTime);
     Q_INVOKABLE void PageChangeButton(int page);
-    void StampSet(int difficulty, float scoreTime);
+    // Stores today's finished run and its reward in one write, as soon as its last problem is solved, so
+    // that leaving before the stamp loses nothing.
+    static void DailyItemGet(const DailyRecord& run);
+    // Shows the stamp landing on today's run.
+    void StampSet();
     Q_INVOKABLE void StampFinish();
 
 private:
     void Reflesh();
     Routine Stamp();
-    void DailyItemGet();
     CalenderButton* TodayCell() const;
 
     QList<CalenderButton*> calenderButtonList;
     DateTime selectDateTime;
-    DailyRecord finishedRun;
 };

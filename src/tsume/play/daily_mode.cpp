@@ -35,6 +35,8 @@ Routine DailyMode::ShowResult(bool solved) {
     SceneObject* effect = solved ? dailySuccessEffect : dailyFailureEffect;
     effect->SetActive(true);
     dailyTimerStopFlg = true;
+    if (solved && IsLastProblem())
+        CalenderManager::DailyItemGet({SaveData::DailyTsumeSetting.Get(), DailyTimer});
     co_await Seconds(kEffectSeconds);
     if (solved && IsLastProblem()) {
         effect->SetActive(false);
@@ -59,9 +61,7 @@ void DailyMode::DailyAllResult() {
     dailyAllResultDialog->SetActive(true);
 }
 
-void DailyMode::DailyResultGetButton() {
-    calenderManager->StampSet(SaveData::DailyTsumeSetting.Get(), DailyTimer);
-}
+void DailyMode::DailyResultGetButton() { calenderManager->StampSet(); }
 
 void DailyMode::Leave() {
     if (SceneChanger::IsChanging()) return;
