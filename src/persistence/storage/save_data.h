@@ -39,6 +39,10 @@ inline const Preference<int> Densho{"DenshoSave", 1};
 // The reports of diamond spends that the server has not taken yet, as a JSON array.
 inline const Preference<QString> DiamondUseUnsent{"DiamondUseUnsentSave"};
 
+// The presents whose claim was sent while their credit is not stored yet, as pieces id_kind_count joined by
+// ",".
+inline const Preference<QString> PresentClaimNote{"PresentClaimNoteSave"};
+
 // Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
 void Credit(const Preference<int>& balance, int amount);
 

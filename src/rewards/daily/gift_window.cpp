@@ -1,5 +1,7 @@
 #include "rewards/daily/gift_window.h"
 
+#include <QSet>
+
 #include "app/shell/sound_manager.h"
 #include "persistence/webapi/content_api.h"
 #include "persistence/webapi/user_api.h"
@@ -15,10 +17,70 @@ std::optional<Prize> PrizeOf(const BM::PresentDto& present) {
     return Prize{kKinds[present.itemId - 1], present.count};
 }
 
-void GetItem(const Prize& prize) {
-    prize.Credit();
+// A claim is noted before it is sent and forgotten in the write that credits it, so that a reply that never
+// comes loses nothing: the server's history then tells whether the present was taken.
+QList<BM::PresentDto> NotedClaims() {
+    QList<BM::PresentDto> notes;
+    for (const QString& piece : SaveData::PresentClaimNote.Get().split(',', Qt::SkipEmptyParts)) {
+        const QStringList fields = piece.split('_');
+        std::array<bool, 3> read{};
+        const BM::PresentDto note{.id = fields.value(0).toInt(&read[0]),
+                                  .itemId = fields.value(1).toInt(&read[1]),
+                                  .count = fields.value(2).toInt(&read[2])};
+        if (fields.size() == 3 && std::ranges::all_of(read, std::identity())) notes.append(note);
+    }
+    return notes;
+}
+
+bool Lists(const QList<BM::PresentDto>& presents, int id) {
+    return std::ranges::find(presents, id, &BM::PresentDto::id) != presents.end();
+}
+
+void WriteNotes(const QList<BM::PresentDto>& notes) {
+    QStringList pieces;
+    for (const BM::PresentDto& note : notes)
+        pieces.append(QString("%1_%2_%3").arg(note.id).arg(note.itemId).arg(note.count));
+    SaveData::PresentClaimNote.Set(pieces.join(','));
+}
+
+void NoteClaim(const BM::PresentDto& present) {
+    QList<BM::PresentDto> notes = NotedClaims();
+    notes.append(present);
+    WriteNotes(notes);
     Preferences::Flush();
+}
+
+void ForgetClaim(int id) {
+    QList<BM::PresentDto> notes = NotedClaims();
+    notes.removeIf([id](const BM::PresentDto& note) { return note.id == id; });
+    WriteNotes(notes);
+}
+
+// Credits a claimed present and forgets its note, in one write; false when it was credited already.
+bool GetItem(const BM::PresentDto& present) {
+    if (!Lists(NotedClaims(), present.id)) return false;
+    Preferences::Commit([&] {
+        if (const std::optional<Prize> prize = PrizeOf(present)) prize->Credit();
+        ForgetClaim(present.id);
+    });
     SoundManager::PlaySE(SoundName::SE_Item_Get);
+    return true;
+}
+
+// The claims of this run that wait for their reply, which settles them.
+QSet<int> claimsOnTheirWay;
+
+// The noted claims that the server lists as received had their reply lost: each is credited now, once. Those
+// that it lists as waiting never reached it.
+void SettleClaims(const QList<BM::PresentDto>& listed, bool received) {
+    for (const BM::PresentDto& note : NotedClaims()) {
+        if (claimsOnTheirWay.contains(note.id) || !Lists(listed, note.id)) continue;
+        if (!received) {
+            ForgetClaim(note.id);
+        } else if (GetItem(note)) {
+            Log::Info(QString("A present whose claim had no answer was credited: %1").arg(note.id));
+        }
+    }
 }
 
 }  // namespace
@@ -44,7 +106,24 @@ void GiftWinodw::ShowTab(bool history) {
 
     IsConnecting = true;
     SetListStatus(Waiting);
-    const auto show = [self = QPointer(this)](const BM::PresentJson& reply) {
+    if (history || NotedClaims().isEmpty()) return Load(userId, history);
+    // A claim of an earlier visit was never answered: the history tells whether the server took it. The
+    // credit is due whatever screen is shown by then.
+    const auto load = [self = QPointer(this), userId] {
+        if (self) self->Load(userId, false);
+    };
+    BM::Present::LoadPresentHistoryList(
+        userId,
+        [load](const BM::PresentJson& reply) {
+            SettleClaims(reply.presentList, true);
+            load();
+        },
+        load);
+}
+
+void GiftWinodw::Load(const QString& userId, bool history) {
+    const auto show = [self = QPointer(this), history](const BM::PresentJson& reply) {
+        SettleClaims(reply.presentList, history);
         self ? self->BuildRows(reply.presentList) : Log::Info("<color=yellow>途中で遷移した</color>");
     };
     const auto fail = [this] {
@@ -80,14 +159,23 @@ void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
         if (--rowCount == 0) SetListStatus(Empty);
     });
     // The server has recorded the claim, so the present is due whatever screen is shown by now.
-    const auto credit = [prize = PrizeOf(present).value(), remove](const WebReply&) {
-        GetItem(prize);
+    const auto credit = [present, remove](const WebReply&) {
+        claimsOnTheirWay.remove(present.id);
+        GetItem(present);
         remove();
     };
-    BM::Present::GetPresent(BM::User::GenerateId.Get(), present.id, credit, WhileAlive([this] {
-                                IsConnecting = false;
-                                Log::Info("失敗");
-                            }));
+    // Kept noted after a failure, since the server may have taken a claim whose answer was lost.
+    const auto failed = WhileAlive([this] {
+        IsConnecting = false;
+        Log::Info("失敗");
+    });
+    const auto fail = [failed, id = present.id] {
+        claimsOnTheirWay.remove(id);
+        failed();
+    };
+    NoteClaim(present);
+    claimsOnTheirWay.insert(present.id);
+    BM::Present::GetPresent(BM::User::GenerateId.Get(), present.id, credit, fail);
 }
 
 REGISTER_QML_TYPE(GiftIndex)

@@ -49,6 +49,7 @@ protected:
 
 private:
     void ShowTab(bool history);
+    void Load(const QString& userId, bool history);
     void BuildRows(const QList<BM::PresentDto>& presents);
     void Claim(GiftIndex* row, const BM::PresentDto& present);
 

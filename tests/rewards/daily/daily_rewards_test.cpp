@@ -6,6 +6,7 @@
 #include "rewards/daily/divine_manager.h"
 #include "tests/support/phone_sheets.h"
 #include "tests/support/test_server.h"
+#include "tests/support/victim.h"
 
 namespace {
 
@@ -130,6 +131,60 @@ TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     player.WaitUntil([] { return CoinsAndDiamonds() == std::pair(7, 10); });
     EXPECT_EQ(server.Forms("Present/GetPresent").size(), 4);
 }
+
+// The server takes a claim of 40 diamonds and its answer never reaches the game: with the parameter the
+// game is killed meanwhile, else the reply comes as an error. The next opening of the box credits it, once.
+class AClaimWithoutAnswer : public testing::TestWithParam<bool> {};
+
+TEST_P(AClaimWithoutAnswer, IsCreditedOnceAtTheNextOpening) {
+    const bool killed = GetParam();
+    const auto claim = [](Player& player) {
+        player.Tap("presents");
+        player.Tap("present7/claim");
+    };
+    if (const auto victim = Victim::Current()) {
+        Player player(
+            {.profileFolder = victim->profileFolder, .prepare = [] { SaveData::GenerateId.Set("aoi"); }});
+        player.WaitForScene("Title");
+        claim(player);
+        return player.Wait(60);
+    }
+
+    TestServer server;
+    server.AddUser("aoi");
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) VALUES (7, 'aoi', 1, "
+        "40, 'For you', '2026-01-01')");
+    const QTemporaryDir folder;
+    std::optional<Player> player;
+    if (killed) {
+        server.Hang("Present/GetPresent");
+        ASSERT_TRUE(Victim::RunUntilKilled(server, folder, [&] { return server.HeldReplies() > 0; }));
+        server.Release();
+        player.emplace(Player::Options{.profileFolder = Victim::ProfileIn(folder)});
+        player->WaitForScene("Title");
+    } else {
+        player.emplace(Player::Options{.prepare = [] { SaveData::GenerateId.Set("aoi"); }});
+        player->WaitForScene("Title");
+        server.Hang("Present/GetPresent");
+        claim(*player);
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() > 0; }));
+        server.Release(500);
+        player->Wait(0.5);
+        EXPECT_EQ(SaveData::Diamond.Get(), 0);
+    }
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ReopenTitle(*player);
+        player->Tap("presents");
+        player->WaitFor("presentBox/status");
+        EXPECT_EQ(SaveData::Diamond.Get(), 40);
+    }
+    player->Tap("presentBox/history");
+    player->WaitFor("present7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Killed, AClaimWithoutAnswer, testing::Bool());
 
 TEST(Fortune, TicketsFollowTheWeights) {
     std::array<int, 4> counts{};
