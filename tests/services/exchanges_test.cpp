@@ -5,8 +5,23 @@
 #include "tests/support/victim.h"
 
 namespace {
+
 const Player::Options kStage{.scene = "services/ServicesStage.qml"};
+
+// In the process that is killed: buys slots with 214 diamonds, and dies at the log line `killAt`, or at the
+// next write of the store when that is empty.
+void BuySlotsUntilKilled(const Victim& victim, const QString& killAt) {
+    Player player({.scene = kStage.scene, .profileFolder = victim.profileFolder, .prepare = [] {
+                       SaveData::Diamond.Set(214);
+                   }});
+    Preferences::Flush();
+    const auto killer = killAt.isEmpty() ? Victim::DieAtNextWrite() : Victim::DieAt(killAt);
+    player.Find<DiamondExchangeManager>("slotExchange")->Open();
+    player.Tap("slotExchange/yes");
+    player.Wait(5);
 }
+
+}  // namespace
 
 TEST(CoinExchange, TakesWholeFivesAndLeavesTheRest) {
     Player player(kStage);
@@ -62,15 +77,7 @@ TEST(DiamondExchange, SellsSlotsUpToNinety) {
 
 // The process dies as soon as the server has taken the spend into its history.
 TEST(DiamondExchange, IsStoredBeforeTheServerHearsOfIt) {
-    if (const auto victim = Victim::Current()) {
-        Player player({.scene = kStage.scene, .profileFolder = victim->profileFolder, .prepare = [] {
-                           SaveData::Diamond.Set(214);
-                       }});
-        const auto killer = Victim::DieAt("InsertDiamondUse");
-        player.Find<DiamondExchangeManager>("slotExchange")->Open();
-        player.Tap("slotExchange/yes");
-        return player.Wait(5);
-    }
+    if (const auto victim = Victim::Current()) return BuySlotsUntilKilled(*victim, "InsertDiamondUse");
 
     TestServer server;
     const QTemporaryDir folder;
@@ -87,16 +94,7 @@ class SpendReport : public testing::TestWithParam<const char*> {};
 
 TEST_P(SpendReport, ReachesTheServerOnceAfterAKill) {
     const QString killAt = GetParam();
-    if (const auto victim = Victim::Current()) {
-        Player player({.scene = kStage.scene, .profileFolder = victim->profileFolder, .prepare = [] {
-                           SaveData::Diamond.Set(214);
-                       }});
-        Preferences::Flush();
-        const auto killer = killAt.isEmpty() ? Victim::DieAtNextWrite() : Victim::DieAt(killAt);
-        player.Find<DiamondExchangeManager>("slotExchange")->Open();
-        player.Tap("slotExchange/yes");
-        return player.Wait(5);
-    }
+    if (const auto victim = Victim::Current()) return BuySlotsUntilKilled(*victim, killAt);
 
     TestServer server;
     const QTemporaryDir folder;

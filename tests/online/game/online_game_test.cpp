@@ -33,6 +33,18 @@ struct OnlineGame : testing::Test, OnlineMatch {
     }
 };
 
+// From the title through the lobby's friend room to the end of a quick game.
+void PlayAFriendGame(OnlineMatch& match) {
+    match.enemy.Join("matsu");
+    match.player.Tap("play");
+    match.player.Tap("onlineTab");
+    match.player.Tap("join");
+    match.player.Type("joinDialog/key", "matsu");
+    match.player.Tap("joinDialog/enter");
+    match.AwaitStart();
+    match.Play(kQuickMate);
+}
+
 TEST_F(OnlineGame, AWaitingPlayerPractisesUntilMatched) {
     player.Tap("online");
     player.WaitForScene("OnlineGame");
@@ -132,14 +144,7 @@ TEST_F(OnlineGame, TheHubEndsItOnTimeAndAnotherOpponentCanFollow) {
 }
 
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
-    enemy.Join("matsu");
-    player.Tap("play");
-    player.Tap("onlineTab");
-    player.Tap("join");
-    player.Type("joinDialog/key", "matsu");
-    player.Tap("joinDialog/enter");
-    AwaitStart();
-    Play(kQuickMate);
+    PlayAFriendGame(*this);
     EXPECT_TRUE(Game().gameEnd);
     player.Tap("skip");
     EXPECT_FALSE(player.Sees("ratingPage"));
@@ -151,14 +156,7 @@ TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
 class FromAFriendGame : public testing::TestWithParam<QStringList>, public OnlineMatch {};
 
 TEST_P(FromAFriendGame, TheLobbyIsBackInRandomMode) {
-    enemy.Join("matsu");
-    player.Tap("play");
-    player.Tap("onlineTab");
-    player.Tap("join");
-    player.Type("joinDialog/key", "matsu");
-    player.Tap("joinDialog/enter");
-    AwaitStart();
-    Play(kQuickMate);
+    PlayAFriendGame(*this);
     SkipToResult();
     for (const QString& button : GetParam()) {
         if (button == "resign") player.WaitForTurn();
