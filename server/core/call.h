@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHostAddress>
 #include <limits>
 
 #include "platform/http.h"
+#include "platform/log.h"
 #include "server/core/database.h"
 #include "server/core/password.h"
 
@@ -31,6 +33,15 @@ struct Call {
     std::function<bool(const QString& user)> isPlaying;
     // Hears the outcome of each password check.
     std::function<void(bool matched)> passwordChecked = [](bool) {};
+    // The client's address, which each of the call's lines in the log names, and where those lines go.
+    QHostAddress from;
+    std::function<void(Log::Level level, const QString& line)> log = [](Log::Level level,
+                                                                        const QString& line) {
+        if (level == Log::Level::Info) return Log::Info(line);
+        level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
+    };
+    // Told, before the call's changes are kept, that it has changed the store; throws Refusal to undo them.
+    std::function<void()> stored = [] {};
     // Checks and hashes passwords; what the server did of it beforehand is not done again.
     std::shared_ptr<const Password::Work> passwords = std::make_shared<Password::Work>();
 };

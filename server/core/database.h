@@ -50,6 +50,8 @@ public:
     QList<Row> Rows(Sql sql, const Values& values = {}) { return Execute(sql.text, values).rows; }
     // The first column of the first row; invalid when there is none.
     QVariant Value(Sql sql, const Values& values = {}) { return Rows(sql, values).value(0).value(0); }
+    // The rows changed so far by all statements.
+    qint64 Changes() { return Value("SELECT total_changes()").toLongLong(); }
 
     // The rows as wire records: one column for each field that travels, in the same order.
     template <typename Record>

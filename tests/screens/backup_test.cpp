@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/save_data.h"
+#include "server/core/password_pace.h"
 #include "takeover/used_takeover.h"
 #include "tests/support/backups.h"
 #include "tests/support/player.h"
@@ -141,6 +142,42 @@ TEST_P(BackupLook, ARestoreReplacesTheStoreAndTheOldDeviceLosesTheBackup) {
     player.WaitForScene("Title");
     EXPECT_FALSE(ServerKnowsUid(aoisUid));
     EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
+}
+
+TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    InsertBackup("aoi1", kAoisData);
+    // Guesses from this device's address, the last of which wait their turn, so that the server refuses
+    // more checks from it for a while.
+    int answers = 0;
+    const auto guess = [&] {
+        server.Game().Serve(
+            {"Takeover/LoadFromNameAndPassword",
+             {{"generateId", ""}, {"name", "aoi1"}, {"password", "hunter2"}, {"savedata_ver", "1"}},
+             [&](int, const QByteArray&) { ++answers; },
+             QHostAddress::LocalHost});
+    };
+    for (int failure = 0; failure < Server::PasswordPace::kFreeFailures; ++failure) {
+        guess();
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == failure + 1; }, 10));
+    }
+    for (int waiting = 0; waiting < Server::PasswordPace::kMostWaiting; ++waiting) guess();
+
+    Restore(player, "aoi1");
+    player.WaitFor("restoreFailed");
+    const Trilingual busy{"混み合って", "The server is busy", "服务器繁忙"};
+    EXPECT_TRUE(player.Reads(busy.Now()));
+    player.Screenshot("restoreBusy");
+    player.Tap("restoreFailed/ok");
+    EXPECT_EQ(QStringList({GenerateId.Get(), TakeoverCustom::Uid.Get()}), QStringList({"ren", ""}));
+    EXPECT_EQ(Diamond.Get(), 5);
+    // Another failure blames the ID, the password or the connection again.
+    server.Refuse("Takeover/LoadFromNameAndPassword");
+    Restore(player, "aoi1");
+    player.WaitFor("restoreFailed");
+    EXPECT_FALSE(player.Reads(busy.Now()));
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return answers == 7; }, 20));
 }
 
 TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
