@@ -324,17 +324,14 @@ private:
     // gives up one that is not being answered, as long as `peer` then holds fewer than it: strangers who hold
     // many connections from a few addresses cannot shut out another address. Called with `mutex` held.
     bool MakeRoomFor(const QHostAddress& peer) {
-        QHash<QHostAddress, QList<Link*>> open;
-        qsizetype total = 0;
-        for (Link* link : std::as_const(links)) {
-            if (link->phase == Link::Phase::Refused) continue;
-            ++total;
-            if (link->phase != Link::Phase::Answering) open[link->peer].append(link);
-        }
-        if (total < limits.mostConnections) return true;
+        const auto open = [](const Link* link) { return link->phase != Link::Phase::Refused; };
+        if (std::ranges::count_if(links, open) < limits.mostConnections) return true;
+        QHash<QHostAddress, QList<Link*>> held;
+        for (Link* link : std::as_const(links))
+            if (open(link) && link->phase != Link::Phase::Answering) held[link->peer].append(link);
         const auto most =
-            std::ranges::max_element(open, {}, [](const QList<Link*>& held) { return held.size(); });
-        if (most == open.end() || open.value(peer).size() + 1 >= most->size()) return false;
+            std::ranges::max_element(held, {}, [](const QList<Link*>& ofOne) { return ofOne.size(); });
+        if (most == held.end() || held.value(peer).size() + 1 >= most->size()) return false;
         Reject(*most->front(), {kServiceUnavailable, "too many connections"}, SteadyClock::now());
         return true;
     }

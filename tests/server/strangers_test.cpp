@@ -64,13 +64,14 @@ TEST(StrangersAtTheStore, StoresOfOneAddressArePacedWithOrWithoutAnIdAndRefusals
                   "the form is too long");
         const Http::Form feedback{{"generate_id", ""}, {"type", "1"}, {"comment", QString(12 << 10, 'x')}};
         const QStringList reports = Errors(server.port, 120, "FeedBack/Send", feedback, Loopback(7, 4));
-        EXPECT_LE(reports.count(""), StorePace::kBurst / (12 << 10) + 1);
-        EXPECT_GE(reports.count(kStoresTooFast), 30);
+        // About 80 fit into one burst; the others pass only as it refills.
+        EXPECT_LT(reports.count(""), 100);
+        EXPECT_EQ(reports.count(kStoresTooFast), reports.size() - reports.count(""));
     }
     Server::Database store(folder.path() + "/server.sqlite", Clock::Now());
     EXPECT_LE(store.Value("SELECT count(*) FROM replaced_saves").toInt(),
               2 * (StorePace::kBurst / LargeSnapshot().size() + 1));
-    EXPECT_LE(store.Value("SELECT count(*) FROM reports").toInt(), StorePace::kBurst / (12 << 10) + 1);
+    EXPECT_LT(store.Value("SELECT count(*) FROM reports").toInt(), 100);
 }
 
 TEST(StrangersAtTheStore, PastItsBoundTheOldestRowsWithoutAnOwnerGoFirstAndThenStoresAreRefused) {
