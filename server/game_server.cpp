@@ -44,9 +44,11 @@ Call GameServer::CallOf(const WebFront::Request& request) {
     call.log = [this, peer = request.peer](Log::Level level, const QString& line) {
         front.ClientLog().Write(level, peer, line);
     };
-    call.stored = [this, peer = request.peer, bytes = FormBytes(request.form)] {
+    const qint64 bytes = FormBytes(request.form);
+    call.makeRoom = [this, bytes] { MakeRoom(store, mostStoreBytes, bytes); };
+    call.stored = [this, peer = request.peer, bytes](qint64 usedBefore) {
         if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(kStoresTooFast);
-        KeepWithin(store, mostStoreBytes);
+        CheckBound(store, mostStoreBytes, usedBefore);
     };
     return call;
 }

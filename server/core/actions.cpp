@@ -34,9 +34,10 @@ QByteArray Answer(const QString& action, const Call& call) try {
     if (FormBytes(call.form) > found->longestForm) throw Refusal("the form is too long");
     QByteArray reply;
     call.db.Transact([&] {
-        const qint64 changes = call.db.Changes();
+        call.makeRoom();
+        const qint64 changes = call.db.Changes(), used = call.db.UsedBytes();
         reply = found->answer(call);
-        if (call.db.Changes() != changes) call.stored();
+        if (call.db.Changes() != changes) call.stored(used);
     });
     // Some actions answer a refusal with a record of their own, which says so in its error text.
     if (const QString refusal = Wire::Unpack<WebReply>(reply).error; !refusal.isEmpty()) {

@@ -58,7 +58,8 @@ struct Actions {
 
 // Runs the action in one transaction. An unknown action, a form longer than the action takes, a refusal and a
 // fault all answer with an error text and change nothing: to the client a reply without one means that all
-// went well. An action that has changed the store tells `call.stored` before its changes are kept.
+// went well. Ahead of the action `call.makeRoom` runs, and an action that has changed the store tells
+// `call.stored` before its changes are kept.
 QByteArray Answer(const QString& action, const Call& call);
 
 // Every action there is.

@@ -40,8 +40,11 @@ struct Call {
         if (level == Log::Level::Info) return Log::Info(line);
         level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
     };
-    // Told, before the call's changes are kept, that it has changed the store; throws Refusal to undo them.
-    std::function<void()> stored = [] {};
+    // Before the action: makes room in the store for what the call may add.
+    std::function<void()> makeRoom = [] {};
+    // Told, before the call's changes are kept, that it has changed the store, and how many bytes the store's
+    // rows took before it; throws Refusal to undo the changes.
+    std::function<void(qint64 usedBefore)> stored = [](qint64) {};
     // Checks and hashes passwords; what the server did of it beforehand is not done again.
     std::shared_ptr<const Password::Work> passwords = std::make_shared<Password::Work>();
 };

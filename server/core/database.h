@@ -52,6 +52,13 @@ public:
     QVariant Value(Sql sql, const Values& values = {}) { return Rows(sql, values).value(0).value(0); }
     // The rows changed so far by all statements.
     qint64 Changes() { return Value("SELECT total_changes()").toLongLong(); }
+    // The bytes of the pages that hold rows, without those that are free for reuse.
+    qint64 UsedBytes() {
+        return Value(
+                   "SELECT page_size * (page_count - freelist_count) FROM pragma_page_size, "
+                   "pragma_page_count, pragma_freelist_count")
+            .toLongLong();
+    }
 
     // The rows as wire records: one column for each field that travels, in the same order.
     template <typename Record>

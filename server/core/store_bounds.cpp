@@ -8,14 +8,6 @@ namespace {
 // Deleted at once when the store is past its bound.
 constexpr int kRowsAtOnce = 16;
 
-qint64 UsedBytes(Database& store) {
-    return store
-        .Value(
-            "SELECT page_size * (page_count - freelist_count) FROM pragma_page_size, "
-            "pragma_page_count, pragma_freelist_count")
-        .toLongLong();
-}
-
 }  // namespace
 
 double StorePace::Refilled(const Bucket& bucket, Time now) {
@@ -37,17 +29,17 @@ bool StorePace::Take(const QHostAddress& peer, qint64 bytes, Time now) {
     return true;
 }
 
-void KeepWithin(Database& store, qint64 mostBytes) {
-    while (UsedBytes(store) > mostBytes) {
+void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes) {
+    while (store.UsedBytes() + forBytes > mostBytes) {
         // The older of the oldest put-aside save and the oldest report without an owner.
         const QString save =
             store.Value("SELECT min(saved_at) FROM replaced_saves WHERE generate_id = ''").toString();
-        const QString report =
-            store
-                .Value(
-                    "SELECT min(reported_at) FROM reports WHERE coalesce(fields ->> 'generate_id', '') = ''")
-                .toString();
-        if (save.isEmpty() && report.isEmpty()) throw Refusal("the store is full");
+        const QString report = store
+                                   .Value(
+                                       "SELECT min(reported_at) FROM reports "
+                                       "WHERE coalesce(fields ->> 'generate_id', '') = ''")
+                                   .toString();
+        if (save.isEmpty() && report.isEmpty()) return;
         if (!save.isEmpty() && (report.isEmpty() || save <= report)) {
             store.Run(
                 "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves "
@@ -60,6 +52,11 @@ void KeepWithin(Database& store, qint64 mostBytes) {
                 {kRowsAtOnce});
         }
     }
+}
+
+void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore) {
+    const qint64 used = store.UsedBytes();
+    if (used > mostBytes && used > usedBefore) throw Refusal("the store is full");
 }
 
 qint64 FormBytes(const Http::Form& form) {

@@ -35,10 +35,13 @@ private:
     QHash<QHostAddress, Bucket> buckets;
 };
 
-// Keeps the rows of the store within `mostBytes`: past it the oldest rows that no user id owns go first
-// (the saves that devices put aside before a restore, and the reports), and when none is left, the call
-// that would store more is refused. Backups are never deleted, since a device whose backup goes wipes itself.
-void KeepWithin(Database& store, qint64 mostBytes);
+// The rows of the store are kept within a bound: ahead of each call, the oldest rows that carry no user id
+// (the saves that devices put aside before a restore, and the reports) are deleted until what the call may
+// add fits; a call that makes the store grow past the bound all the same, since none of those is left, is
+// refused. Backups are never deleted, since a device whose backup has gone wipes itself.
+void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes);
+// Throws Refusal when the store has grown beyond `mostBytes` since it took `usedBefore`.
+void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore);
 
 // The bytes of a form as it travels, close enough to bound it.
 qint64 FormBytes(const Http::Form& form);

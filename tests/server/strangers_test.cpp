@@ -103,20 +103,20 @@ TEST(StrangersAtTheStore, PastItsBoundTheOldestRowsWithoutAnOwnerGoFirstAndThenS
     EXPECT_LT(kept.size(), anonymous.size());
     EXPECT_EQ(kept, anonymous.mid(anonymous.size() - kept.size()));
     EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = 'ann'"), 3);
-    EXPECT_LE(store
-                  .Value("SELECT page_size * (page_count - freelist_count) FROM pragma_page_size, "
-                         "pragma_page_count, pragma_freelist_count")
-                  .toLongLong(),
-              kBound);
+    EXPECT_LE(store.UsedBytes(), kBound);
 
     // With nothing left that no one owns, the store refuses more.
     QStringList errors;
     for (int from = 40; from < 70 && !errors.contains("the store is full"); ++from)
         errors.append(putAside("ann", from));
     EXPECT_EQ(errors.last(), "the store is full");
-    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = ''"), 0);
     EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = 'ann'"),
               3 + errors.count(""));
+    // What changes the store without making it grow still passes.
+    EXPECT_EQ(PostForm(server.Port(), "User/Login", {{"generateId", "ann"}, {"appVer", "1"}, {"model", "m"}},
+                       Loopback(8, 99))
+                  .error,
+              "");
 }
 
 TEST(StrangersAtTheStore, EveryActionRefusesAFormLongerThanItTakes) {
