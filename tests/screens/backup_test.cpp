@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/save_data.h"
+#include "screens/backup/backup_dialog.h"
 #include "server/core/password_pace.h"
 #include "takeover/used_takeover.h"
 #include "tests/support/backups.h"
@@ -57,6 +58,35 @@ bool AnyFileHolds(const QString& folder, const QByteArray& secret) {
     }
     return false;
 }
+
+// Wrong guesses from this device's address, the last of which wait their turn, so that the server refuses
+// more checks from it for a while. It ends once all have been answered.
+class BusyAddress {
+public:
+    explicit BusyAddress(TestServer& server) : server(server) {
+        for (int failure = 0; failure < Server::PasswordPace::kFreeFailures; ++failure) {
+            Guess();
+            EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == failure + 1; }, 10));
+        }
+        for (int waiting = 0; waiting < Server::PasswordPace::kMostWaiting; ++waiting) Guess();
+    }
+    ~BusyAddress() {
+        const int all = Server::PasswordPace::kFreeFailures + Server::PasswordPace::kMostWaiting;
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == all; }, 20));
+    }
+
+private:
+    void Guess() {
+        server.Game().Serve(
+            {"Takeover/LoadFromNameAndPassword",
+             {{"generateId", ""}, {"name", "aoi1"}, {"password", "hunter2"}, {"savedata_ver", "1"}},
+             [answers = answers](int, const QByteArray&) { ++*answers; },
+             QHostAddress::LocalHost});
+    }
+
+    TestServer& server;
+    std::shared_ptr<int> answers = std::make_shared<int>(0);
+};
 
 using BackupLook = LanguageTest;
 IN_EVERY_LANGUAGE(BackupLook);
@@ -148,22 +178,7 @@ TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing)
     BackupTestServer server;
     Player player(Ren(GetParam()));
     InsertBackup("aoi1", kAoisData);
-    // Guesses from this device's address, the last of which wait their turn, so that the server refuses
-    // more checks from it for a while.
-    int answers = 0;
-    const auto guess = [&] {
-        server.Game().Serve(
-            {"Takeover/LoadFromNameAndPassword",
-             {{"generateId", ""}, {"name", "aoi1"}, {"password", "hunter2"}, {"savedata_ver", "1"}},
-             [&](int, const QByteArray&) { ++answers; },
-             QHostAddress::LocalHost});
-    };
-    for (int failure = 0; failure < Server::PasswordPace::kFreeFailures; ++failure) {
-        guess();
-        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == failure + 1; }, 10));
-    }
-    for (int waiting = 0; waiting < Server::PasswordPace::kMostWaiting; ++waiting) guess();
-
+    const BusyAddress busyAddress(server);
     Restore(player, "aoi1");
     player.WaitFor("restoreFailed");
     const Trilingual busy{"混み合って", "The server is busy", "服务器繁忙"};
@@ -177,7 +192,25 @@ TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing)
     Restore(player, "aoi1");
     player.WaitFor("restoreFailed");
     EXPECT_FALSE(player.Reads(busy.Now()));
-    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return answers == 7; }, 20));
+}
+
+TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", "ren1");
+    Enter(player, "register/password", "secret12");
+    player.Tap("register/send");
+    player.Tap("backupDone/ok");
+    const BusyAddress busyAddress(server);
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/password");
+    Enter(player, "changePassword/password", "secret12");
+    Enter(player, "changePassword/newPassword", "second12");
+    EXPECT_TRUE(player.Reads(BackupMessage::kBusy.Now()));
+    EXPECT_TRUE(player.Sees("changePassword/cover"));
+    player.Screenshot("changePasswordBusy");
 }
 
 TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
