@@ -94,7 +94,9 @@ struct Link {
     QHostAddress peer;
     Phase phase = Phase::Idle;
     SteadyClock::time_point deadline;
-    int requests = 0;  // whose request line has come
+    // What the library has read of it as requests, head and body; what it was sent beyond, it did not take
+    // for one.
+    std::uint64_t taken = 0;
 };
 
 // One request, from its request line until it is answered or the connection ends.
@@ -104,6 +106,7 @@ struct Exchange {
     bool headChecked = false;
     bool suspended = false;
     qsizetype bodyLength = 0;
+    std::uint64_t headSize = 0;
     QByteArray body;
     std::optional<std::pair<int, QByteArray>> reply;
 };
@@ -352,9 +355,10 @@ private:
         }
         auto* link = static_cast<Link*>(*socketContext);
         if (!link) return;
-        // The library closes a connection whose first line is no request line without a word.
+        // The library closes a connection whose next line is no request line without a word. The end of what
+        // the client sent counts as one byte when the client has closed first.
         if (!listener.LogLibraryRefusal(link->peer) && link->phase == Link::Phase::Idle &&
-            link->requests == 0 && BytesReceived(link->socket) > 0)
+            BytesReceived(link->socket) > link->taken + 1)
             listener.Note({kBadRequest, "not a request"}, link->peer);
         const std::scoped_lock lock(listener.mutex);
         listener.links.remove(link);
@@ -367,7 +371,6 @@ private:
         auto& listener = *static_cast<Listener*>(self);
         if (Link* link = LinkOf(connection)) {
             const std::scoped_lock lock(listener.mutex);
-            ++link->requests;
             if (link->phase == Link::Phase::Idle) {
                 link->phase = Link::Phase::Reading;
                 link->deadline = SteadyClock::now() + std::chrono::seconds(listener.limits.requestSeconds);
@@ -386,6 +389,10 @@ private:
             // The library's own time-out, for a client that stopped sending.
             if (code == MHD_REQUEST_TERMINATED_TIMEOUT_REACHED && link->phase == Link::Phase::Reading)
                 listener.Note(kTooSlow, link->peer);
+            // A request cut short is no stranger's line.
+            link->taken = code == MHD_REQUEST_TERMINATED_COMPLETED_OK && exchange
+                              ? link->taken + (*exchange)->headSize + (*exchange)->bodyLength
+                              : BytesReceived(link->socket);
             if (link->phase != Link::Phase::Refused) {
                 link->phase = Link::Phase::Idle;
                 link->deadline = SteadyClock::now() + std::chrono::seconds(listener.limits.idleSeconds);
@@ -447,6 +454,9 @@ private:
         }
         if (!exchange.headChecked) {
             exchange.headChecked = true;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE))
+                exchange.headSize = info->header_size;
             if (const auto refused = CheckHead(connection, exchange, method, version, listener.limits))
                 return listener.Refuse(connection, *refused);
             const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");

@@ -66,14 +66,27 @@ TEST(HostileRequests, WhatHttpRefusesOrWhatPassesTheBoundsIsRefusedBeforeItIsRea
         const auto logs = [&server, line] { return !server.LogLines().filter(line).isEmpty(); };
         EXPECT_TRUE(TestClock::AwaitInRealTime(logs, 5)) << line.toStdString();
     }
-    // A first line that is no request line is closed unanswered, and logged all the same.
-    EXPECT_EQ(Exchange(server.port, "NONSENSE\r\n\r\n", 0, 5, Loopback(1, 100)).status, 0);
-    EXPECT_TRUE(TestClock::AwaitInRealTime(
-        [&] { return !server.LogLines().filter("refused 400 to 127.0.1.100: not a request").isEmpty(); }, 5));
+    // A line that is no request line is closed unanswered, and logged all the same, also after a request.
+    const QByteArray collect = Head("GET /collect?v=1 HTTP/1.1");
+    for (int from = 100;
+         const QByteArray& request : {QByteArray("NONSENSE\r\n\r\n"), collect + "NONSENSE\r\n"}) {
+        const auto garbage = Open(server.port, Loopback(1, from), request);
+        EXPECT_TRUE(
+            TestClock::AwaitInRealTime([&] { return garbage->state() == QTcpSocket::UnconnectedState; }, 5));
+        EXPECT_EQ(garbage->readAll().count("HTTP/1.1 200"), from - 100);
+        const QString line = QString("refused 400 to 127.0.1.%1: not a request").arg(from++);
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return !server.LogLines().filter(line).isEmpty(); }, 5))
+            << line.toStdString();
+    }
+    // Ordinary ends of a connection are none.
+    EXPECT_EQ(Exchange(server.port, collect + collect, 0, 5, Loopback(1, 102)).status, 200);
+    EXPECT_EQ(Exchange(server.port, Head("GET /collect?v=1 HTTP/1.0"), 0, 5, Loopback(1, 103)).status, 200);
     // Lines that end in a bare LF are taken as HTTP allows.
     EXPECT_EQ(Exchange(server.port, "GET /collect?v=1 HTTP/1.1\nHost: localhost\n\n", 0, 5).status, 200);
     const TestProfile profile;
     EXPECT_TRUE(Await<BM::UserJson>(BM::User::Register));
+    EXPECT_EQ(server.LogLines().filter(QRegularExpression(R"(127\.0\.1\.10[23]: not a request)")),
+              QStringList());
 }
 
 TEST(HostileRequests, ASlowRequestIsCutOffAndAKeptConnectionServesTheNext) {
