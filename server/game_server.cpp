@@ -45,7 +45,7 @@ Call GameServer::CallOf(const WebFront::Request& request) {
         front.ClientLog().Write(level, peer, line);
     };
     const qint64 bytes = FormBytes(request.form);
-    call.makeRoom = [this, bytes] { MakeRoom(store, mostStoreBytes, bytes); };
+    call.makeRoom = [this, bytes](qint64 used) { return MakeRoom(store, mostStoreBytes, bytes, used); };
     call.stored = [this, peer = request.peer, bytes](qint64 usedBefore) {
         if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(kStoresTooFast);
         CheckBound(store, mostStoreBytes, usedBefore);

@@ -34,10 +34,10 @@ QByteArray Answer(const QString& action, const Call& call) try {
     if (FormBytes(call.form) > found->longestForm) throw Refusal("the form is too long");
     QByteArray reply;
     call.db.Transact([&] {
-        call.makeRoom();
-        const qint64 changes = call.db.Changes(), used = call.db.UsedBytes();
+        Database::Footprint before = call.db.Measure();
+        if (call.makeRoom(before.usedBytes)) before = call.db.Measure();
         reply = found->answer(call);
-        if (call.db.Changes() != changes) call.stored(used);
+        if (call.db.Changes() != before.changes) call.stored(before.usedBytes);
     });
     // Some actions answer a refusal with a record of their own, which says so in its error text.
     if (const QString refusal = Wire::Unpack<WebReply>(reply).error; !refusal.isEmpty()) {

@@ -40,8 +40,9 @@ struct Call {
         if (level == Log::Level::Info) return Log::Info(line);
         level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
     };
-    // Before the action: makes room in the store for what the call may add.
-    std::function<void()> makeRoom = [] {};
+    // Before the action: makes room for what the call may add in the store, whose rows take `usedBytes`;
+    // whether it has deleted any.
+    std::function<bool(qint64 usedBytes)> makeRoom = [](qint64) { return false; };
     // Told, before the call's changes are kept, that it has changed the store, and how many bytes the store's
     // rows took before it; throws Refusal to undo the changes.
     std::function<void(qint64 usedBefore)> stored = [](qint64) {};

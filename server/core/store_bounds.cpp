@@ -29,8 +29,9 @@ bool StorePace::Take(const QHostAddress& peer, qint64 bytes, Time now) {
     return true;
 }
 
-void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes) {
-    while (store.UsedBytes() + forBytes > mostBytes) {
+bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedBytes) {
+    bool deleted = false;
+    for (qint64 used = usedBytes; used + forBytes > mostBytes; used = store.UsedBytes()) {
         // The older of the oldest put-aside save and the oldest report without an owner.
         const QString save =
             store.Value("SELECT min(saved_at) FROM replaced_saves WHERE generate_id = ''").toString();
@@ -39,7 +40,8 @@ void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes) {
                                        "SELECT min(reported_at) FROM reports "
                                        "WHERE coalesce(fields ->> 'generate_id', '') = ''")
                                    .toString();
-        if (save.isEmpty() && report.isEmpty()) return;
+        if (save.isEmpty() && report.isEmpty()) break;
+        deleted = true;
         if (!save.isEmpty() && (report.isEmpty() || save <= report)) {
             store.Run(
                 "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves "
@@ -52,6 +54,7 @@ void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes) {
                 {kRowsAtOnce});
         }
     }
+    return deleted;
 }
 
 void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore) {

@@ -39,7 +39,8 @@ private:
 // (the saves that devices put aside before a restore, and the reports) are deleted until what the call may
 // add fits; a call that makes the store grow past the bound all the same, since none of those is left, is
 // refused. Backups are never deleted, since a device whose backup has gone wipes itself.
-void MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes);
+// Whether it has deleted any; `usedBytes` is what the rows take now.
+bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedBytes);
 // Throws Refusal when the store has grown beyond `mostBytes` since it took `usedBefore`.
 void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore);
 
