@@ -1,18 +1,23 @@
 // The local server as a process of its own, while clients that mean it harm hold it and an ordinary player
-// logs in. SHOGI_SERVER names another build of the server to measure in its place.
+// logs in and keeps its stream to the hub alive. SHOGI_SERVER names another build of the server to measure in
+// its place.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "benchmarks/timings.h"
+#include "online/hub/room_hub_client.h"
 #include "persistence/wire/account_records.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/http.h"
+#include "protocol/hub_methods.h"
+#include "protocol/hub_stream.h"
 
 namespace {
 
@@ -27,6 +32,8 @@ constexpr int kStores = 200;
 constexpr int kStoreAddresses = 20;
 constexpr int kLogins = 150;
 constexpr auto kBetweenLogins = std::chrono::milliseconds(50);
+// How long the whole load may take to be answered; a server that has not answered it by then is reported so.
+constexpr auto kLongestLoad = std::chrono::seconds(120);
 
 QByteArray Post(const QString& action, const Http::Form& form) {
     const QByteArray body = Http::Encode(form);
@@ -78,12 +85,46 @@ private:
     QByteArray received;
 };
 
+// A port that was free a moment ago.
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// A player's stream to the hub, which only keeps itself alive.
+class HubPlayer : ServiceDefinition::IRoomHubReceiver {
+public:
+    explicit HubPlayer(quint16 port)
+        : channel(HubChannel::Connect("127.0.0.1", port)), client(*channel, *this) {}
+
+    // One keep-alive and its answer.
+    void CheckAlive() {
+        bool answered = false;
+        client.Call(
+            ServiceDefinition::IRoomHub::CheckAlive{"nobody"}, [&](bool) { answered = true; },
+            [&](const QString&) { answered = true; });
+        while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+
+private:
+    void OnJoin(const ServiceDefinition::JoinResponse&) override {}
+    void OnAct(const ServiceDefinition::ActResponse&) override {}
+    void OnResult(const ServiceDefinition::ResultResponse&) override {}
+    void OnCheckAlive() override {}
+    void OnDisconnect() override {}
+
+    std::shared_ptr<HubChannel> channel;
+    ServiceDefinition::RoomHubClient client;
+};
+
 class ServerProcess {
 public:
     ServerProcess() {
         const QString program =
             qEnvironmentVariable("SHOGI_SERVER", QCoreApplication::applicationDirPath() + "/shogi-server");
-        process.start(program, {"--data-dir", folder.path(), "--port", "0", "--hub-port", "0"});
+        process.start(program,
+                      {"--data-dir", folder.path(), "--port", "0", "--hub-port", QString::number(hubPort)});
         if (!process.waitForReadyRead(60'000)) throw std::runtime_error("the server did not start");
         port = process.readLine().split(':').last().trimmed().toInt();
     }
@@ -106,6 +147,7 @@ public:
     QTemporaryDir folder;
     QProcess process;
     quint16 port = 0;
+    const quint16 hubPort = FreePort();
 };
 
 void HostileClientsAtTheServer(benchmark::State& state) {
@@ -151,10 +193,19 @@ void HostileClientsAtTheServer(benchmark::State& state) {
 
     // A flood of backup stores.
     std::list<Exchange> stores;
-    int storesBegun = 0;
+    int storesBegun = 0, storesAnswered = 0, storesRefused = 0;
+    const auto takeAnswers = [&] {
+        std::erase_if(stores, [&](Exchange& store) {
+            const auto answer = store.Answer();
+            if (!answer) return false;
+            ++storesAnswered;
+            if (answer->isEmpty() || !Wire::Unpack<WebReply>(*answer).error.isEmpty()) ++storesRefused;
+            return true;
+        });
+    };
     QTimer flood;
     flood.callOnTimeout([&] {
-        std::erase_if(stores, [](Exchange& store) { return store.Answer().has_value(); });
+        takeAnswers();
         for (int store = 0; store < kStoresAtOnce && storesBegun < kStores; ++store, ++storesBegun) {
             stores.emplace_back(server.port,
                                 Post("Takeover/InsertData", {{"generateId", ""},
@@ -167,16 +218,30 @@ void HostileClientsAtTheServer(benchmark::State& state) {
     });
     flood.start(kStoreInterval);
 
+    HubPlayer player(server.hubPort);
+    player.CheckAlive();
     const QByteArray login = Post("User/Login", {{"generateId", id}, {"appVer", "1"}, {"model", "m"}});
-    Timings timings;
+    Timings logins, checks;
+    QElapsedTimer load;
     for (auto _ : state) {
+        load.start();
         for (int attempt = 0; attempt < kLogins; ++attempt) {
-            timings.Measure([&] { Exchange(server.port, login).Await(); });
+            logins.Measure([&] { Exchange(server.port, login).Await(); });
+            checks.Measure([&] { player.CheckAlive(); });
             RunEvents(kBetweenLogins);
         }
+        // The whole load, every store answered, before the run ends.
+        while ((storesBegun < kStores || !stores.empty()) && load.elapsed() < kLongestLoad.count() * 1000) {
+            RunEvents(std::chrono::milliseconds(100));
+            takeAnswers();
+        }
     }
-    timings.Report(state);
+    logins.Report(state);
+    checks.Report(state, "check_alive_");
+    state.counters["load_s"] = static_cast<double>(load.elapsed()) / 1000;
     state.counters["stores_begun"] = storesBegun;
+    state.counters["stores_answered"] = storesAnswered;
+    state.counters["stores_refused"] = storesRefused;
     state.counters["peak_growth_MiB"] = static_cast<double>(server.Memory("VmHWM") - memoryBefore) / 1024;
 }
 BENCHMARK(HostileClientsAtTheServer)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -17,12 +17,13 @@ public:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
-    void Report(benchmark::State& state) {
+    // The counters' names start with `prefix`, for a run that measures more than one thing.
+    void Report(benchmark::State& state, const std::string& prefix = "") {
         std::ranges::sort(milliseconds);
-        state.counters["samples"] = milliseconds.size();
-        state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
-        state.counters["p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
-        state.counters["longest_ms"] = milliseconds.back();
+        state.counters[prefix + "samples"] = milliseconds.size();
+        state.counters[prefix + "median_ms"] = milliseconds.at(milliseconds.size() / 2);
+        state.counters[prefix + "p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
+        state.counters[prefix + "longest_ms"] = milliseconds.back();
     }
 
 private:

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QTimer>
 
-#include "platform/log.h"
 #include "server/core/actions.h"
 
 namespace Server {
@@ -11,6 +10,7 @@ namespace {
 
 constexpr int kHttpOk = 200;
 constexpr char kTryLater[] = "too many calls of this kind wait; try again later";
+constexpr char kStoresTooFast[] = "too many stores from this address; try again later";
 // Enough to hash beside the serving thread without starving it; each hash takes 64 MiB while it runs.
 constexpr int kPasswordThreads = 2;
 
@@ -27,6 +27,7 @@ QString StorePathIn(const QString& folder) {
 GameServer::GameServer(const Options& options)
     : now(options.now),
       steadyNow(options.steadyNow),
+      mostStoreBytes(options.mostStoreBytes),
       store(StorePathIn(options.dataFolder), now()),
       hub({store, now, options.moveSeconds}, options.address.toString(), options.hubPort, options.hostSeat),
       front(options.address, options.port,
@@ -38,7 +39,24 @@ GameServer::GameServer(const Options& options)
 GameServer::~GameServer() = default;
 
 Call GameServer::CallOf(const WebFront::Request& request) {
-    return {store, now(), request.form, std::bind_front(&Hub::IsPlaying, &hub)};
+    Call call{store, now(), request.form, std::bind_front(&Hub::IsPlaying, &hub)};
+    call.from = request.peer;
+    call.log = [this, peer = request.peer](Log::Level level, const QString& line) {
+        front.ClientLog().Write(level, peer, line);
+    };
+    const qint64 bytes = FormBytes(request.form);
+    call.makeRoom = [this, bytes](qint64 used) { return MakeRoom(store, mostStoreBytes, bytes, used); };
+    call.stored = [this, peer = request.peer, bytes](qint64 usedBefore) {
+        if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(kStoresTooFast);
+        CheckBound(store, mostStoreBytes, usedBefore);
+    };
+    return call;
+}
+
+void GameServer::Note(Log::Level level, const WebFront::Request& request, const QString& outcome) {
+    front.ClientLog().Write(
+        level, request.peer,
+        QString("Server: %1 from %2 %3").arg(request.action, request.peer.toString(), outcome));
 }
 
 void GameServer::Serve(const WebFront::Request& request) {
@@ -51,12 +69,12 @@ void GameServer::Serve(const WebFront::Request& request) {
                                                 : QStringList{"stores " + address};
     const auto wait = passwords.Book(keys, steadyNow());
     if (!wait) {
-        Log::Warning(QString("Server: %1 refused: too many calls wait").arg(request.action));
+        Note(Log::Level::Warning, request, "refused: too many calls wait");
         return request.respond(kHttpOk, Wire::Pack(WebReply{kTryLater}));
     }
     if (!needs->checkedName) passwords.Record(keys, false, steadyNow());
     if (wait->count() == 0) return DoPasswordWork(request, keys);
-    Log::Info(QString("Server: %1 waits %2 ms after failed checks").arg(request.action).arg(wait->count()));
+    Note(Log::Level::Info, request, QString("waits %1 ms after failed checks").arg(wait->count()));
     QTimer::singleShot(*wait, &lifetime, [this, request, keys] {
         passwords.Release(keys);
         DoPasswordWork(request, keys);
@@ -79,7 +97,7 @@ void GameServer::Finish(const WebFront::Request& request, const QStringList& key
     call.passwords = work;
     call.passwordChecked = [this, &request, &keys](bool matched) {
         passwords.Record(keys, matched, steadyNow());
-        if (!matched) Log::Warning(QString("Server: %1 refused: a wrong password").arg(request.action));
+        if (!matched) Note(Log::Level::Warning, request, "refused: a wrong password");
     };
     request.respond(kHttpOk, Answer(request.action, call));
 }

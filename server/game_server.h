@@ -8,6 +8,7 @@
 #include "server/core/call.h"
 #include "server/core/database.h"
 #include "server/core/password_pace.h"
+#include "server/core/store_bounds.h"
 #include "server/core/web_front.h"
 #include "server/hub/hub.h"
 
@@ -30,6 +31,8 @@ public:
         // The side of a player who opens a room.
         std::function<int()> hostSeat = [] { return QRandomGenerator::global()->bounded(2); };
         WebFront::Limits limits;
+        // The bound of all that the store holds.
+        qint64 mostStoreBytes = qint64(256) << 20;
         // Takes the requests in the server's place, to pass them on to Serve or not.
         WebFront::Handler intercept;
     };
@@ -52,10 +55,14 @@ private:
     void DoPasswordWork(const WebFront::Request& request, const QStringList& keys);
     void Finish(const WebFront::Request& request, const QStringList& keys,
                 const std::shared_ptr<const Password::Work>& work);
+    // A line of the log that a client has caused.
+    void Note(Log::Level level, const WebFront::Request& request, const QString& outcome);
 
     std::function<DateTime()> now;
     std::function<PasswordPace::Time()> steadyNow;
+    qint64 mostStoreBytes;
     PasswordPace passwords;
+    StorePace stores;
     // Ends the answers that still wait.
     QObject lifetime;
     Database store;

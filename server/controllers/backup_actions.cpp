@@ -3,6 +3,7 @@
 
 #include "persistence/wire/account_records.h"
 #include "server/core/actions.h"
+#include "server/core/web_front.h"
 
 // A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one.
 namespace Server {
@@ -15,6 +16,8 @@ constexpr int kShortestCredential = 4;
 constexpr int kLongestName = 8;
 constexpr int kLongestPassword = 64;
 constexpr int kUidWords = 8;
+// A form with a snapshot may be as long as any body that the web front reads.
+constexpr qsizetype kSnapshotForm = WebLimits{}.longestBody;
 constexpr char kWrongPassword[] = "the name and the password do not match";
 
 struct Backup {
@@ -202,12 +205,12 @@ void SaveBeforeTakeOver(const Call& call) {
 
 const Actions actions{
     {"Takeover/CheckName", CheckName},
-    Action("Takeover/InsertData", InsertData).NeedsPasswords(NeedsOfInsert),
+    Action("Takeover/InsertData", InsertData).NeedsPasswords(NeedsOfInsert).TakesUpTo(kSnapshotForm),
     Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword).NeedsPasswords(NeedsOfName),
-    {"Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver},
+    Action("Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver).TakesUpTo(kSnapshotForm),
     ByUid("Takeover/LoadFromUid", LoadFromUid),
     ByUid("Takeover/CheckPassword", CheckPassword).NeedsPasswords(NeedsOfUid),
-    ByUid("Takeover/UpdateData", UpdateData),
+    ByUid("Takeover/UpdateData", UpdateData).TakesUpTo(kSnapshotForm),
     ByUid("Takeover/UpdateName", UpdateName).NeedsPasswords(NeedsOfUid),
     ByUid("Takeover/UpdatePassword", UpdatePassword).NeedsPasswords(NeedsOfNewPassword)};
 

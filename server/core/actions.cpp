@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/log.h"
+#include "server/core/store_bounds.h"
 
 namespace Server {
 namespace {
@@ -12,8 +13,12 @@ auto& Registry() {
     return actions;
 }
 
-QByteArray Failure(const QString& action, const QString& cause, const QString& errorText) {
-    Log::Error(QString("Server: %1 failed: %2").arg(action, cause));
+QString Line(const QString& action, const Call& call, const QString& outcome = {}) {
+    return QString("Server: %1 from %2%3").arg(action, call.from.toString(), outcome);
+}
+
+QByteArray Failure(const QString& action, const Call& call, const QString& cause, const QString& errorText) {
+    call.log(Log::Level::Error, Line(action, call, " failed: " + cause));
     return Wire::Pack(WebReply{errorText});
 }
 
@@ -26,24 +31,34 @@ Actions::Actions(std::initializer_list<Action> actions) {
 QByteArray Answer(const QString& action, const Call& call) try {
     const auto found = Registry().constFind(action);
     if (found == Registry().cend()) throw Refusal("unknown action");
+    if (FormBytes(call.form) > found->longestForm) throw Refusal("the form is too long");
     QByteArray reply;
-    call.db.Transact([&] { reply = found->answer(call); });
+    call.db.Transact([&] {
+        Database::Footprint before = call.db.Measure();
+        if (call.makeRoom(before.usedBytes)) before = call.db.Measure();
+        reply = found->answer(call);
+        if (call.db.Changes() != before.changes) call.stored(before.usedBytes);
+    });
     // Some actions answer a refusal with a record of their own, which says so in its error text.
     if (const QString refusal = Wire::Unpack<WebReply>(reply).error; !refusal.isEmpty()) {
-        Log::Warning(QString("Server: %1 refused: %2").arg(action, refusal));
+        call.log(Log::Level::Warning, Line(action, call, " refused: " + refusal));
     } else {
-        Log::Info("Server: " + action);
+        call.log(Log::Level::Info, Line(action, call));
     }
     return reply;
 } catch (const Refusal& refusal) {
-    return Failure(action, refusal.what(), refusal.what());
+    return Failure(action, call, refusal.what(), refusal.what());
 } catch (const std::exception& fault) {
-    return Failure(action, fault.what(), "server fault");
+    return Failure(action, call, fault.what(), "server fault");
 }
+
+QList<Action> AllActions() { return Registry().values(); }
 
 std::optional<PasswordNeeds> PasswordNeedsOf(const QString& action, const Call& call) {
     const auto found = Registry().constFind(action);
-    if (found == Registry().cend() || !found->passwordNeeds) return std::nullopt;
+    // A form that is too long is refused at once, with no password work.
+    if (found == Registry().cend() || !found->passwordNeeds || FormBytes(call.form) > found->longestForm)
+        return std::nullopt;
     try {
         return found->passwordNeeds(call);
     } catch (const std::exception&) {

@@ -15,7 +15,11 @@ struct PasswordNeeds {
 };
 
 // A function from a Call to a reply record, or to nothing for the plain reply, and the end of its address.
+// A form of more than `longestForm` bytes is refused before the action runs.
 struct Action {
+    // Far more than any form of the game but those that carry a snapshot of its save data.
+    static constexpr qsizetype kLongestForm = 16 << 10;
+
     template <std::invocable<const Call&> Function>
     Action(const char* name, Function function) : name(name) {
         answer = [function](const Call& call) {
@@ -34,7 +38,14 @@ struct Action {
         return *this;
     }
 
+    // For an action whose form may be longer than kLongestForm.
+    Action& TakesUpTo(qsizetype bytes) {
+        longestForm = bytes;
+        return *this;
+    }
+
     QString name;
+    qsizetype longestForm = kLongestForm;
     std::function<QByteArray(const Call&)> answer;
     std::function<PasswordNeeds(const Call&)> passwordNeeds;
 };
@@ -45,11 +56,16 @@ struct Actions {
     Actions(std::initializer_list<Action> actions);
 };
 
-// Runs the action in one transaction. An unknown action, a refusal and a fault all answer with an error text
-// and change nothing: to the client a reply without one means that all went well.
+// Runs the action in one transaction. An unknown action, a form longer than the action takes, a refusal and a
+// fault all answer with an error text and change nothing: to the client a reply without one means that all
+// went well. Ahead of the action `call.makeRoom` runs, and an action that has changed the store tells
+// `call.stored` before its changes are kept.
 QByteArray Answer(const QString& action, const Call& call);
 
-// None unless the action checks or stores a password.
+// Every action there is.
+QList<Action> AllActions();
+
+// None unless the action checks or stores a password, and for a form longer than it takes.
 std::optional<PasswordNeeds> PasswordNeedsOf(const QString& action, const Call& call);
 
 }  // namespace Server

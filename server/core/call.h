@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHostAddress>
 #include <limits>
 
 #include "platform/http.h"
+#include "platform/log.h"
 #include "server/core/database.h"
 #include "server/core/password.h"
 
@@ -31,6 +33,19 @@ struct Call {
     std::function<bool(const QString& user)> isPlaying;
     // Hears the outcome of each password check.
     std::function<void(bool matched)> passwordChecked = [](bool) {};
+    // The client's address, which each of the call's lines in the log names, and where those lines go.
+    QHostAddress from;
+    std::function<void(Log::Level level, const QString& line)> log = [](Log::Level level,
+                                                                        const QString& line) {
+        if (level == Log::Level::Info) return Log::Info(line);
+        level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
+    };
+    // Before the action: makes room for what the call may add in the store, whose rows take `usedBytes`;
+    // whether it has deleted any.
+    std::function<bool(qint64 usedBytes)> makeRoom = [](qint64) { return false; };
+    // Told, before the call's changes are kept, that it has changed the store, and how many bytes the store's
+    // rows took before it; throws Refusal to undo the changes.
+    std::function<void(qint64 usedBefore)> stored = [](qint64) {};
     // Checks and hashes passwords; what the server did of it beforehand is not done again.
     std::shared_ptr<const Password::Work> passwords = std::make_shared<Password::Work>();
 };

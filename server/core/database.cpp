@@ -1,5 +1,9 @@
 #include "server/core/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +19,19 @@ namespace {
 
 constexpr char kScriptFolder[] = ":/server/sql/";
 constexpr char kNow[] = ":now";
+
+// The store holds users' ids, password hashes and save data: only its owner may read it. SQLite gives the
+// files beside it (-wal, -shm) the mode of the store itself.
+void KeepPrivate(const QString& path) {
+    if (!QFile::exists(path)) {
+        const int file = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0600);
+        if (file < 0) throw StorageFault("Cannot create " + path.toStdString());
+        ::close(file);
+    }
+    for (const QString& name : {path, path + "-wal", path + "-shm", path + "-journal"}) {
+        if (QFile::exists(name)) ::chmod(QFile::encodeName(name).constData(), 0600);
+    }
+}
 
 QString JsonText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
 
@@ -35,6 +52,7 @@ Database::Bound::Bound(const QStringList& texts) : Bound(JsonText(QJsonArray::fr
 Database::Connection::~Connection() { QSqlDatabase::removeDatabase(name); }
 
 Database::Database(const QString& path, DateTime now) : connection{QUuid::createUuid().toString()} {
+    KeepPrivate(path);
     QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", connection.name);
     store.setDatabaseName(path);
     if (!store.open()) throw StorageFault("Cannot open " + path.toStdString());

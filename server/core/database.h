@@ -50,6 +50,19 @@ public:
     QList<Row> Rows(Sql sql, const Values& values = {}) { return Execute(sql.text, values).rows; }
     // The first column of the first row; invalid when there is none.
     QVariant Value(Sql sql, const Values& values = {}) { return Rows(sql, values).value(0).value(0); }
+    struct Footprint {
+        qint64 changes = 0;    // the rows changed so far by all statements
+        qint64 usedBytes = 0;  // the bytes of the pages that hold rows, without those free for reuse
+    };
+    Footprint Measure() {
+        const Row row = Rows(
+                            "SELECT total_changes(), page_size * (page_count - freelist_count) "
+                            "FROM pragma_page_size, pragma_page_count, pragma_freelist_count")
+                            .value(0);
+        return {row.value(0).toLongLong(), row.value(1).toLongLong()};
+    }
+    qint64 Changes() { return Value("SELECT total_changes()").toLongLong(); }
+    qint64 UsedBytes() { return Measure().usedBytes; }
 
     // The rows as wire records: one column for each field that travels, in the same order.
     template <typename Record>

@@ -30,7 +30,7 @@ PasswordPace::Trail& PasswordPace::TrailOf(const QString& key, Time now) {
 
 std::optional<PasswordPace::Wait> PasswordPace::Book(const QStringList& keys, Time now) {
     if (keys.isEmpty()) return Wait(0);
-    if (TrailOf(keys.first(), now).waiting >= kMostWaiting) return std::nullopt;
+    if (TrailOf(keys.last(), now).waiting >= kMostWaiting) return std::nullopt;
     Time start = now;
     for (const QString& key : keys) start = std::max(start, TrailOf(key, now).nextCheck);
     // Checks that are booked together follow one another, but none waits longer than one pace.
@@ -40,14 +40,14 @@ std::optional<PasswordPace::Wait> PasswordPace::Book(const QStringList& keys, Ti
         if (trail.failures >= kFreeFailures) trail.nextCheck = start + After(trail.failures);
     }
     const Wait wait = std::chrono::ceil<Wait>(start - now);
-    if (wait.count() > 0) ++TrailOf(keys.first(), now).waiting;
+    if (wait.count() > 0) ++TrailOf(keys.last(), now).waiting;
     return wait;
 }
 
 void PasswordPace::Release(const QStringList& keys) {
     if (keys.isEmpty()) return;
     const auto found =
-        trails.constFind(QCryptographicHash::hash(keys.first().toUtf8(), QCryptographicHash::Sha256));
+        trails.constFind(QCryptographicHash::hash(keys.last().toUtf8(), QCryptographicHash::Sha256));
     if (found != trails.cend() && (*found)->waiting > 0) --(*found)->waiting;
 }
 

@@ -10,8 +10,9 @@ namespace Server {
 
 // Slows down the guessing of passwords. The checks of one key (a backup's name, a client's address) are free
 // until a few of them have failed in a row; then each further check waits for longer than the one before,
-// up to kLongestWait, which no check waits beyond. Only kMostWaiting checks of one name wait at once, so that
-// a stranger's guesses cannot push the owner's check far back. A success clears the first key; failures that
+// up to kLongestWait, which no check waits beyond. Only kMostWaiting checks from one address wait at once;
+// the checks of one name are not bounded so, since strangers who hold them would shut out the owner, whose
+// check from another address waits no longer than one pace. A success clears the first key; failures that
 // lie kMemory back are forgotten. Of more than kMostTrails keys, the longest untouched are forgotten first.
 class PasswordPace {
 public:
@@ -25,8 +26,9 @@ public:
     static constexpr int kMostWaiting = 4;
     static constexpr qsizetype kMostTrails = 100'000;
 
-    // Books a check of these keys, the backup's name first: how long from `now` it has to wait, or nothing
-    // when kMostWaiting checks of the first key wait already. A check that waits ends with Release.
+    // Books a check of these keys, the backup's name first and the client's address last: how long from `now`
+    // it has to wait, or nothing when kMostWaiting checks of the last key wait already. A check that waits
+    // ends with Release.
     std::optional<Wait> Book(const QStringList& keys, Time now);
     void Release(const QStringList& keys);
     void Record(const QStringList& keys, bool matched, Time now);

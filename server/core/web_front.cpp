@@ -1,5 +1,6 @@
 #include "server/core/web_front.h"
 
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -35,11 +36,11 @@ constexpr int kMostStopWaits = 2000;
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 // How long a refused client may go on sending, unread, before the connection is cut.
 constexpr auto kDrainTime = std::chrono::seconds(2);
-// Refusals are logged for one address in bursts of at most kRefusalBurst lines and then at most
-// kRefusalLinesPerSecond; the others are counted in the next line.
-constexpr int kRefusalBurst = 10;
-constexpr int kRefusalLinesPerSecond = 3;
-constexpr qsizetype kMostLoggedAddresses = 10'000;
+// Room beyond `mostConnections` for the connections that are being closed, so that the library goes on
+// taking new ones to this front, which refuses them or makes room for them.
+constexpr unsigned kRoomForClosing = 256;
+// The most blanks that may stand between a header's colon and its value.
+constexpr std::uintptr_t kLongestGap = 256;
 
 enum Status {
     kBadRequest = 400,
@@ -80,46 +81,6 @@ QByteArray ReasonPhrase(int status) {
     }
 }
 
-// One line for each refusal, at most a few a second from one address.
-class RefusalLog {
-public:
-    // Posted to `context`'s thread, where the rest of the log is written.
-    void Add(const Refused& refused, const QHostAddress& peer, QObject* context) {
-        const QString address = peer.toString();
-        QString line;
-        {
-            const std::scoped_lock lock(mutex);
-            if (windows.size() > kMostLoggedAddresses) windows.clear();
-            Window& window = windows[address];
-            const auto now = SteadyClock::now();
-            const std::chrono::duration<double> passed = now - window.last;
-            window.last = now;
-            window.lines =
-                std::min<double>(kRefusalBurst, window.lines + passed.count() * kRefusalLinesPerSecond);
-            if (window.lines < 1) {
-                ++window.unlogged;
-                return;
-            }
-            window.lines -= 1;
-            line = QString("Server: refused %1 to %2: %3").arg(refused.status).arg(address, refused.text);
-            if (window.unlogged > 0) line += QString(" (and %1 refusals not logged)").arg(window.unlogged);
-            window.unlogged = 0;
-        }
-        QMetaObject::invokeMethod(
-            context, [line] { Log::Warning(line); }, Qt::QueuedConnection);
-    }
-
-private:
-    // The lines that may be written at once, refilled at kRefusalLinesPerSecond.
-    struct Window {
-        SteadyClock::time_point last;
-        double lines = kRefusalBurst;
-        int unlogged = 0;
-    };
-    std::mutex mutex;
-    QHash<QString, Window> windows;
-};
-
 // One client's connection, for as long as the library holds it.
 struct Link {
     enum class Phase {
@@ -133,6 +94,9 @@ struct Link {
     QHostAddress peer;
     Phase phase = Phase::Idle;
     SteadyClock::time_point deadline;
+    // What the library has read of it as requests, head and body; what it was sent beyond, it did not take
+    // for one.
+    std::uint64_t taken = 0;
 };
 
 // One request, from its request line until it is answered or the connection ends.
@@ -142,6 +106,7 @@ struct Exchange {
     bool headChecked = false;
     bool suspended = false;
     qsizetype bodyLength = 0;
+    std::uint64_t headSize = 0;
     QByteArray body;
     std::optional<std::pair<int, QByteArray>> reply;
 };
@@ -179,12 +144,22 @@ struct HeadScan {
     std::optional<qint64> length;
 };
 
+// The library joins a line that is folded into the one before to that header's name. Each name that it has
+// not joined lies in the request as it came, just before its colon, the blanks after it and its value.
+bool IsJoined(const char* key, const char* value) {
+    const char* end = key + std::strlen(key);
+    const auto nameEnd = reinterpret_cast<std::uintptr_t>(end);
+    const auto valueStart = reinterpret_cast<std::uintptr_t>(value);
+    if (valueStart <= nameEnd || valueStart - nameEnd > kLongestGap) return true;
+    return !std::all_of(end + 1, value, [](char character) { return character == ' ' || character == '\t'; });
+}
+
 MHD_Result ScanHeader(void* scan, MHD_ValueKind, const char* key, const char* value) {
     HeadScan& head = *static_cast<HeadScan*>(scan);
     const QByteArrayView name(key), text(value ? value : "");
     head.size += name.size() + text.size() + 4;
-    // A line folded into the one before, or a space before the colon, leaves a name that is no token.
-    if (!IsToken(name) || !IsFieldValue(text)) head.malformed = true;
+    // A space before the colon leaves a name that is no token.
+    if (!IsToken(name) || !IsFieldValue(text) || (value && IsJoined(key, value))) head.malformed = true;
     if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
         const auto length = LengthOf(text);
         if (!length || (head.length && *head.length != *length)) head.badLength = true;
@@ -223,6 +198,14 @@ WebFront::Request Read(QByteArrayView method, const QByteArray& target, const QB
 QHostAddress PeerOf(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     return info ? QHostAddress(info->client_addr) : QHostAddress();
+}
+
+// All that the client has sent on the connection so far.
+std::uint64_t BytesReceived(MHD_socket socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+    return info.tcpi_bytes_received;
 }
 
 Link* LinkOf(MHD_Connection* connection) {
@@ -306,7 +289,7 @@ public:
         daemon = MHD_start_daemon(
             flags, wantedPort, &Listener::Admit, this, &Listener::Access, this, MHD_OPTION_EXTERNAL_LOGGER,
             HearLibrary, nullptr, MHD_OPTION_SOCK_ADDR, &socketAddress, MHD_OPTION_STRICT_FOR_CLIENT, 1,
-            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.mostConnections),
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.mostConnections) + kRoomForClosing,
             MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             static_cast<size_t>(limits.longestHead + kConnectionMemoryBeyondHead),
             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idleSeconds),
@@ -322,21 +305,38 @@ public:
     }
 
     quint16 Port() const { return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
+    AddressLog& ClientLog() { return log; }
 
 private:
-    // A new connection, refused when there are too many in all or from its address.
+    // A new connection, refused when there are too many from its address, or when there are too many in all
+    // and its address holds as many as any other.
     static MHD_Result Admit(void* self, const sockaddr* address, socklen_t) {
         auto& listener = *static_cast<Listener*>(self);
         const QHostAddress peer(address);
         {
             const std::scoped_lock lock(listener.mutex);
-            const int fromPeer = listener.perAddress.value(peer);
-            if (listener.links.size() < listener.limits.mostConnections &&
-                fromPeer < listener.limits.mostFromOneAddress)
+            if (listener.perAddress.value(peer) < listener.limits.mostFromOneAddress &&
+                listener.MakeRoomFor(peer))
                 return MHD_YES;
         }
-        listener.refusals.Add({kServiceUnavailable, "too many connections"}, peer, &listener.context);
+        listener.Note({kServiceUnavailable, "too many connections"}, peer);
         return MHD_NO;
+    }
+
+    // Whether a connection from `peer` may be taken. At the cap, the address that holds the most connections
+    // gives up one that is not being answered, as long as `peer` then holds fewer than it: strangers who hold
+    // many connections from a few addresses cannot shut out another address. Called with `mutex` held.
+    bool MakeRoomFor(const QHostAddress& peer) {
+        const auto open = [](const Link* link) { return link->phase != Link::Phase::Refused; };
+        if (std::ranges::count_if(links, open) < limits.mostConnections) return true;
+        QHash<QHostAddress, QList<Link*>> held;
+        for (Link* link : std::as_const(links))
+            if (open(link) && link->phase != Link::Phase::Answering) held[link->peer].append(link);
+        const auto most =
+            std::ranges::max_element(held, {}, [](const QList<Link*>& ofOne) { return ofOne.size(); });
+        if (most == held.end() || held.value(peer).size() + 1 >= most->size()) return false;
+        Reject(*most->front(), {kServiceUnavailable, "too many connections"}, SteadyClock::now());
+        return true;
     }
 
     static void Notice(void* self, MHD_Connection* connection, void** socketContext,
@@ -355,7 +355,11 @@ private:
         }
         auto* link = static_cast<Link*>(*socketContext);
         if (!link) return;
-        listener.LogLibraryRefusal(link->peer);
+        // The library closes a connection whose next line is no request line without a word. The end of what
+        // the client sent counts as one byte when the client has closed first.
+        if (!listener.LogLibraryRefusal(link->peer) && link->phase == Link::Phase::Idle &&
+            BytesReceived(link->socket) > link->taken + 1)
+            listener.Note({kBadRequest, "not a request"}, link->peer);
         const std::scoped_lock lock(listener.mutex);
         listener.links.remove(link);
         if (--listener.perAddress[link->peer] <= 0) listener.perAddress.remove(link->peer);
@@ -384,7 +388,11 @@ private:
             const std::scoped_lock lock(listener.mutex);
             // The library's own time-out, for a client that stopped sending.
             if (code == MHD_REQUEST_TERMINATED_TIMEOUT_REACHED && link->phase == Link::Phase::Reading)
-                listener.refusals.Add(kTooSlow, link->peer, &listener.context);
+                listener.Note(kTooSlow, link->peer);
+            // A request cut short is no stranger's line.
+            link->taken = code == MHD_REQUEST_TERMINATED_COMPLETED_OK && exchange
+                              ? link->taken + (*exchange)->headSize + (*exchange)->bodyLength
+                              : BytesReceived(link->socket);
             if (link->phase != Link::Phase::Refused) {
                 link->phase = Link::Phase::Idle;
                 link->deadline = SteadyClock::now() + std::chrono::seconds(listener.limits.idleSeconds);
@@ -401,10 +409,22 @@ private:
         *context = nullptr;
     }
 
-    void LogLibraryRefusal(const QHostAddress& peer) {
-        if (libraryRefusal.status == 0) return;
-        refusals.Add(libraryRefusal, peer, &context);
+    // Whether there was one to log.
+    bool LogLibraryRefusal(const QHostAddress& peer) {
+        if (libraryRefusal.status == 0) return false;
+        Note(libraryRefusal, peer);
         libraryRefusal.status = 0;
+        return true;
+    }
+
+    // Posted to the thread of `context`, where the rest of the log is written.
+    void Note(const Refused& refused, const QHostAddress& peer) {
+        const auto line = log.Admit(
+            peer,
+            QString("Server: refused %1 to %2: %3").arg(refused.status).arg(peer.toString(), refused.text));
+        if (!line) return;
+        QMetaObject::invokeMethod(
+            &context, [line = *line] { Log::Warning(line); }, Qt::QueuedConnection);
     }
 
     static MHD_Result Access(void* self, MHD_Connection* connection, const char*, const char* method,
@@ -434,6 +454,9 @@ private:
         }
         if (!exchange.headChecked) {
             exchange.headChecked = true;
+            if (const auto* info =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE))
+                exchange.headSize = info->header_size;
             if (const auto refused = CheckHead(connection, exchange, method, version, listener.limits))
                 return listener.Refuse(connection, *refused);
             const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
@@ -548,14 +571,14 @@ private:
         ::shutdown(link.socket, SHUT_WR);
         link.phase = Link::Phase::Refused;
         link.deadline = now + kDrainTime;
-        refusals.Add(refused, link.peer, &context);
+        Note(refused, link.peer);
     }
 
     Handler handler;
     const Limits limits;
     // Where the handler runs and the log is written.
     QObject context;
-    RefusalLog refusals;
+    AddressLog log;
     MHD_Daemon* daemon = nullptr;
 
     // Guards the links and the requests' state.
@@ -580,5 +603,7 @@ WebFront::WebFront(const QHostAddress& address, quint16 wantedPort, Handler hand
 WebFront::~WebFront() = default;
 
 quint16 WebFront::Port() const { return listener->Port(); }
+
+AddressLog& WebFront::ClientLog() { return listener->ClientLog(); }
 
 }  // namespace Server

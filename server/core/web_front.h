@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/http.h"
+#include "server/core/address_log.h"
 
 namespace Server {
 
@@ -16,7 +17,8 @@ struct WebLimits {
     int requestSeconds = 20;
     // A connection that starts no request for this long is closed.
     int idleSeconds = 60;
-    // Connections beyond these are refused as they come: in all, and from one address.
+    // Connections beyond these are refused as they come: from one address, and in all unless their address
+    // holds fewer than another, which then gives up one.
     int mostConnections = 512;
     int mostFromOneAddress = 32;
 };
@@ -48,6 +50,8 @@ public:
     ~WebFront();
 
     quint16 Port() const;
+    // Where the lines go that a client causes.
+    AddressLog& ClientLog();
 
 private:
     class Listener;

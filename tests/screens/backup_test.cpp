@@ -2,6 +2,8 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/save_data.h"
+#include "screens/backup/backup_dialog.h"
+#include "server/core/password_pace.h"
 #include "takeover/used_takeover.h"
 #include "tests/support/backups.h"
 #include "tests/support/player.h"
@@ -56,6 +58,35 @@ bool AnyFileHolds(const QString& folder, const QByteArray& secret) {
     }
     return false;
 }
+
+// Wrong guesses from this device's address, the last of which wait their turn, so that the server refuses
+// more checks from it for a while. It ends once all have been answered.
+class BusyAddress {
+public:
+    explicit BusyAddress(TestServer& server) : server(server) {
+        for (int failure = 0; failure < Server::PasswordPace::kFreeFailures; ++failure) {
+            Guess();
+            EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == failure + 1; }, 10));
+        }
+        for (int waiting = 0; waiting < Server::PasswordPace::kMostWaiting; ++waiting) Guess();
+    }
+    ~BusyAddress() {
+        const int all = Server::PasswordPace::kFreeFailures + Server::PasswordPace::kMostWaiting;
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == all; }, 20));
+    }
+
+private:
+    void Guess() {
+        server.Game().Serve(
+            {"Takeover/LoadFromNameAndPassword",
+             {{"generateId", ""}, {"name", "aoi1"}, {"password", "hunter2"}, {"savedata_ver", "1"}},
+             [answers = answers](int, const QByteArray&) { ++*answers; },
+             QHostAddress::LocalHost});
+    }
+
+    TestServer& server;
+    std::shared_ptr<int> answers = std::make_shared<int>(0);
+};
 
 using BackupLook = LanguageTest;
 IN_EVERY_LANGUAGE(BackupLook);
@@ -141,6 +172,45 @@ TEST_P(BackupLook, ARestoreReplacesTheStoreAndTheOldDeviceLosesTheBackup) {
     player.WaitForScene("Title");
     EXPECT_FALSE(ServerKnowsUid(aoisUid));
     EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
+}
+
+TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    InsertBackup("aoi1", kAoisData);
+    const BusyAddress busyAddress(server);
+    Restore(player, "aoi1");
+    player.WaitFor("restoreFailed");
+    const Trilingual busy{"混み合って", "The server is busy", "服务器繁忙"};
+    EXPECT_TRUE(player.Reads(busy.Now()));
+    player.Screenshot("restoreBusy");
+    player.Tap("restoreFailed/ok");
+    EXPECT_EQ(QStringList({GenerateId.Get(), TakeoverCustom::Uid.Get()}), QStringList({"ren", ""}));
+    EXPECT_EQ(Diamond.Get(), 5);
+    // Another failure blames the ID, the password or the connection again.
+    server.Refuse("Takeover/LoadFromNameAndPassword");
+    Restore(player, "aoi1");
+    player.WaitFor("restoreFailed");
+    EXPECT_FALSE(player.Reads(busy.Now()));
+}
+
+TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", "ren1");
+    Enter(player, "register/password", "secret12");
+    player.Tap("register/send");
+    player.Tap("backupDone/ok");
+    const BusyAddress busyAddress(server);
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/password");
+    Enter(player, "changePassword/password", "secret12");
+    Enter(player, "changePassword/newPassword", "second12");
+    EXPECT_TRUE(player.Reads(BackupMessage::kBusy.Now()));
+    EXPECT_TRUE(player.Sees("changePassword/cover"));
+    player.Screenshot("changePasswordBusy");
 }
 
 TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {

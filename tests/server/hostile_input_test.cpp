@@ -17,26 +17,6 @@ QByteArray Head(const QByteArray& requestLine, const QByteArray& headers = "") {
     return requestLine + "\r\nHost: localhost\r\n" + headers + "\r\n";
 }
 
-QHostAddress Loopback(int third, int fourth) {
-    return QHostAddress(QString("127.0.%1.%2").arg(third).arg(fourth));
-}
-
-QByteArray Post(const QString& action, const Http::Form& form) {
-    const QByteArray body = Http::Encode(form);
-    return "POST /Shogi/" + action.toUtf8() +
-           " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-           body;
-}
-
-// Connects from `from` and sends `request`, without waiting for anything.
-std::unique_ptr<QTcpSocket> Open(quint16 port, const QHostAddress& from, const QByteArray& request) {
-    auto socket = std::make_unique<QTcpSocket>();
-    socket->bind(from);
-    socket->connectToHost("127.0.0.1", port);
-    socket->write(request);
-    return socket;
-}
-
 TEST(HostileRequests, WhatHttpRefusesOrWhatPassesTheBoundsIsRefusedBeforeItIsReadAndLogged) {
     const QTemporaryDir folder;
     const ServerProcess server(folder.path());
@@ -61,6 +41,7 @@ TEST(HostileRequests, WhatHttpRefusesOrWhatPassesTheBoundsIsRefusedBeforeItIsRea
         {Head(save, "X-Note: a\r\n Content-Length: 12\r\n"), 0, 400, "a malformed header",
          "a malformed header"},
         {Head(save, "Content-Length : 12\r\n"), 0, 400, "a malformed header", "a malformed header"},
+        {Head(save, "Content-Length:\r\n 12\r\n"), 0, 400, "a malformed header", "a malformed header"},
         {Head(save, "X-Note: a\rContent-Length: 12\r\n"), 0, 400, "a malformed header", "a malformed header"},
         {Head("POST /Shogi/Takeover/SaveBeforeTakeOver HTTP/1.9"), 0, 400, "not a request", "not a request"},
         {Head("GET /collect HTTP/1.1", "X-Note: " + QByteArray(20 << 10, 'a') + "\r\n"), 0, 431,
@@ -85,10 +66,27 @@ TEST(HostileRequests, WhatHttpRefusesOrWhatPassesTheBoundsIsRefusedBeforeItIsRea
         const auto logs = [&server, line] { return !server.LogLines().filter(line).isEmpty(); };
         EXPECT_TRUE(TestClock::AwaitInRealTime(logs, 5)) << line.toStdString();
     }
+    // A line that is no request line is closed unanswered, and logged all the same, also after a request.
+    const QByteArray collect = Head("GET /collect?v=1 HTTP/1.1");
+    for (int from = 100;
+         const QByteArray& request : {QByteArray("NONSENSE\r\n\r\n"), collect + "NONSENSE\r\n"}) {
+        const auto garbage = Open(server.port, Loopback(1, from), request);
+        EXPECT_TRUE(
+            TestClock::AwaitInRealTime([&] { return garbage->state() == QTcpSocket::UnconnectedState; }, 5));
+        EXPECT_EQ(garbage->readAll().count("HTTP/1.1 200"), from - 100);
+        const QString line = QString("refused 400 to 127.0.1.%1: not a request").arg(from++);
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return !server.LogLines().filter(line).isEmpty(); }, 5))
+            << line.toStdString();
+    }
+    // Ordinary ends of a connection are none.
+    EXPECT_EQ(Exchange(server.port, collect + collect, 0, 5, Loopback(1, 102)).status, 200);
+    EXPECT_EQ(Exchange(server.port, Head("GET /collect?v=1 HTTP/1.0"), 0, 5, Loopback(1, 103)).status, 200);
     // Lines that end in a bare LF are taken as HTTP allows.
     EXPECT_EQ(Exchange(server.port, "GET /collect?v=1 HTTP/1.1\nHost: localhost\n\n", 0, 5).status, 200);
     const TestProfile profile;
     EXPECT_TRUE(Await<BM::UserJson>(BM::User::Register));
+    EXPECT_EQ(server.LogLines().filter(QRegularExpression(R"(127\.0\.1\.10[23]: not a request)")),
+              QStringList());
 }
 
 TEST(HostileRequests, ASlowRequestIsCutOffAndAKeptConnectionServesTheNext) {
@@ -180,11 +178,25 @@ TEST(HostileClients, AClientThatNeverReadsStopsBeingServedAtTheBoundOfItsConnect
     const QString uid = InsertBackup("aoi1", QString(R"({"a":"%1"})").arg(QString(200 << 10, 'x')));
     QByteArray pipeline;
     for (int load = 0; load < 300; ++load) pipeline += Post("Takeover/LoadFromUid", {{"uid", uid}});
-    const auto reader = Open(server.port, QHostAddress::LocalHost, pipeline);
+    const QHostAddress from = Loopback(4, 1);
+    const auto reader = Open(server.port, from, pipeline);
     reader->setReadBufferSize(1);
-    const auto served = [&] { return server.LogLines().filter("Server: Takeover/LoadFromUid").size(); };
     (void)TestClock::AwaitInRealTime([] { return false; }, 3);
-    EXPECT_LT(served(), 150);
+    // The log takes only a few lines a second from one address and counts the others in the next, which a
+    // call from the reader's address brings out.
+    QRegularExpressionMatch unlogged;
+    ASSERT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            (void)Exchange(server.port, Head("GET /collect?v=1 HTTP/1.1"), 0, 5, from);
+            const QStringList lines = server.LogLines().filter("Analytics/Collect from 127.0.4.1 (and");
+            return !lines.isEmpty() &&
+                   (unlogged = QRegularExpression(R"(\(and (\d+) lines)").match(lines.last())).hasMatch();
+        },
+        10));
+    const qsizetype served = server.LogLines().filter("Server: Takeover/LoadFromUid from 127.0.4.1").size() +
+                             unlogged.captured(1).toInt();
+    EXPECT_GT(served, 0);
+    EXPECT_LT(served, 150);
     EXPECT_TRUE(ServerKnowsUid(uid));
 }
 
@@ -292,44 +304,51 @@ TEST(BackupPasswords, AfterThreeQueuedWrongGuessesTheOwnersCheckWaitsNoLongerTha
     const LogRecorder log;
     int answers = 0;
     QString lastError;
-    const auto call = [&](const char* action, const Http::Form& form) {
+    const auto call = [&](const char* action, const Http::Form& form, const QHostAddress& from) {
         server.Serve({action, form,
                       [&](int, const QByteArray& body) {
                           ++answers;
                           lastError = Wire::Unpack<WebReply>(body).error;
                       },
-                      QHostAddress::LocalHost});
+                      from});
     };
-    const auto guess = [&](const QString& password) {
+    const auto guess = [&](const QString& password, const QHostAddress& from = QHostAddress::LocalHost) {
         call("Takeover/LoadFromNameAndPassword",
-             {{"generateId", ""}, {"name", "aoi1"}, {"password", password}, {"savedata_ver", "1"}});
+             {{"generateId", ""}, {"name", "aoi1"}, {"password", password}, {"savedata_ver", "1"}}, from);
     };
-    call("Takeover/InsertData", {{"generateId", ""},
-                                 {"name", "aoi1"},
-                                 {"password", "secret12"},
-                                 {"data", "{}"},
-                                 {"savedata_ver", "1"}});
-    // Enough failures, far apart, for the longest pace.
+    call("Takeover/InsertData",
+         {{"generateId", ""},
+          {"name", "aoi1"},
+          {"password", "secret12"},
+          {"data", "{}"},
+          {"savedata_ver", "1"}},
+         QHostAddress::LocalHost);
+    // Enough failures of the name, far apart, for the longest pace; each from an address of its own, which
+    // keeps its share of the log.
     for (int failure = 0; failure < 8; ++failure) {
         ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == failure + 1; }, 10));
         now += 31s;
-        guess("hunter2");
+        guess("hunter2", QHostAddress(QString("127.0.0.%1").arg(failure + 10)));
     }
     ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == 9; }, 10));
     const auto waits = [&] {
         LogQueue::Shared().Drain();
         QList<int> waits;
-        for (const QString& line : log.lines.filter("LoadFromNameAndPassword waits"))
+        for (const QString& line : log.lines.filter("LoadFromNameAndPassword from 127.0.0.1 waits"))
             waits.append(line.section(' ', -5, -5).toInt());
         return waits;
     };
     for (int queued = 0; queued < 3; ++queued) guess("hunter2");
     guess("secret12");
     EXPECT_EQ(waits(), QList<int>(4, 30'000));
-    // A check beyond those that wait is answered at once.
+    // A check beyond those that wait from one address is answered at once, but not one from elsewhere.
     guess("hunter3");
     EXPECT_EQ(answers, 10);
     EXPECT_EQ(lastError, "too many calls of this kind wait; try again later");
+    guess("secret12", QHostAddress("127.0.0.30"));
+    EXPECT_EQ(answers, 10);
+    LogQueue::Shared().Drain();
+    EXPECT_TRUE(log.Holds("LoadFromNameAndPassword from 127.0.0.30 waits 30000 ms"));
 }
 
 struct BackupGuesses : testing::Test {
@@ -343,7 +362,7 @@ TEST_F(BackupGuesses, WrongPasswordsAreLoggedAsRefusalsWithoutTheValueAndLaterCh
     for (int guess = 0; guess < PasswordPace::kFreeFailures; ++guess) {
         EXPECT_FALSE(TransferBackup("aoi1", QString("hunter%1").arg(guess)));
     }
-    EXPECT_EQ(log.lines.filter("LoadFromNameAndPassword refused: a wrong password").size(),
+    EXPECT_EQ(log.lines.filter("LoadFromNameAndPassword from 127.0.0.1 refused: a wrong password").size(),
               PasswordPace::kFreeFailures);
     EXPECT_TRUE(log.lines.filter("hunter").isEmpty());
 
@@ -356,7 +375,7 @@ TEST_F(BackupGuesses, WrongPasswordsAreLoggedAsRefusalsWithoutTheValueAndLaterCh
     EXPECT_TRUE(reply.isEmpty());
     ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return !reply.isEmpty(); }, 10));
     EXPECT_TRUE(Wire::Unpack<BM::TakeoverCustomJson>(reply).isPassword);
-    EXPECT_TRUE(log.Holds("Takeover/CheckPassword waits"));
+    EXPECT_TRUE(log.Holds("Takeover/CheckPassword from 127.0.0.1 waits"));
     EXPECT_EQ(TransferBackup("aoi1")->takeover->data, "{}");
 }
 

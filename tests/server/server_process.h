@@ -83,10 +83,29 @@ inline RawAnswer Exchange(quint16 port, const QByteArray& request, qint64 more =
     }
 }
 
-// A form post to an action of the web API.
-inline RawAnswer PostForm(quint16 port, const QString& action, const Http::Form& form) {
+inline QByteArray Post(const QString& action, const Http::Form& form) {
     const QByteArray body = Http::Encode(form);
-    return Exchange(port, "POST /Shogi/" + action.toUtf8() +
-                              " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    return "POST /Shogi/" + action.toUtf8() +
+           " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+// A form post to an action of the web API, from `from`.
+inline RawAnswer PostForm(quint16 port, const QString& action, const Http::Form& form,
+                          const QHostAddress& from = QHostAddress::LocalHost) {
+    return Exchange(port, Post(action, form), 0, 30, from);
+}
+
+// 127.0.<third>.<fourth>, an address of a client of its own.
+inline QHostAddress Loopback(int third, int fourth) {
+    return QHostAddress(QString("127.0.%1.%2").arg(third).arg(fourth));
+}
+
+// Connects from `from` and sends `request`, without waiting for anything.
+inline std::unique_ptr<QTcpSocket> Open(quint16 port, const QHostAddress& from, const QByteArray& request) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost("127.0.0.1", port);
+    socket->write(request);
+    return socket;
 }

@@ -38,9 +38,15 @@ QString LogText(const Request& request, const Http::Response& response, DateTime
     return lines.join('\n');
 }
 
-void Fail(const Request& request, const QString& logText) {
+// The error text of the reply whose failure callback runs.
+QString failingError;
+
+void Fail(const Request& request, const QString& logText, const QString& error = {}) {
     Log::Error(logText);
-    if (request.failure) Log::Guarded("a web call's failure callback", request.failure);
+    if (!request.failure) return;
+    failingError = error;
+    Log::Guarded("a web call's failure callback", request.failure);
+    failingError.clear();
 }
 
 Request::Decoded Decode(const Request& request, const QByteArray& body) {
@@ -56,7 +62,7 @@ void Conclude(const Request& request, const Http::Response& response, DateTime s
     if (!response.error.isEmpty()) return Fail(request, logText);
     Log::Info(logText);
     const Request::Decoded reply = Decode(request, response.body);
-    if (!reply.error.isEmpty()) return Fail(request, logText + "\nError:" + reply.error);
+    if (!reply.error.isEmpty()) return Fail(request, logText + "\nError:" + reply.error, reply.error);
     Log::Guarded("a web call's success callback", reply.succeed);
 }
 
@@ -103,3 +109,5 @@ FormField::FormField(const char* name, const QList<int>& values) : name(name) {
 void BM3::Mvc::Core::WebRequestExtensions::Start(Request request) {
     FrameLoop::Instance().Runner().Run(SendWebRequestRoutine(std::move(request)));
 }
+
+QString BM3::Mvc::Core::WebRequestExtensions::FailingError() { return failingError; }

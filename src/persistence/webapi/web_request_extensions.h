@@ -33,6 +33,9 @@ struct Request {
 
 void Start(Request request);
 
+// While a failure callback runs: the error text that made the call fail; empty after a failed connection.
+QString FailingError();
+
 // A `timeout` in seconds of 0 waits for ever.
 template <std::derived_from<MessagePackObjectBase> T>
 void SendWebRequest(const QString& url, const WebForm& form, OnReply<T> success, OnFailure failure,

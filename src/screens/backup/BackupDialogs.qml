@@ -168,7 +168,8 @@ SaveDataDialogManager {
         id: restoreFailed
         objectName: "restoreFailed"
         title: qsTrId("backup.restoreFailedTitle")
-        text: reception.ver_receive_text === "" ? qsTrId("backup.restoreFailed")
+        text: reception.busy ? qsTrId("backup.restoreBusy")
+            : reception.ver_receive_text === "" ? qsTrId("backup.restoreFailed")
             : qsTrId("backup.tooNew").arg(reception.ver_text).arg(reception.ver_receive_text)
     }
 }

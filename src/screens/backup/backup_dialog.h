@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/ui/dialog_open_close.h"
+#include "persistence/wire/refused_for_a_while.h"
 #include "platform/views/input_field_view.h"
 
 // The length rule of an ID and of a password.
@@ -24,6 +25,14 @@ public:
     static constexpr Trilingual kTooShort{"×文字数が足りません", "Not enough characters", "×字数不够"};
     static constexpr Trilingual kNoAnswer{"×通信できませんでした", "The server did not answer",
                                           "×无法连接服务器"};
+    static constexpr Trilingual kBusy{"×サーバーが混み合っています", "The server is busy; try later",
+                                      "×服务器繁忙，请稍后再试"};
+
+    // What a call that has failed with `error` says: that the server is busy for now, or that it did not
+    // answer.
+    static const Trilingual& Unanswered(const QString& error) {
+        return IsRefusedForAWhile(error) ? kBusy : kNoAnswer;
+    }
 
     BackupMessage();
 

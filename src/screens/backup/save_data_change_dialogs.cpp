@@ -44,7 +44,7 @@ Routine SaveDataChangeDialog::PasswordChack(Trilingual refusal) {
     const WebAnswer<bool> right;
     UsedTakeover::Instance().CheckPassword(password->Text(), right.Success(), right.Failure());
     co_await right.Arrival();
-    if (right.Failed()) co_return message->Show(BackupMessage::kNoAnswer);
+    if (right.Failed()) co_return message->Show(BackupMessage::Unanswered(right.Error()));
     SetOK(right.Get());
     OK() ? message->Hide() : message->Show(refusal);
 }

@@ -2,7 +2,7 @@
 
 #include "app/shell/scene_loader.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/webapi/web_answer.h"
+#include "persistence/wire/refused_for_a_while.h"
 #include "takeover/used_takeover.h"
 
 namespace {
@@ -22,7 +22,16 @@ void SaveDataReception::Reset() {
     passInput->SetText("");
     message->Hide();
     SetVerText(VersionText(SaveData::SaveDataVer));
-    if (dialog->IsActive()) SetVerReceiveText({});
+    if (dialog->IsActive()) {
+        SetVerReceiveText({});
+        SetBusy(false);
+    }
+}
+
+template <typename Reply>
+void SaveDataReception::FailAfter(const WebAnswer<Reply>& answer) {
+    SetBusy(IsRefusedForAWhile(answer.Error()));
+    Fail();
 }
 
 void SaveDataReception::InputChack() {
@@ -37,7 +46,7 @@ Routine SaveDataReception::TextChack(QString name, QString password) {
     const WebAnswer<bool> exists;
     UsedTakeover::Instance().CheckName(name, exists.Success(), exists.Failure());
     co_await exists.Arrival();
-    if (exists.Failed()) co_return Fail();
+    if (exists.Failed()) co_return FailAfter(exists);
     if (!exists.Get()) {
         SetSending(false);
         co_return message->Show(kNoMatch);
@@ -50,7 +59,7 @@ Routine SaveDataReception::Transfer(QString name, QString password) {
     UsedTakeover::Instance().TransferData(SaveData::GenerateId.Get(), name, password, reply.Success(),
                                           reply.Failure());
     co_await reply.Arrival();
-    if (reply.Failed()) co_return Fail();
+    if (reply.Failed()) co_return FailAfter(reply);
     if (reply.Get().savedata_var != kRestorable) {
         SetVerReceiveText(VersionText(reply.Get().savedata_var));
         co_return Fail();
@@ -62,7 +71,8 @@ Routine SaveDataReception::Transfer(QString name, QString password) {
     const WebAnswer<WebReply> putAside;
     UsedTakeover::Instance().SaveBeforeTakeOver(putAside.Success(), putAside.Failure());
     co_await putAside.Arrival();
-    if (putAside.Failed() || !UsedTakeover::Restore(backup, *snapshot)) co_return Fail();
+    if (putAside.Failed()) co_return FailAfter(putAside);
+    if (!UsedTakeover::Restore(backup, *snapshot)) co_return Fail();
 
     // The restore has happened, whatever becomes of its report and of the dialog.
     const auto complete = WhileAlive([this](const auto&...) { Complete(); });

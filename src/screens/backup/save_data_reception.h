@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/webapi/web_answer.h"
 #include "screens/backup/backup_dialog.h"
 
 // Restores a backup on this device. Until its one write to the store, a failure or the closing of the dialog
@@ -12,6 +13,8 @@ class SaveDataReception : public BackupDialog {
     // The version of this game's save data, and that of a backup which it cannot restore.
     VIEW_PROPERTY(QString, ver_text, VerText, QString())
     VIEW_PROPERTY(QString, ver_receive_text, VerReceiveText, QString())
+    // The server has refused the restore for a while, so the player may try again later as it stands.
+    VIEW_PROPERTY(bool, busy, Busy, false)
 
 public:
     Q_INVOKABLE void InputChack();
@@ -24,4 +27,6 @@ protected:
 private:
     Routine TextChack(QString name, QString password);
     Routine Transfer(QString name, QString password);
+    template <typename Reply>
+    void FailAfter(const WebAnswer<Reply>& answer);
 };
