@@ -38,10 +38,10 @@ void DenshoShopManager::Buy(int bpId) {
 
 void DenshoShopManager::ConfirmButton() {
     const int price = PriceArray[billingProductId], count = GetArray[billingProductId];
-    const int rest = SaveData::Diamond.Get() - price;
-    if (rest < 0) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
+    if (!SaveData::Spend(SaveData::Diamond, price))
+        return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
     SaveData::Credit(SaveData::Densho, count);
-    SaveData::Diamond.Set(rest);
+    const int rest = SaveData::Diamond.Get();
     Preferences::Flush();
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     success->SetActive(true);

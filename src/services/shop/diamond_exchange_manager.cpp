@@ -53,7 +53,7 @@ void DiamondExchangeManager::DiamondExchange() {
     const std::optional<DiamondUseDetails> use = Deliver();
     if (!use) return;
 
-    SaveData::Diamond.Set(SaveData::Diamond.Get() - price);
+    SaveData::Spend(SaveData::Diamond, price);
     // Stored before the server hears of it, as the coin exchange does, so that no kill leaves the spend in
     // the server's history while the device keeps the diamonds and what they bought.
     Preferences::Flush();

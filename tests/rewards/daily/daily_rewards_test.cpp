@@ -44,21 +44,23 @@ TEST(LoginBonus, FollowsItsCycleByTheServersDays) {
     ReopenTitle(player);
     EXPECT_EQ(SaveData::TotalLogin.Get(), 9);
 
-    // A date of the last bonus that cannot be read gives nothing and changes nothing.
+    // A date of the last bonus that cannot be read counts as no earlier login: the cycle starts again, and
+    // the date is written anew.
     server.Start();
-    const auto before = CoinsAndDiamonds();
     SaveData::LoginBonusGetDate.Set("rubbish");
     ReopenTitle(player);
-    EXPECT_FALSE(player.Sees("loginBonus"));
-    EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(), CoinsAndDiamonds()),
-              std::tuple(9, 9, before));
-    EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), "rubbish");
+    EXPECT_TRUE(player.Sees("loginBonus"));
+    EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(),
+                         SaveData::ContinuousLoginSub.Get()),
+              std::tuple(10, 1, 1));
+    EXPECT_EQ(DateTime::TryParse(SaveData::LoginBonusGetDate.Get()), server.now.Date());
+    player.Tap("loginBonus/ok");
 
     SaveData::LoginBonusGetDate.Set(server.now.AddDays(-1).ToString());
     SaveData::ContinuousLoginSub.Set(-40);
     ReopenTitle(player);
     EXPECT_EQ(SaveData::ContinuousLoginSub.Get(), 1);
-    EXPECT_EQ(SaveData::TotalLogin.Get(), 10);
+    EXPECT_EQ(SaveData::TotalLogin.Get(), 11);
 }
 
 // The parameter is the notice that an earlier run dismissed for good, if any.
