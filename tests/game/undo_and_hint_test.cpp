@@ -152,6 +152,8 @@ TEST(Hint, NoneIsOfferedOrPaidForWithoutTheEngine) {
     EXPECT_FALSE(IsOffered(player, "hint"));
     EXPECT_FALSE(player.Sees("hintText"));
     EXPECT_EQ(SaveData::Diamond.Get(), 20);
+    // Nor is there a gauge that would stand at half for the whole game.
+    EXPECT_FALSE(player.Sees("gauge"));
 }
 
 TEST(Hint, ItsButtonPulsesAfterHalfAMinuteOfThought) {

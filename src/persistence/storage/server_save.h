@@ -60,7 +60,7 @@ inline const Preference<QString> ServerButtonUrlString2{"ServerButtonUrlString2S
 inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kSwitch};
 inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1, kSwitch};
 inline const BoundedPreference OnlineMatchingForceEscapeTime{
-    "OnlineMatchingForceEscapeTimeSave", 60, {1, kLongestWait}};  // seconds
+    "OnlineMatchingForceEscapeTimeSave", 60, {0, kLongestWait}};  // seconds
 inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1, kSwitch};
 inline const BoundedPreference DenshoEnableTurn{"DenshoEnableTurnSave", 9, {0, 1000}};
 inline const BoundedPreference DenshoSituationUse{"DenshoSituationUseSave", 0, kSwitch};
@@ -84,7 +84,7 @@ bool IsOnlineTagUse();
 inline const BoundedPreference DoublePointSend{"DoublePointSendSave", 0, kSwitch};
 inline const BoundedPreference DoublePointLimit{"DoublePointLimitSave", 0, kCount};
 inline const Preference<QString> DoublePointTime{"DoublePointTimeSave", "0.1"};
-inline const BoundedPreference MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20, {1, kLongestWait}};
+inline const BoundedPreference MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20, {0, kLongestWait}};
 inline const BoundedPreference MatchingNewSystem{"MatchingNewSystemSave", 0, kSwitch};
 inline const BoundedPreference OnlineMatchingRevUse{"OnlineMatchingRevUseSave", 1, kSwitch};
 inline const BoundedPreference OnlineMatchingRateSelectUse{"OnlineMatchingRateSelectUseSave", 1, kSwitch};

@@ -39,16 +39,18 @@ enum RowId {
 // The ad switches are drawn by lot, once in a run.
 bool AdInitedFlg = false;
 
-// A number outside the range of what it sets keeps the default, and the log says so in one line.
-int InRange(const BM::GeneralDto& row, const QString& name, int value, Range<int> range, int fallback) {
+// The numbers of the row in hand that lie outside the ranges of what they set.
+QStringList outside;
+
+// A number outside the range of what it sets keeps the default; the row's line in the log names it.
+int InRange(const BM::GeneralDto& /*row*/, const QString& name, int value, Range<int> range, int fallback) {
     if (value >= range.low && value <= range.high) return value;
-    Log::Error(QString("The server's setting %1 gives %2 for %3, outside %4 to %5; the default %6 is kept")
-                   .arg(row.id)
+    outside << QString("%1 for %2, outside %3 to %4, keeps %5")
                    .arg(value)
                    .arg(name)
                    .arg(range.low)
                    .arg(range.high)
-                   .arg(fallback));
+                   .arg(fallback);
     return fallback;
 }
 
@@ -60,6 +62,8 @@ void StoreNumber(const BM::GeneralDto& row, const BoundedPreference& preference,
 void StoreNumber(const BM::GeneralDto& /*row*/, const ComputedPreference<int>& drawn, int percent) {
     drawn.Set(percent);
 }
+
+void TakeRow(const BM::GeneralDto& row);
 
 // Seconds that the reconnection waits.
 constexpr Range<int> kReconnectWait{1, 600};
@@ -80,6 +84,18 @@ void TakePromptTexts(const BM::GeneralDto& row, QString& title, QString& message
 }  // namespace
 
 void ApplyGeneralRow(const BM::GeneralDto& row) {
+    outside.clear();
+    TakeRow(row);
+    if (!outside.isEmpty()) {
+        Log::Error(QString("The server's setting %1 gives %2; the defaults are kept")
+                       .arg(row.id)
+                       .arg(outside.join(", ")));
+    }
+}
+
+namespace {
+
+void TakeRow(const BM::GeneralDto& row) {
     SyncEvents& events = SyncEvents::Instance();
     switch (row.id) {
         case kUpdateOffer:
@@ -167,3 +183,5 @@ void ApplyGeneralRow(const BM::GeneralDto& row) {
             break;
     }
 }
+
+}  // namespace

@@ -164,6 +164,28 @@ TEST(Fortune, AFinishedDrawStartsTheCoolDownAndAVideoRepeatsItsPrize) {
     EXPECT_EQ(SaveData::DivineTime.Get(), drawnAt);
 }
 
+using FortuneLook = LanguageTest;
+
+// A draw stored years ahead is taken as one drawn now: the slips wait no longer than the cool-down, and a
+// wait of days shows them.
+TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
+    TestServer server;
+    server.Sql().Run("UPDATE general_settings SET int3 = 180000 WHERE id = 5");
+    Player player({.locale = GetParam(), .scene = "Title", .prepare = [] {
+                       SaveData::DivineTime.Set(DateTime(2030, 1, 1, 7, 54, 4).ToString());
+                   }});
+    player.Wait(1);
+    player.Tap("fortuneButton");
+    player.Wait(0.5);
+    const QString status = player.TextOf("fortune/status");
+    EXPECT_TRUE(status.endsWith("02:00:00") || status.endsWith("01:59:59")) << status.toStdString();
+    EXPECT_TRUE(status.startsWith("2")) << status.toStdString();
+    player.Screenshot("future");
+    EXPECT_LE(DateTime::TryParse(SaveData::DivineTime.Get()), Clock::Now());
+}
+
+IN_EVERY_LANGUAGE(FortuneLook);
+
 using RewardsLook = LanguageTest;
 
 TEST_P(RewardsLook, TheTitlesDialogsComeOneAfterAnother) {
