@@ -211,7 +211,11 @@ QList<int> StoredIdList::Ids() const {
     for (const QString& piece : stored.split('_', Qt::SkipEmptyParts)) {
         bool isNumber = false;
         const int id = piece.toInt(&isNumber);
-        isNumber&& id >= 0 ? ids.append(id) : dropped.append(piece);
+        if (isNumber && id >= 0) {
+            ids.append(id);
+        } else {
+            dropped.append(piece);
+        }
     }
     if (!dropped.isEmpty()) {
         Log::Error(QString("The list %1 holds pieces that are no ids, which are dropped: %2")
