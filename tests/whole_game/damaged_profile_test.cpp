@@ -58,21 +58,20 @@ QStringList NumbersDeclaredWithoutARange() {
     return keys;
 }
 
-// The steps from the title to each of its scenes and back: the button, the scene, and the way back.
-struct Visit {
-    QString button, scene;
-};
-
-const QList<Visit> kVisits{
-    {"settings", "Setting"},
-    {"play", "NormalTikyokuSetup"},
-    {"stages", "StageSelect"},
-    {"lessons", "JosekiLearnSetUp"},
-    {"help", "Help"},
-    {"myPage", "MyPage"},
-    {"games", "KifuplaySetUp"},
-    {"records", "Record"},
-    {"ranking", "OnlineRanking"},
+// From the title to each of its screens and back. A step is a button, "?" and a button that is tapped when it
+// is shown, "~" and one that has to be shown in time, or ">" and the scene that has to follow; "!" leaves out
+// a visit whose first button is not shown.
+const QStringList kVisits{
+    ">Title settings >Setting back >Title",
+    ">Title play >NormalTikyokuSetup start >NormalGame resign resignDialog/yes ~result/title >Title",
+    ">Title stages >StageSelect ?stage1 ?stage2001 >TumeshogiGame back ?giveUp/yes >StageSelect back >Title",
+    ">Title lessons >JosekiLearnSetUp back >Title",
+    ">Title help >Help back >Title",
+    ">Title myPage >MyPage toChange >AvatarChange back >MyPage back >Title",
+    ">Title games >KifuplaySetUp back >Title",
+    ">Title records >Record back >Title",
+    // The rankings are the server's to switch on.
+    ">Title !ranking >OnlineRanking back >Title",
 };
 
 class DamagedProfile : public testing::TestWithParam<Damage> {};
@@ -87,27 +86,43 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
                            Spoil(declared, GetParam(), now);
                        SaveData::BGConf.Set(0);
                        SaveData::StageSelectTutorial.Set(1);
+                       // The lobby's start is then a game against a quick computer, who lets the person move
+                       // first.
+                       SaveData::SetUpGameMode.Set(0);
+                       SaveData::cpuLevelOriginal.Set(1);
+                       SaveData::senteTypeOriginal.Set(0);
                        before = Balances();
                    }});
     player.WaitForScene("Title");
     int visited = 0;
-    for (const Visit& visit : kVisits) {
-        SCOPED_TRACE(visit.scene.toStdString());
-        for (const char* dialog : {"loginBonus/ok", "notice/ok", "eventDescription/ok"}) {
-            if (player.Sees(dialog)) player.Tap(dialog);
+    for (const QString& visit : kVisits) {
+        SCOPED_TRACE(visit.toStdString());
+        for (const QString& step : visit.split(' ')) {
+            if (step.startsWith('>')) {
+                player.WaitForScene(step.mid(1));
+                player.Wait(1);
+                for (const char* dialog : {"loginBonus/ok", "notice/ok", "eventDescription/ok"}) {
+                    if (player.Sees(dialog)) player.Tap(dialog);
+                }
+                player.Screenshot(QString("damaged%1").arg(int(GetParam())));
+            } else if (step.startsWith('~')) {
+                player.WaitFor(step.mid(1), 10);
+                player.Tap(step.mid(1));
+            } else if (step.startsWith('?') || step.startsWith('!')) {
+                if (player.Sees(step.mid(1))) {
+                    player.Tap(step.mid(1));
+                } else if (step.startsWith('!')) {
+                    break;
+                }
+            } else {
+                player.Tap(step);
+                player.Wait(0.5);
+            }
         }
-        // The rankings are the server's to switch on.
-        if (visit.scene == "OnlineRanking" && !player.Sees(visit.button)) continue;
-        player.Tap(visit.button);
-        player.WaitForScene(visit.scene);
-        ++visited;
-        player.Wait(1);
-        player.Screenshot(QString("damaged%1").arg(int(GetParam())));
-        player.Tap("back");
         player.WaitForScene("Title");
-        player.Wait(0.5);
+        ++visited;
     }
-    EXPECT_GE(visited, std::ssize(kVisits) - 1);
+    EXPECT_EQ(visited, kVisits.size());
     for (const StoredKeys::Declared& declared : StoredKeys::All())
         EXPECT_TRUE(declared.readsInRange()) << declared.key.toStdString();
     const std::array<int, 4> after = Balances();

@@ -36,10 +36,13 @@ inline const Preference<QString> GenerateIdHistory{"GenerateIdHistorySave"};
 
 // ---- Currencies and items
 
-inline const BoundedPreference Sakin{"SakinSave", 0, kCount};  // coins
-inline const BoundedPreference Diamond{"DiamondSave", 0, kCount};
-inline const BoundedPreference HitHaveKey{"HitHaveSave", 0, kCount};  // undo tickets
-inline const BoundedPreference Densho{"DenshoSave", 1, kCount};
+// More than anybody holds, and as much as a counter shows.
+inline constexpr Range<int> kBalance{0, 9'999'999};
+
+inline const BoundedPreference Sakin{"SakinSave", 0, kBalance};  // coins
+inline const BoundedPreference Diamond{"DiamondSave", 0, kBalance};
+inline const BoundedPreference HitHaveKey{"HitHaveSave", 0, kBalance};  // undo tickets
+inline const BoundedPreference Densho{"DenshoSave", 1, kBalance};
 
 // Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
 void Credit(const BoundedPreference& balance, int amount);

@@ -72,9 +72,10 @@ TEST(StoredRanges, ASpendNeverRaisesABalanceAndACreditNeverLowersOne) {
         int had, amount, afterSpend, afterCredit;
         bool spent;
     };
+    const int most = SaveData::kBalance.high;
     for (const Case& c :
          {Case{170, 20, 150, 190, true}, Case{170, -20, 170, 170, true}, Case{10, 20, 10, 30, false},
-          Case{5, kHighest, 5, kHighest, false}, Case{kHighest, kLowest, kHighest, kHighest, true}}) {
+          Case{5, kHighest, 5, most, false}, Case{most, kLowest, most, most, true}}) {
         SaveData::Diamond.Set(c.had);
         EXPECT_EQ(SaveData::Spend(SaveData::Diamond, c.amount), c.spent) << c.had << " " << c.amount;
         EXPECT_EQ(SaveData::Diamond.Get(), c.afterSpend) << c.had << " " << c.amount;
