@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace {
@@ -165,3 +166,83 @@ std::shared_ptr<void> Preferences::ListenToWrites(std::function<void()> listener
     store.writeListeners.push_back(token);
     return token;
 }
+
+namespace {
+
+QList<StoredKeys::Declared>& Declarations() {
+    static QList<StoredKeys::Declared> declarations;
+    return declarations;
+}
+
+}  // namespace
+
+void StoredKeys::Declare(Declared declared) { Declarations().append(std::move(declared)); }
+const QList<StoredKeys::Declared>& StoredKeys::All() { return Declarations(); }
+
+bool StoredKeys::IsDeclared(const QString& key) {
+    return std::ranges::any_of(Declarations(), [&](const Declared& declared) {
+        return declared.key == key || (!declared.family.isEmpty() && key.startsWith(declared.family));
+    });
+}
+
+Preference<bool> DeclaredSwitch(const QString& key, bool fallback) {
+    const Preference<bool> stored{key, fallback};
+    StoredKeys::Declare({key, {}, StoredKeys::Kind::Number, 0, 1, [] { return true; }});
+    return stored;
+}
+
+StoredTime::StoredTime(QString key) : Preference<QString>{std::move(key)} {
+    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::Time, 0, 0, [this] {
+                             const DateTime now = Clock::Now();
+                             const std::optional<DateTime> time = Read(now);
+                             return !time || *time <= now;
+                         }});
+}
+
+std::optional<DateTime> StoredTime::Read(const DateTime& now) const {
+    const std::optional<DateTime> time = DateTime::TryParse(Get());
+    if (!time || *time <= now) return time;
+    // Written back, so that the wait counts from now and not from each later reading.
+    Log::Error(QString("The time %1 of %2 lies ahead, and is taken as now").arg(Get(), key));
+    Set(now.ToString());
+    return now;
+}
+
+StoredIdList::StoredIdList(QString key) : Preference<QString>{std::move(key)} {
+    // Once read, the store holds nothing but ids.
+    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::List, 0, 0, [this] {
+                             const qsizetype ids = Ids().size();
+                             return Preference<QString>::Get().split('_', Qt::SkipEmptyParts).size() == ids;
+                         }});
+}
+
+QList<int> StoredIdList::Ids() const {
+    const QString stored = Preference<QString>::Get();
+    QList<int> ids;
+    QStringList dropped;
+    for (const QString& piece : stored.split('_', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const int id = piece.toInt(&isNumber);
+        if (isNumber && id >= 0) {
+            ids.append(id);
+        } else {
+            dropped.append(piece);
+        }
+    }
+    if (!dropped.isEmpty()) {
+        Log::Error(QString("The list %1 holds pieces that are no ids, which are dropped: %2")
+                       .arg(key, dropped.join(' ')));
+        QString kept;
+        for (const int id : ids) kept += QString::number(id) + '_';
+        Preference<QString>::Set(kept);
+    }
+    return ids;
+}
+
+QString StoredIdList::Get() const {
+    QString list;
+    for (const int id : Ids()) list += QString::number(id) + '_';
+    return list;
+}
+
+void StoredIdList::Append(int id) const { Preference<QString>::Set(Get() + QString::number(id) + '_'); }

@@ -2,8 +2,13 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+
+#include "platform/date_time.h"
 
 // The key-value store of settings and progress. Reads come from memory; a value of another type reads as
 // the fallback. The store flushes itself shortly after a change. Until Open it lives in memory only.
@@ -42,7 +47,7 @@ bool Commit(const std::function<void()>& changes);
 }  // namespace Preferences
 
 // One stored value: its type, key and default together. A bool is stored as 1 or 0 and only 1 is true.
-//     inline const Preference<int> Diamond{"DiamondSave", 0};
+//     inline const Preference<QString> UserName{"RankingUserNameSave"};
 template <typename T>
 struct Preference {
     QString key;
@@ -77,10 +82,146 @@ struct Preference {
     void Delete() const { Preferences::DeleteKey(key); }
 };
 
-// A stored number that is read within its bounds whatever the store holds, so that every reader sees one
-// value.
-struct BoundedPreference : Preference<int> {
-    int low = 0, high = 0;
+// ---- Declared ranges
+//
+// Every stored number that prices, counts, gates or locks something is declared with its range, and every
+// read goes through it, so that a damaged store cannot turn a value against the player. The declarations
+// list themselves here, which is how a test damages every one of them.
 
-    int Get() const { return std::clamp(Preference<int>::Get(), low, high); }
+// How a stored number outside its range reads.
+enum class OutOfRange { Nearest, Default };
+
+template <typename T>
+struct Range {
+    T low{}, high{};
+};
+
+namespace StoredKeys {
+
+enum class Kind { Number, Time, List };
+struct Declared {
+    QString key;     // the key, or for a family the key of its first member
+    QString family;  // the family's prefix, or empty
+    Kind kind = Kind::Number;
+    double low = 0, high = 0;            // of a number
+    std::function<bool()> readsInRange;  // whether the stored value reads within the declaration
+};
+
+void Declare(Declared declared);
+const QList<Declared>& All();
+// Whether `key` is one of the declared keys, or a member of a declared family.
+bool IsDeclared(const QString& key);
+
+}  // namespace StoredKeys
+
+// A stored int or float with its range. A read lies within it whatever the store holds: a value outside
+// reads as the nearest end, or as the default where `outside` says so, and a float that is no finite
+// number reads as the default. A declaration at namespace scope lists itself; the members of a family do not.
+//     inline const BoundedPreference PriceHint{"PriceHintSave", 5, {0, 9999}, OutOfRange::Default};
+template <typename T>
+struct RangedPreference : private Preference<T> {
+    using Preference<T>::key;
+    using Preference<T>::fallback;
+    using Preference<T>::AsSwitch;
+    using Preference<T>::Exists;
+    using Preference<T>::Delete;
+
+    Range<T> range;
+    OutOfRange outside = OutOfRange::Nearest;
+
+    struct Unlisted {};
+    RangedPreference(Unlisted, QString key, T fallback, Range<T> range,
+                     OutOfRange outside = OutOfRange::Nearest)
+        : Preference<T>{std::move(key), fallback}, range(range), outside(outside) {}
+    RangedPreference(QString key, T fallback, Range<T> range, OutOfRange outside = OutOfRange::Nearest)
+        : RangedPreference(Unlisted(), std::move(key), fallback, range, outside) {
+        StoredKeys::Declare(
+            {this->key, {}, StoredKeys::Kind::Number, double(range.low), double(range.high), [this] {
+                 return Holds(Get());
+             }});
+    }
+
+    bool Holds(T value) const { return value >= range.low && value <= range.high; }  // false for NaN
+    // What a stored `value` reads as.
+    T Read(T value) const {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) return fallback;
+        }
+        if (Holds(value)) return value;
+        if (outside == OutOfRange::Default) return fallback;
+        return value < range.low ? range.low : range.high;
+    }
+    T Get() const { return Read(Preference<T>::Get()); }
+    // Stores `value` as it reads, so that what is written is what is read back.
+    void Set(const T& value) const { Preference<T>::Set(Read(value)); }
+};
+
+using BoundedPreference = RangedPreference<int>;
+
+// A family of stored numbers that share one range, whose keys are a prefix and their indices joined by "_".
+template <typename T, typename... Indices>
+struct RangedFamily {
+    const char* prefix;
+    T fallback;
+    Range<T> range;
+    OutOfRange outside = OutOfRange::Nearest;
+
+    RangedFamily(const char* prefix, T fallback, Range<T> range, OutOfRange outside = OutOfRange::Nearest)
+        : prefix(prefix), fallback(fallback), range(range), outside(outside) {
+        StoredKeys::Declare({At(Indices(1)...).key, prefix, StoredKeys::Kind::Number, double(range.low),
+                             double(range.high), [this] {
+                                 const RangedPreference<T> first = At(Indices(1)...);
+                                 return first.Holds(first.Get());
+                             }});
+    }
+
+    RangedPreference<T> At(Indices... indices) const {
+        return {typename RangedPreference<T>::Unlisted(),
+                prefix + QStringList{QString::number(indices)...}.join('_'), fallback, range, outside};
+    }
+
+    struct Load {
+        const RangedFamily* family;
+        T operator()(Indices... indices) const { return family->At(indices...).Get(); }
+    };
+    struct Record {
+        const RangedFamily* family;
+        void operator()(Indices... indices, const T& value) const { family->At(indices...).Set(value); }
+    };
+};
+
+// Declares the family `load##Family` with `load(indices...)` and `record(indices..., value)`, as
+// INDEXED_PREFERENCE does; the type of the value precedes those of the indices.
+#define RANGED_FAMILY(load, record, prefix, fallback, range, ...)                 \
+    inline const RangedFamily<__VA_ARGS__> load##Family{prefix, fallback, range}; \
+    inline constexpr RangedFamily<__VA_ARGS__>::Load load{&load##Family};         \
+    inline constexpr RangedFamily<__VA_ARGS__>::Record record{&load##Family};
+
+// A switch of 1 or 0 that lists itself, for a key that is only ever read as on or off.
+Preference<bool> DeclaredSwitch(const QString& key, bool fallback = false);
+
+// A stored moment that a cool-down or a lock counts from, written by DateTime::ToString. One that lies after
+// `now` reads as `now` and is written so, so that no wait is ever longer than the rule's own; a text that
+// does not read is no moment. It lists itself.
+struct StoredTime : Preference<QString> {
+    explicit StoredTime(QString key);
+
+    std::optional<DateTime> Read(const DateTime& now) const;
+};
+
+// A stored list of ids, each followed by "_". A piece that is no id (a whole number from 0) is dropped on
+// reading, which rewrites the list and logs one line. It lists itself.
+struct StoredIdList : private Preference<QString> {
+    using Preference<QString>::key;
+    using Preference<QString>::Exists;
+    using Preference<QString>::Delete;
+    using Preference<QString>::Set;
+
+    explicit StoredIdList(QString key);
+
+    QList<int> Ids() const;
+    // The list as read, in its stored form.
+    QString Get() const;
+    bool Contains(int id) const { return Ids().contains(id); }
+    void Append(int id) const;
 };

@@ -49,8 +49,8 @@ struct Bounds {
     int operator()(int value) const { return std::clamp(value, lowest, highest); }
 };
 constexpr Bounds kAny;
-constexpr Bounds kCount{0};
-constexpr Bounds kSwitch{0, 1};
+constexpr Bounds kCounted{0};
+constexpr Bounds kOnOff{0, 1};
 
 QJsonValue Write(const auto& value) { return value; }
 
@@ -97,7 +97,7 @@ SnapshotField Blank(const char* name) {
 
 // The `count` numbers of a family of preferences, from the index `first`.
 SnapshotField Numbers(const char* name, int count, auto load, auto record, int first = 0,
-                      Bounds bounds = kCount) {
+                      Bounds bounds = kCounted) {
     const auto capture = [=] {
         QList<int> numbers;
         for (int index = 0; index < count; ++index) numbers.append(load(first + index));
@@ -134,8 +134,8 @@ void ApplyEventBox(const QJsonObject& snapshot, const QJsonObject& /*own*/) {
 }  // namespace
 
 #define SAME(name) Stored(#name, SaveData::name)
-#define COUNT(name) Stored(#name, SaveData::name, kCount)
-#define SWITCH(name) Stored(#name, SaveData::name, kSwitch)
+#define COUNT(name) Stored(#name, SaveData::name, kCounted)
+#define SWITCH(name) Stored(#name, SaveData::name, kOnOff)
 
 const std::vector<SnapshotField>& SnapshotFields() {
     const Bounds rank{0, MyPageData::RankMaster().back().index}, rate{0, OnlineMaster::MaxRate};
@@ -149,7 +149,8 @@ const std::vector<SnapshotField>& SnapshotFields() {
         COUNT(DivineWatchLimit), SAME(DivineTime), SWITCH(NoticeDivine), SWITCH(NoticeReturn),
         SWITCH(NoticeOnlineRestore), Stored("HintOnePlay", HintOnePlay, {-1}), COUNT(PriceHint), COUNT(SaleHint),
         Stored("OnlineRank", OnlineRank, rank), Stored("OnlineRate", OnlineRateTakeover, rate),
-        COUNT(OnlineCountAll), COUNT(OnlineCountWin), COUNT(OnlineWinConsective), SAME(OnlineTactics),
+        COUNT(OnlineCountAll),
+        Field("OnlineCountWin", OnlineWins, [](int wins) { OnlineCountWin.Set(wins); }), COUNT(OnlineWinConsective), SAME(OnlineTactics),
         Field("OnlineBattleLog", OnlineBattleLog.Get, OnlineBattleLogApply),
         SAME(OnlineIcon), SAME(OnlineInformation),
         SAME(OnlineServerVersion), SAME(OnlineMaintenance), SAME(OnlineWaintingLevel), SAME(OnlineBannarActive),
@@ -185,7 +186,7 @@ const std::vector<SnapshotField>& SnapshotFields() {
         Field("GenerateIdHistory", GenerateIdHistorySave, GenerateIdHistoryApply, Fallback::Nothing),
         Field("UserEventReward", UserEventSave, UserEventApply),
         Numbers("UserEventDescriptionShow", LargestEventId(), UserEventDescriptionShowLoad,
-                UserEventDescriptionShowRecord, 1, kSwitch),
+                UserEventDescriptionShowRecord, 1, kOnOff),
         COUNT(Densho), COUNT(OnlineRankingMonthlyScore), COUNT(OnlineRankingDailyScore),
         SAME(OnlineRankingMonthlyDateTime), SAME(OnlineRankingDailyDateTime), COUNT(OnlinePlayIdCount),
         Blank<int>("TagSaveCount"), Blank<QString>("OnlineTagNewLog"), Blank<QString>("OnlineTagLikeLog"),

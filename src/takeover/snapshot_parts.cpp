@@ -19,10 +19,7 @@ constexpr std::size_t dataMax = 6;  // the games that travel as they are
 constexpr int kRestoredBestSeconds = 60;
 
 // The stages of a difficulty, which also bounds the work that a damaged backup can ask for.
-int StagesOf(Difficulty difficulty) {
-    using CatalogueFile::kStageCounts;
-    return difficulty < std::ssize(kStageCounts) ? kStageCounts[difficulty] : 0;
-}
+int StagesOf(Difficulty difficulty) { return StageCountOf(difficulty); }
 
 using GameLog = std::vector<TaikyokuLogData>;
 

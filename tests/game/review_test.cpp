@@ -112,6 +112,21 @@ TEST(Review, SavesTheReviewedGameOnce) {
     EXPECT_FALSE(player.Find<ButtonView>("saveRecord")->Interactable());
 }
 
+TEST(Review, TheTitleOfAPlayedOnGameStartsEmpty) {
+    BoardPlayer player(Review(true));
+    player.Tap("saveRecord");
+    player.Type("saveDialog/title", "friend rec");
+    player.Tap("saveDialog/ok");
+    player.Tap("saved/ok");
+    JumpTo(player, "21");
+    Resume(player, true);
+    player.Play("9394FU");
+    player.Tap("resign");
+    player.Tap("resignDialog/yes");
+    player.Tap("result/save");
+    EXPECT_EQ(player.Find<InputFieldView>("saveDialog/title")->Text(), "");
+}
+
 TEST(Review, ResumingAfter21MovesAndPlayingTenSaves31) {
     BoardPlayer player(Review(true));
     JumpTo(player, "21");

@@ -108,6 +108,17 @@ TEST(Hint, AVideoGivesOneAndStartsTheCoolDown) {
     EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
 }
 
+TEST(Hint, AVideoUsedYearsAheadWaitsOnlyTheCoolDown) {
+    BoardPlayer player(GameAgainst(
+        3, false, [] { HintOffer::HintVideoLastUseTime.Set(DateTime(2030, 1, 1, 1, 30, 38).ToString()); }));
+    player.Tap("hint");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Reads("12:00:00") || player.Reads("11:59:5"));
+    EXPECT_FALSE(IsOffered(player, "hintExchange/video"));
+    FrameLoop::Instance().RunFrame(12 * 3600);
+    EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
+}
+
 TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     BoardPlayer player(GameAgainst(3, true, [] {
         SaveData::Diamond.Set(20);
@@ -152,6 +163,8 @@ TEST(Hint, NoneIsOfferedOrPaidForWithoutTheEngine) {
     EXPECT_FALSE(IsOffered(player, "hint"));
     EXPECT_FALSE(player.Sees("hintText"));
     EXPECT_EQ(SaveData::Diamond.Get(), 20);
+    // Nor is there a gauge that would stand at half for the whole game.
+    EXPECT_FALSE(player.Sees("gauge"));
 }
 
 TEST(Hint, ItsButtonPulsesAfterHalfAMinuteOfThought) {

@@ -244,6 +244,21 @@ TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
     EXPECT_EQ(server.Data(), kAoisData);
 }
 
+TEST(Backup, TheRestoreFormOpensEmptyEveryTime) {
+    BackupTestServer server;
+    Player player(Ren());
+    Restore(player, "nobody", "wrong123");
+    player.Wait(1);
+    player.Tap("restoreForm/cancel");
+    player.Wait(0.5);
+    player.Tap("backupMenu/restore");
+    EXPECT_EQ(player.TextOf("restoreForm/id"), "");
+    EXPECT_EQ(player.TextOf("restoreForm/password"), "");
+    // Typing starts anew rather than adding to what an earlier opening held.
+    player.Type("restoreForm/id", "aoi1");
+    EXPECT_EQ(player.TextOf("restoreForm/id"), "aoi1");
+}
+
 TEST(Backup, LeavingAHangingRestoreAbandonsIt) {
     BackupTestServer server;
     Player player(Ren());

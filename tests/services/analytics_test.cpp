@@ -26,7 +26,7 @@ protected:
     }
 
     // The request line of the hit that `send` makes, as it arrives.
-    static QString Hit(const std::function<void()>& send) {
+    static QString Hit(const std::function<void()>& send, const QByteArray& body = {}) {
         QTcpServer service;
         EXPECT_TRUE(service.listen(QHostAddress::LocalHost));
         TestProfile::WriteSettings(
@@ -39,7 +39,8 @@ protected:
             return socket && socket->canReadLine();
         }));
         const QString line = socket->readLine();
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + body);
         TestClock::RunFrames();
         return line.section(' ', 0, 1);
     }
@@ -74,6 +75,14 @@ TEST_F(Analytics, HitsArriveWithTheirParametersInOrder) {
                        "&pa=purchase&pr3id=sku&pr3nm=name&pr3pr=4.5&pr3qt=1&ta=Google%20Store"
                        "&ti=t1&tr=4.5&qt=2500&z=185"));
     EXPECT_TRUE(log.errors.isEmpty());
+}
+
+TEST_F(Analytics, AHitLogsTheStatusAndLengthOfItsReplyRatherThanItsBytes) {
+    const QByteArray pixel("GIF89a\x01\x00\x01\x00\x80\xff\x00", 13);
+    Hit([] { BM::GoogleAnalytics::LogScreen("Title"); }, pixel);
+    EXPECT_TRUE(TestClock::RunUntil([&] { return log.Holds("status:200\nlength:13"); }, 5))
+        << log.lines.join('\n').toStdString();
+    EXPECT_FALSE(log.Holds("GIF89a"));
 }
 
 TEST_F(Analytics, AttributionGetsTheClientIdMilestonesAndPurchases) {

@@ -87,7 +87,7 @@ TEST(Stages, AWrongCheckFailsAndAClearOpensTheNext) {
     const TestProfile nextRun(folder.path());
     SaveData::NowDifficulty = SaveData::Easy;
     EXPECT_EQ(SaveData::StageClear.Get(), 807);
-    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 807);
+    EXPECT_EQ(SaveData::StarSum(), 807);
     EXPECT_EQ(SaveData::BestScoreLoad(807), 7);
 }
 
@@ -191,7 +191,7 @@ TEST(Tutorial, IsOfferedOnceAndLeadsToTheStages) {
     EXPECT_TRUE(player.Moves().endsWith("0032KI2212OU4121RY"));
     player.TapThroughSpeech(3);
     player.WaitForScene("StageSelect");
-    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 0);
+    EXPECT_EQ(SaveData::StarSum(), 0);
 
     player.Tap("back");
     player.WaitForScene("Title");

@@ -30,7 +30,7 @@ TEST(RandomMode, RunsItsMinuteOnThePersonsTimeAlone) {
     player.WaitFor("timeUp", 3);
     EXPECT_EQ(player.TextOf("timeUp/score"), "1問正解");
     EXPECT_EQ(SaveData::RandomBestScore.Get(), 1);
-    EXPECT_EQ(SaveData::StarSum(CatalogueFile::kStageCounts), 0);
+    EXPECT_EQ(SaveData::StarSum(), 0);
 
     player.Tap("timeUp/again");
     player.WaitFor("nameDialog");
@@ -139,13 +139,18 @@ TEST(Calendar, ShowsReadableRecordsFromItsFirstMonthToThisOne) {
     Player player({.scene = "Title", .now = {2018, 9, 10}, .prepare = [] {
                        SaveData::DailyTsumeRecord("2018_9_1", "1_3725.5");
                        SaveData::DailyTsumeRecord("2018_9_2", "nonsense");
-                       SaveData::DailyTsumeRecord("2018_9_3", "9_12");
+                       SaveData::DailyTsumeRecord("2018_9_3", "2_12");
+                       // A difficulty that the run does not have, or a time that is no time, does not read.
+                       int day = 4;
+                       for (const char* damaged : {"1_nan", "1_inf", "9_-50", "-7_65.5", "9_12"})
+                           SaveData::DailyTsumeRecord(QString("2018_9_%1").arg(day++), damaged);
                    }});
     player.Tap("calendar");
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("day1/time"), "02:05");
     EXPECT_FALSE(player.Sees("day2/stamp"));
     EXPECT_TRUE(player.Sees("day3/stamp"));
+    for (int day = 4; day <= 8; ++day) EXPECT_FALSE(player.Sees(QString("day%1/stamp").arg(day))) << day;
     EXPECT_GT(player.Find("day1")->x(), player.Find("day7")->x()) << "the first is a Saturday";
     EXPECT_FALSE(player.Sees("day31") || player.Sees("nextMonth"));
     player.Tap("previousMonth");

@@ -45,7 +45,8 @@ struct StoredValue {
     }
 };
 
-// Every value that the sources declare, and of the indexed ones the first few.
+// Every value that the sources declare, and of the indexed ones the first few; also those that declare
+// themselves with their ranges.
 QList<StoredValue> StoredValues() {
     const QRegularExpression single(R"re(Preference<(\w+)>\s+\w+\{\s*"([\w.]+)")re");
     const QRegularExpression indexed(R"re(INDEXED_PREFERENCE\(\w+,\s*\w+,\s*"(\w+)",\s*(\w+))re");
@@ -62,6 +63,8 @@ QList<StoredValue> StoredValues() {
             values[key] = {key, match.captured(2) == "QString"};
         }
     }
+    for (const StoredKeys::Declared& declared : StoredKeys::All())
+        values[declared.key] = {declared.key, declared.kind != StoredKeys::Kind::Number};
     return values.values();
 }
 

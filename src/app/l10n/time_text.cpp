@@ -1,5 +1,6 @@
 #include "app/l10n/time_text.h"
 
+#include "app/l10n/localization.h"
 #include "platform/date_time.h"
 
 namespace {
@@ -20,4 +21,11 @@ QString TimeText::Hours(double seconds) {
 QString TimeText::GetTimeString(double time, bool result) {
     if (result) time = std::max(time, 1.0);
     return Span(time).TotalHours() < 1 ? Minutes(time) : Hours(time);
+}
+
+QString TimeText::Countdown(double seconds) {
+    const TimeSpan left = Span(seconds);
+    if (left.TotalHours() < 1) return Minutes(seconds);
+    const QString clock = TwoDigits(left.Hours()) + ':' + Minutes(seconds);
+    return left.Days() < 1 ? clock : Localization::GetText("time.days").arg(left.Days()) + ' ' + clock;
 }

@@ -17,11 +17,11 @@ void Show(ToggleView* toggle, const Preference<bool>& setting) {
     if (toggle) toggle->SetIsOn(setting.Get());
 }
 
-void Show(ChoiceView* choice, const Preference<int>& setting) {
+void Show(ChoiceView* choice, const BoundedPreference& setting) {
     if (choice) choice->SetValue(setting.Get());
 }
 
-void Show(DropdownView* levels, const Preference<int>& setting) {
+void Show(DropdownView* levels, const BoundedPreference& setting) {
     if (!levels) return;
     levels->SetOptions(ShogiSingleton::PlayerStrings());
     levels->SetValue(setting.Get());

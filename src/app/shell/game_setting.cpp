@@ -7,7 +7,7 @@ namespace {
 constexpr int kPerson = -1;
 constexpr int kHighestLevel = 15;
 
-const Preference<int> kHintsOff{"alwaysHint"};
+const BoundedPreference kHintsOff{"alwaysHint", 0, SaveData::kSwitch};
 
 int WaitingLevel() {
     if (SaveData::OnlineWaintingLevel.Get() >= kHighestLevel) {

@@ -9,7 +9,7 @@ struct TacticsGameSetting {
     // Show the hint at every turn. It is stored inverted, so that it is on by default.
     static const ComputedPreference<bool> alwaysHint;
     // The computer's opening style, an index of ShogiSingleton::cpuTacticsStrings.
-    static inline const Preference<int> cpuTactics{"cpuTactics"};
+    static inline const BoundedPreference cpuTactics{"cpuTactics", 0, SaveData::kCount};
 };
 
 // The player's settings. Each reads and writes the preference store at once, so a change is in force

@@ -117,7 +117,10 @@ void GameMoveController::SendEngineWaits(int level, int outcome, int time, int u
 }
 
 void GameMoveController::UserKifuCheckButton() {
-    if (kifuSave) kifuSave->kifuResultDialog->SetActive(true);
+    if (!kifuSave) return;
+    // Each opening starts from this record's own title, not from what was typed for another.
+    kifuSave->kifuTitleInputField->SetText(kifuLocalUserData ? kifuLocalUserData->string01 : QString());
+    kifuSave->kifuResultDialog->SetActive(true);
 }
 
 void GameMoveController::UserKifuConfirmButton() {

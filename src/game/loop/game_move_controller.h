@@ -193,7 +193,10 @@ public:
     // An evaluation is awaited.
     bool situationUsing = false;
 
+    // Shown when it is switched on and there are evaluations to show.
     void SituationGaugeActiveSet();
+    // Whether the screen has evaluations for its gauge: those of the engine, when it was loaded.
+    virtual bool HasSituations() const { return hintAI[0] || hintAI[1]; }
     void SituationGaugePrint(int situation);
     // Gives the engine's value for the side to move the viewer's sign.
     int SituationEdit(int currentNumMoves, int situation) const;

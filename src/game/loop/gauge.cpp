@@ -22,7 +22,8 @@ float GaugeFill(int situation) {
 }  // namespace
 
 void GameMoveController::SituationGaugeActiveSet() {
-    SetActiveIfPresent(board->situationGaugeRoot, GameSetting::situationGauge.Get() && !netPlay);
+    SetActiveIfPresent(board->situationGaugeRoot,
+                       GameSetting::situationGauge.Get() && !netPlay && HasSituations());
 }
 
 void GameMoveController::SituationGaugePrint(int situation) {

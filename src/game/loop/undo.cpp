@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kUndoVideo = 2;
 
-void UseOne(const Preference<int>& stock) {
+void UseOne(const BoundedPreference& stock) {
     if (stock.Get() > 0) stock.Set(stock.Get() - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "game/normal/hint_offer.h"
 
+#include "app/l10n/time_text.h"
 #include "persistence/sync/login_timer.h"
 
 namespace {
@@ -31,10 +32,10 @@ void HintOffer::DeleteVideoHintAppeal() {
 
 void HintOffer::Step(float /*frameTime*/) {
     if (!exchange->dialog->IsActive()) return;
-    const auto lastUse = DateTime::TryParse(HintVideoLastUseTime.Get());
-    const TimeSpan left =
-        lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - LoginTimer::NowDateTime() : TimeSpan();
-    SetCoolDown(left > TimeSpan() ? (DateTime() + left).ToString("HH:mm:ss") : QString());
+    const DateTime now = LoginTimer::NowDateTime();
+    const auto lastUse = HintVideoLastUseTime.Read(now);
+    const TimeSpan left = lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - now : TimeSpan();
+    SetCoolDown(left > TimeSpan() ? TimeText::Countdown(left.TotalSeconds()) : QString());
 }
 
 REGISTER_QML_TYPE(HintOffer)

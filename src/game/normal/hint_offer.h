@@ -15,8 +15,8 @@ class HintOffer : public Behaviour {
     VIEW_PROPERTY(QString, coolDown, CoolDown, QString())
 
 public:
-    static inline const Preference<QString> HintVideoLastUseTime{"HintVideoLastUseTimeSave"};
-    static inline const Preference<bool> HintVideoAppeal{"HintVideoAppealSave"};
+    static inline const StoredTime HintVideoLastUseTime{"HintVideoLastUseTimeSave"};
+    static inline const Preference<bool> HintVideoAppeal = DeclaredSwitch("HintVideoAppealSave");
 
     // A video has been watched; this also closes the dialogs.
     void StartCoolDown();

@@ -35,6 +35,8 @@ public:
 protected:
     void StartStep() override;
     void OnReplayed() override;
+    // The replay shows the evaluations collected during the game.
+    bool HasSituations() const override { return !PlayMode() || ReviewController::HasSituations(); }
     bool BackKeyOpensSettings() const override;
 
 private:

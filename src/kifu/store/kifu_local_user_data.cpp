@@ -1,5 +1,6 @@
 #include "kifu/store/kifu_local_user_data.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "kifu/codec/packed_kifu.h"
@@ -34,8 +35,16 @@ void ForEachMember(auto& record, const auto& visit) {
 
 Json ToValue(int number) { return number; }
 Json ToValue(const QString& text) { return text.toStdString(); }
-void Read(const Json& value, int& number) { number = value.get<int>(); }
-void Read(const Json& value, QString& text) { text = QString::fromStdString(value.get<std::string>()); }
+// A member of another type, or a number that no int holds, keeps its default.
+void Read(const Json& value, int& number) {
+    if (!value.is_number_integer()) return;
+    const auto wide = value.get<std::int64_t>();
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT_MAX)) return;
+    if (wide >= INT_MIN && wide <= INT_MAX) number = static_cast<int>(wide);
+}
+void Read(const Json& value, QString& text) {
+    if (value.is_string()) text = QString::fromStdString(value.get<std::string>());
+}
 
 }  // namespace
 
@@ -50,8 +59,10 @@ KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
     if (!json.is_object()) throw std::invalid_argument("not a saved game");
     KifuLocalUserData record;
     ForEachMember(record, [&](const char* name, auto& member) {
-        if (json.contains(name) && !json[name].is_null()) Read(json[name], member);
+        if (json.contains(name)) Read(json[name], member);
     });
+    // Counts are never below none.
+    for (int* count : {&record.time, &record.count, &record.outeCount}) *count = std::max(*count, 0);
     return record;
 }
 

@@ -30,7 +30,8 @@ struct KifuLocalUserData {
     int teai = 0;
 
     QString ToJson() const;
-    // Missing members keep their defaults. Throws a std::exception for text that is no such record.
+    // Missing members, and those of another type, keep their defaults, and counts read as none and up. Throws
+    // a std::exception for text that is no such record.
     static KifuLocalUserData FromJson(const QString& text);
 
     // With its moves replayed by the rules. Throws std::invalid_argument when they or the mate chances do not

@@ -15,6 +15,8 @@ QString RecordDataJson::ToJSON() const {
 std::optional<RecordDataJson> RecordDataJson::FromJSON(const QString& text) {
     const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
     if (!json.isObject()) return std::nullopt;
-    return RecordDataJson{json["level"].toInt(), json["win"].toInt(), json["lose"].toInt(),
-                          json["draw"].toInt(), json["rate"].toInt()};
+    // The results are counts: a damaged one is never below none.
+    const auto count = [&](const char* name) { return std::max(json[name].toInt(), 0); };
+    return RecordDataJson{json["level"].toInt(), count("win"), count("lose"), count("draw"),
+                          json["rate"].toInt()};
 }

@@ -5,6 +5,7 @@
 #include "game/setup/lobby_link.h"
 #include "online/controller/online_game_screen.h"
 #include "online/controller/room.h"
+#include "persistence/storage/stored_ranges.h"
 #include "platform/preferences.h"
 
 // Takes the player from the wish for an opponent to a running game, and carries that game's commands. There
@@ -25,7 +26,7 @@ public:
     static inline bool& FriendMode = LobbyLink::FriendMode;
     static inline QString& FriendPassword = LobbyLink::FriendPassword;
     // The games that have ended in this room.
-    static inline const Preference<int> PlayIdCount{"TemporaryPlayIdCountSave"};
+    static inline const BoundedPreference PlayIdCount{"TemporaryPlayIdCountSave", 0, SaveData::kCount};
 
     // The online game's screen enters itself here for as long as it lives.
     OnlineGameScreen* screen = nullptr;

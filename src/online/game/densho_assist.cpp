@@ -44,7 +44,7 @@ void DenshoAssist::DenshoDialogOpenButton() {
 
 void DenshoAssist::DenshoUseButton() {
     if (SaveData::Densho.Get() <= 0) return shop->SetActive(true);
-    SaveData::Densho.Set(SaveData::Densho.Get() - 1);
+    SaveData::Spend(SaveData::Densho, 1);
     Preferences::Flush();
     TurnsLeft() = kTurns;
     useDialog->SetActive(false);

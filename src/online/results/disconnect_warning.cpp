@@ -12,9 +12,11 @@ constexpr int kLockingDisconnections = 8;
 // For that many, and for each one more.
 constexpr std::array kLockHours{50, 100, 300};
 
-// A date that cannot be read has long passed.
+// A date that cannot be read has long passed, and no lock lasts longer than the longest of the rule.
 TimeSpan LockLeft() {
-    return DateTime::TryParse(SaveData::OnlineDisconnectUnLockDate.Get()).value_or(DateTime()) - Clock::Now();
+    const TimeSpan left =
+        DateTime::TryParse(SaveData::OnlineDisconnectUnLockDate.Get()).value_or(DateTime()) - Clock::Now();
+    return std::min(left, TimeSpan::FromSeconds(kLockHours.back() * 3600.0));
 }
 
 void Unlock() {

@@ -25,7 +25,7 @@ int Next(int count) { return count + (count < std::numeric_limits<int>::max()); 
 
 int HeldRate(int rate) { return std::clamp(rate, 0, OnlineMaster::MaxRate); }
 
-void RaiseBest(const Preference<int>& best, int value) { best.Set(std::max(best.Get(), value)); }
+void RaiseBest(const BoundedPreference& best, int value) { best.Set(std::max(best.Get(), value)); }
 
 }  // namespace
 

@@ -12,10 +12,7 @@ namespace {
 
 constexpr int kRecentResults = SaveData::OnlineBattleLogLength;
 constexpr int kOwnDisconnection = SaveData::OnlineResultDisconnected;
-// More games than anybody plays; only a damaged store goes beyond.
-constexpr int kLastLogSlot = 1'000'000;
-
-int NewestLogSlot() { return std::clamp(SaveData::OnlineBattleLogIndex.Get(), 0, kLastLogSlot); }
+int NewestLogSlot() { return SaveData::OnlineBattleLogIndex.Get(); }
 
 // A damaged entry would be shown, uploaded and built into the opponent's card as it stands.
 QString ReadableLogEntry(int slot) {
@@ -32,6 +29,8 @@ const Preference<QString>& IconOfSexType() {
 }
 
 }  // namespace
+
+int SaveData::OnlineWins() { return std::min(OnlineCountWin.Get(), OnlineCountAll.Get()); }
 
 int SaveData::RateInRange(int rate) { return std::clamp(rate, 0, OnlineMaster::MaxRate); }
 

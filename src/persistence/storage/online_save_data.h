@@ -4,11 +4,16 @@
 
 #include "persistence/storage/computed_preference.h"
 #include "persistence/storage/indexed_preference.h"
+#include "persistence/storage/stored_ranges.h"
+#include "tables/online_master.h"
 
 // The part of the save data that describes the player in online play and in events.
 namespace SaveData {
 
 // ---- Rating and results
+
+// More games than anybody plays; only a damaged store goes beyond.
+inline constexpr Range<int> kGames{0, 999'999};
 
 // Reading and writing clamp the rating to what a player can hold, so that a damaged store shows, ranks and
 // uploads one rating; writing then tells `onlineRateWritten` what was stored.
@@ -16,26 +21,30 @@ extern const ComputedPreference<int> OnlineRate;
 // The ratings that the game gives, from 0 to OnlineMaster::MaxRate; OnlineRate's setter keeps to them.
 int RateInRange(int rate);
 inline std::function<void(int rate)> onlineRateWritten;
-inline const Preference<int> OnlineRateTakeover{"OnlineRateSave", 250};  // the same entry, written as it is
-inline const Preference<int> OnlineBestRate{"OnlineBestRateSave", 250};
-inline const Preference<int> OnlineRank{"OnlineRankSave"};
-inline const Preference<int> OnlineCountAll{"OnlineCountAllSave"};
-inline const Preference<int> OnlineCountWin{"OnlineCountWinSave"};
-inline const Preference<int> OnlineWinConsective{"OnlineWinConsectiveSave"};
-inline const Preference<int> OnlineBestWinConsective{"OnlineBestWinConsectiveSave"};
-inline const Preference<int> OnlineWinConsectiveTotleTe{"OnlineWinConsectiveTotleTeSave"};
-inline const Preference<int> OnlinePlayIdCount{"OnlinePlayIdCountSave"};
+inline const BoundedPreference OnlineRateTakeover{"OnlineRateSave", 250,
+                                                  kCount};  // the same entry, written as it is
+inline const BoundedPreference OnlineBestRate{"OnlineBestRateSave", 250, {0, OnlineMaster::MaxRate}};
+inline const BoundedPreference OnlineRank{"OnlineRankSave", 0, kCount};
+inline const BoundedPreference OnlineCountAll{"OnlineCountAllSave", 0, kGames};
+inline const BoundedPreference OnlineCountWin{"OnlineCountWinSave", 0, kGames};
+// The wins as every screen shows and every upload sends them: never more than the games.
+int OnlineWins();
+inline const BoundedPreference OnlineWinConsective{"OnlineWinConsectiveSave", 0, kGames};
+inline const BoundedPreference OnlineBestWinConsective{"OnlineBestWinConsectiveSave", 0, kGames};
+inline const BoundedPreference OnlineWinConsectiveTotleTe{"OnlineWinConsectiveTotleTeSave", 0, kCount};
+inline const BoundedPreference OnlinePlayIdCount{"OnlinePlayIdCountSave", 0, kCount};
 
 // ---- Move statistics
 
-inline const Preference<int> OnlineTotleCount{"OnlineTotleCountSave"};
-inline const Preference<int> OnlineTotleTe{"OnlineTotleTeSave"};
-inline const Preference<float> OnlineTotleThinkTime{"OnlineTotleThinkTimeSave"};  // seconds
-inline const Preference<int> OnlineTotleOute{"OnlineTotleOuteSave"};
-inline const Preference<int> OnlineTotleEnemyOute{"OnlineTotleEnemyOuteSave"};
-inline const Preference<int> OnlineTotleKomaUseCount{"OnlineTotleKomaUseCountSave"};
-INDEXED_PREFERENCE(OnlineKomaUseCountLoad, OnlineKomaUseCountRecord, "OnlineKomaUseCountSave", int,
-                   int)  // by piece
+inline const BoundedPreference OnlineTotleCount{"OnlineTotleCountSave", 0, kGames};
+inline const BoundedPreference OnlineTotleTe{"OnlineTotleTeSave", 0, kCount};
+inline const RangedPreference<float> OnlineTotleThinkTime{
+    "OnlineTotleThinkTimeSave", 0, {0, std::numeric_limits<float>::max()}};  // seconds
+inline const BoundedPreference OnlineTotleOute{"OnlineTotleOuteSave", 0, kCount};
+inline const BoundedPreference OnlineTotleEnemyOute{"OnlineTotleEnemyOuteSave", 0, kCount};
+inline const BoundedPreference OnlineTotleKomaUseCount{"OnlineTotleKomaUseCountSave", 0, kCount};
+RANGED_FAMILY(OnlineKomaUseCountLoad, OnlineKomaUseCountRecord, "OnlineKomaUseCountSave", 0, kCount, int,
+              int)  // by piece
 
 // The files on which the rook is played.
 enum HishaSuziType : int {
@@ -48,7 +57,8 @@ enum HishaSuziType : int {
     Mukaibisha,
     Other
 };
-INDEXED_PREFERENCE(OnlineHishaSuziLoad, OnlineHishaSuziRecord, "OnlineHishaSuziSave", int, int)  // by type
+RANGED_FAMILY(OnlineHishaSuziLoad, OnlineHishaSuziRecord, "OnlineHishaSuziSave", 0, kCount, int,
+              int)  // by type
 
 // ---- Recent results
 
@@ -59,7 +69,8 @@ inline constexpr int OnlineResultDisconnected = 3;
 // and each followed by ","; those not yet played are empty, and so is one that does not read, which reading
 // logs once and clears.
 extern const ComputedPreference<QString> OnlineBattleLog;
-inline const Preference<int> OnlineBattleLogIndex{"OnlineBattleLogIndexSave"};  // the newest slot
+inline const BoundedPreference OnlineBattleLogIndex{
+    "OnlineBattleLogIndexSave", 0, {0, 1'000'000}};  // the newest slot
 INDEXED_PREFERENCE(OnlineBattleLogLoad, OnlineBattleLogRecord, "OnlineBattleLogSave", QString,
                    int)  // by slot
 void OnlineBattleLogDelete();
@@ -73,50 +84,53 @@ std::optional<BattleLogEntry> ReadBattleLogEntry(const QString& entry);
 
 // The player's own disconnections among the last ten results.
 int OnlineDisconnectCountNow();
-inline const Preference<int> OnlineDisconnectCountAll{"OnlineDisconnectCountAllSave"};
-inline const Preference<int> OnlineDisconnectLock{"OnlineDisconnectLockSave"};
-inline const Preference<QString> OnlineDisconnectUnLockDate{"OnlineDisconnectUnLockDateSave"};
+inline const BoundedPreference OnlineDisconnectCountAll{"OnlineDisconnectCountAllSave", 0, kCount};
+inline const BoundedPreference OnlineDisconnectLock{"OnlineDisconnectLockSave", 0, kSwitch};
+inline const Preference<QString> OnlineDisconnectUnLockDate{
+    "OnlineDisconnectUnLockDateSave"};  // when the lock ends
 
 // ---- Profile and openings
 
 inline const Preference<QString> OnlineInformation{"OnlineInformationSave"};
-inline const Preference<int> OnlineWaintingLevel{"OnlineWaintingLevelSave", 8};  // of the practice game
-inline const Preference<int> SenkeiIDBest{"SenkeiIDBestSave"};
+inline const BoundedPreference OnlineWaintingLevel{
+    "OnlineWaintingLevelSave", 8, {0, 15}};  // of the practice game
+inline const BoundedPreference SenkeiIDBest{"SenkeiIDBestSave", 0, kCount};
 // Follows SenkeiIDBest; writing does nothing.
 extern const ComputedPreference<int> OnlineTactics;
 // The most used opening by the counts, the earlier row of equals; 0 while none was used.
 int SenkeiBest();
-INDEXED_PREFERENCE(SenkeiCountLoad, SenkeiCountSaveRecord, "SenkeiCountSave", int, int)           // by id
-INDEXED_PREFERENCE(SenkeiWinCountLoad, SenkeiWinCountSaveRecord, "SenkeiWinCountSave", int, int)  // by id
+RANGED_FAMILY(SenkeiCountLoad, SenkeiCountSaveRecord, "SenkeiCountSave", 0, kCount, int, int)  // by id
+RANGED_FAMILY(SenkeiWinCountLoad, SenkeiWinCountSaveRecord, "SenkeiWinCountSave", 0, kCount, int,
+              int)  // by id
 
 // ---- Avatar
 
-inline const Preference<int> OnlineIconSexType{"OnlineIconSexTypeSave", 1};  // 1 male, else female
+inline const BoundedPreference OnlineIconSexType{"OnlineIconSexTypeSave", 1, {0, 2}};  // 1 male, else female
 inline const Preference<QString> OnlineIconMale{"OnlineIconMaleSave"};
 inline const Preference<QString> OnlineIconFemale{"OnlineIconFemaleSave"};
 // The one of the two that the sex type chooses.
 extern const ComputedPreference<QString> OnlineIcon;
-INDEXED_PREFERENCE(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", int, int,
-                   int)  // by category and part number
+RANGED_FAMILY(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", 0, kSwitch, int, int,
+              int)  // by category and part number
 
 // ---- Tags and rankings
 
-inline const Preference<int> TagSaveCount{"TagSaveCountSave"};
-inline const Preference<QString> OnlineTagNewLog{"OnlineTagNewLogSave"};    // ids seen
-inline const Preference<QString> OnlineTagLikeLog{"OnlineTagLikeLogSave"};  // ids liked
-inline const Preference<QString> OnlineTagNGLog{"OnlineTagNGLogSave"};      // ids hidden
-inline const Preference<int> OnlineRankingMonthlyScore{"OnlineRankingMonthlyScoreSave"};
-inline const Preference<int> OnlineRankingDailyScore{"OnlineRankingDailyScoreSave"};
+inline const BoundedPreference TagSaveCount{"TagSaveCountSave", 0, kCount};
+inline const StoredIdList OnlineTagNewLog{"OnlineTagNewLogSave"};    // ids seen
+inline const StoredIdList OnlineTagLikeLog{"OnlineTagLikeLogSave"};  // ids liked
+inline const StoredIdList OnlineTagNGLog{"OnlineTagNGLogSave"};      // ids hidden
+inline const BoundedPreference OnlineRankingMonthlyScore{"OnlineRankingMonthlyScoreSave", 0, kCount};
+inline const BoundedPreference OnlineRankingDailyScore{"OnlineRankingDailyScoreSave", 0, kCount};
 inline const Preference<QString> OnlineRankingMonthlyDateTime{"OnlineRankingMonthlyDateTimeSave"};
 inline const Preference<QString> OnlineRankingDailyDateTime{"OnlineRankingDailyDateTimeSave"};
 
 // ---- Events
 
-INDEXED_PREFERENCE(UserEventRewardLoad, UserEventRewardRecord, "UserEventRewardSave_", int, int,
-                   int)  // by event id and event sub id
+RANGED_FAMILY(UserEventRewardLoad, UserEventRewardRecord, "UserEventRewardSave_", 0, kSwitch, int, int,
+              int)  // by event id and event sub id
 INDEXED_PREFERENCE(NewEventGetLoad, NewEventGetRecord, "NewEventGetSave_", QString, int)     // by event id
 INDEXED_PREFERENCE(NewEventSlotLoad, NewEventSlotRecord, "NewEventSlotSave_", QString, int)  // by event id
-INDEXED_PREFERENCE(UserEventDescriptionShowLoad, UserEventDescriptionShowRecord,
-                   "UserEventDescriptionShowSave_", int, int)  // by event id
+RANGED_FAMILY(UserEventDescriptionShowLoad, UserEventDescriptionShowRecord, "UserEventDescriptionShowSave_",
+              0, kSwitch, int, int)  // by event id
 
 }  // namespace SaveData

@@ -5,20 +5,32 @@ namespace {
 constexpr char GenerateIdKey[] = "BM.User.GenerateId.Key";
 constexpr char kUserNameKey[] = "RankingUserNameSave";
 constexpr char kRoomIdKey[] = "Room.RoomIdSaveKey.";
-
-// By difficulty.
-constexpr std::array kStageClearKeys{"StageClear", "StageClearNormal", "StageClearHard", "StageClearMaster"};
 constexpr std::array kDifficultyWords{"One", "Three", "Five", "Seven"};
 
 bool KnowsDifficulty() {
     return SaveData::NowDifficulty >= SaveData::Easy && SaveData::NowDifficulty <= SaveData::Master;
 }
 
-Preference<int> OfStage(const char* prefix, int stage) {
-    return {prefix + SaveData::DifficultString() + QString::number(stage)};
+using StageFamily = RangedFamily<int, int>;
+// By difficulty.
+const StageFamily kBestScores[] = {{"BestScoreSaveOne", 0, SaveData::kBestTime, OutOfRange::Default},
+                                   {"BestScoreSaveThree", 0, SaveData::kBestTime, OutOfRange::Default},
+                                   {"BestScoreSaveFive", 0, SaveData::kBestTime, OutOfRange::Default},
+                                   {"BestScoreSaveSeven", 0, SaveData::kBestTime, OutOfRange::Default}};
+const StageFamily kAnswerStages[] = {{"AnswerStageSaveOne", 0, SaveData::kSwitch},
+                                     {"AnswerStageSaveThree", 0, SaveData::kSwitch},
+                                     {"AnswerStageSaveFive", 0, SaveData::kSwitch},
+                                     {"AnswerStageSaveSeven", 0, SaveData::kSwitch}};
+// Without a known difficulty the keys lack its word.
+const StageFamily kBestScoreUnknown{"BestScoreSave", 0, SaveData::kBestTime, OutOfRange::Default};
+const StageFamily kAnswerStageUnknown{"AnswerStageSave", 0, SaveData::kSwitch};
+
+RangedPreference<int> BestScore(int stage) {
+    return (KnowsDifficulty() ? kBestScores[SaveData::NowDifficulty] : kBestScoreUnknown).At(stage);
 }
-Preference<int> BestScore(int stage) { return OfStage("BestScoreSave", stage); }
-Preference<int> AnswerStage(int stage) { return OfStage("AnswerStageSave", stage); }
+RangedPreference<int> AnswerStage(int stage) {
+    return (KnowsDifficulty() ? kAnswerStages[SaveData::NowDifficulty] : kAnswerStageUnknown).At(stage);
+}
 
 }  // namespace
 
@@ -35,24 +47,28 @@ void SaveData::RecordRoomdIdSave() {
     Preferences::Flush();
 }
 
-QString SaveData::KeyString() { return kStageClearKeys[KnowsDifficulty() ? NowDifficulty : Easy]; }
+const BoundedPreference& SaveData::StageClearOf(Difficulty difficulty) {
+    static const std::array<const BoundedPreference*, 4> keys{&StageClearEasy, &StageClearNormal,
+                                                              &StageClearHard, &StageClearMaster};
+    return *keys[difficulty >= Easy && difficulty <= Master ? difficulty : Easy];
+}
+
+QString SaveData::KeyString() { return StageClearOf(NowDifficulty).key; }
 QString SaveData::DifficultString() { return KnowsDifficulty() ? kDifficultyWords[NowDifficulty] : ""; }
 
-constexpr ComputedPreference<int> SaveData::StageClear{[] { return Preferences::GetInt(KeyString()); },
+constexpr ComputedPreference<int> SaveData::StageClear{[] { return StageClearOf(NowDifficulty).Get(); },
                                                        [](const int& stage) {
-                                                           if (stage <= Preferences::GetInt(KeyString()))
-                                                               return;
-                                                           Preferences::SetInt(KeyString(), stage);
+                                                           const BoundedPreference& cleared =
+                                                               StageClearOf(NowDifficulty);
+                                                           if (stage <= cleared.Get()) return;
+                                                           cleared.Set(stage);
                                                            Preferences::Flush();
                                                        }};
 
-int SaveData::StarSum(std::span<const int> stagesOf) {
+int SaveData::StarSum() {
     int stars = 0;
-    for (const Difficulty difficulty : {Easy, Normal, Hard, Master}) {
-        const int stages = difficulty < std::ssize(stagesOf) ? stagesOf[difficulty] : 0;
-        stars += std::clamp(Preferences::GetInt(kStageClearKeys[difficulty]), 0, stages) *
-                 DifficultGetStarArray[difficulty];
-    }
+    for (const Difficulty difficulty : {Easy, Normal, Hard, Master})
+        stars += StageClearOf(difficulty).Get() * DifficultGetStarArray[difficulty];
     return stars;
 }
 
@@ -69,7 +85,14 @@ int SaveData::UserKifuCount() {
     return count;
 }
 
-void SaveData::Credit(const Preference<int>& balance, int amount) {
+void SaveData::Credit(const BoundedPreference& balance, int amount) {
     const qint64 total = qint64{balance.Get()} + std::max(amount, 0);
     balance.Set(static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max())));
+}
+
+bool SaveData::Spend(const BoundedPreference& balance, int price) {
+    const int had = balance.Get(), taken = std::max(price, 0);
+    if (had < taken) return false;
+    balance.Set(had - taken);
+    return true;
 }

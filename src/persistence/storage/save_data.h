@@ -5,6 +5,7 @@
 
 #include "persistence/storage/computed_preference.h"
 #include "persistence/storage/online_save_data.h"
+#include "persistence/storage/stored_ranges.h"
 #include "platform/preferences.h"
 
 // The player's settings, progress and belongings. The keys are a stored format, misspellings included. Reads
@@ -17,6 +18,10 @@ inline constexpr int OnlineLocalVersion = 16;
 
 // Set for a run by the server alone, when it marks the user as a developer.
 inline bool DebugMode = false;
+
+// The ranges of the stored numbers that choose a player.
+inline constexpr Range<int> kPlayer{-1, 15};    // a person, or a computer level
+inline constexpr Range<int> kLevelName{0, 16};  // a position in the list of the kinds of player
 
 // ---- Identity
 
@@ -31,10 +36,13 @@ inline const Preference<QString> GenerateIdHistory{"GenerateIdHistorySave"};
 
 // ---- Currencies and items
 
-inline const Preference<int> Sakin{"SakinSave"};  // coins
-inline const Preference<int> Diamond{"DiamondSave"};
-inline const Preference<int> HitHaveKey{"HitHaveSave"};  // undo tickets
-inline const Preference<int> Densho{"DenshoSave", 1};
+// More than anybody holds, and as much as a counter shows.
+inline constexpr Range<int> kBalance{0, 9'999'999};
+
+inline const BoundedPreference Sakin{"SakinSave", 0, kBalance};  // coins
+inline const BoundedPreference Diamond{"DiamondSave", 0, kBalance};
+inline const BoundedPreference HitHaveKey{"HitHaveSave", 0, kBalance};  // undo tickets
+inline const BoundedPreference Densho{"DenshoSave", 1, kBalance};
 
 // The reports of diamond spends that the server has not taken yet, as a JSON array.
 inline const Preference<QString> DiamondUseUnsent{"DiamondUseUnsentSave"};
@@ -44,35 +52,39 @@ inline const Preference<QString> DiamondUseUnsent{"DiamondUseUnsentSave"};
 inline const Preference<QString> PresentClaimNote{"PresentClaimNoteSave"};
 
 // Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
-void Credit(const Preference<int>& balance, int amount);
+void Credit(const BoundedPreference& balance, int amount);
+// Takes a price from a balance, and whether it could. A price below 0 takes nothing, so that a spend never
+// raises a balance.
+bool Spend(const BoundedPreference& balance, int price);
 
 // ---- Settings
 
 inline int SetUpSelection = 1;  // pushed by the server, for the run
-inline const Preference<int> battleTypeOriginal{"battleType"};
-inline const Preference<int> senteTypeOriginal{"senteType"};
+inline const BoundedPreference battleTypeOriginal{"battleType", 0, kSwitch};  // 1 against a person
+inline const BoundedPreference senteTypeOriginal{"senteType", 0, kSwitch};
 // A computer level, or -1 for a second person.
-inline const BoundedPreference cpuLevelOriginal{{"cpuLevel"}, -1, 15};
-inline const Preference<int> SetUpGameMode{"SetUpGameModeSave"};
-inline const Preference<int> TeaiSetting{"TeaiSettingSave"};
-inline const Preference<int> firstPlayerGS{"firstPlayer"};
-inline const Preference<int> laterPlayerGS{"laterPlayer", 1};
-inline const Preference<int> hintAILevelGS{"hintAILevel", 1};
-inline const Preference<int> kentouAILevelGS{"kentouAILevel", 1};
-inline const Preference<int> kaisetsuAILevelGS{"kaisetsuAILevel", 1};
-inline const Preference<int> movesMarkGS{"movesMark", 1};
-inline const Preference<int> notSleepGS{"notSleep", 1};
-inline const Preference<int> outeLinePrintGS{"outeLinePrint", 1};
-inline const Preference<int> goAbleMarkGS{"goAbleMark"};
-inline const Preference<int> soundBGMGS{"soundBGM", 1};
-inline const Preference<int> soundKomaGS{"soundKoma", 1};
-inline const Preference<int> moveSpeedGS{"moveSpeed"};
-inline const Preference<int> situationGageGS{"situationGage", 1};
-inline const Preference<int> BegConf1Target{"BegConf1Save", 2};     // 2 until chosen
-inline const Preference<int> BegConf2MoveArrow{"BegConf2Save", 2};  // 2 until chosen
-inline const Preference<int> BGConf{"BGConfSave", -2};              // -2 until the first-run pages are done
-inline const Preference<int> LanguageKey{"LanguageKeySave", -1};    // -1 follows the device
-inline const Preference<int> KomaLanguageKey{"KomaLanguageKeySave"};
+inline const BoundedPreference cpuLevelOriginal{"cpuLevel", 0, {-1, 15}};
+inline const BoundedPreference SetUpGameMode{"SetUpGameModeSave", 0, kSwitch};
+inline const BoundedPreference TeaiSetting{"TeaiSettingSave", 0, kCount};
+inline const BoundedPreference firstPlayerGS{"firstPlayer", 0, kPlayer};
+inline const BoundedPreference laterPlayerGS{"laterPlayer", 1, kPlayer};
+inline const BoundedPreference hintAILevelGS{"hintAILevel", 1, kLevelName};
+inline const BoundedPreference kentouAILevelGS{"kentouAILevel", 1, kLevelName};
+inline const BoundedPreference kaisetsuAILevelGS{"kaisetsuAILevel", 1, kLevelName};
+inline const BoundedPreference movesMarkGS{"movesMark", 1, kSwitch};
+inline const BoundedPreference notSleepGS{"notSleep", 1, kSwitch};
+inline const BoundedPreference outeLinePrintGS{"outeLinePrint", 1, kSwitch};
+inline const BoundedPreference goAbleMarkGS{"goAbleMark", 0, {0, 2}};  // of three styles
+inline const BoundedPreference soundBGMGS{"soundBGM", 1, kSwitch};
+inline const BoundedPreference soundKomaGS{"soundKoma", 1, kSwitch};
+inline const BoundedPreference moveSpeedGS{"moveSpeed", 0, kSwitch};  // fast or slow
+inline const BoundedPreference situationGageGS{"situationGage", 1, kSwitch};
+inline const BoundedPreference BegConf1Target{"BegConf1Save", 2, {0, 2}};     // 2 until chosen
+inline const BoundedPreference BegConf2MoveArrow{"BegConf2Save", 2, {0, 2}};  // 2 until chosen
+inline const BoundedPreference BGConf{"BGConfSave", -2, {-2, 2}};  // -2 until the first-run pages are done
+// -1 follows the device; a number past the languages is Japanese, as Language reads it.
+inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, {-1, kCount.high}};
+inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, kCount};
 
 // ---- Suspended games
 
@@ -95,35 +107,52 @@ inline constexpr std::array DifficultGetStarArray{1, 1, 1, 1};
 QString KeyString();
 QString DifficultString();
 
-// The highest cleared stage. Only a higher one is written, and that flushes.
+// Each difficulty's number of stages; Master has none.
+inline constexpr std::array StageCounts{2100, 1600, 1400};
+inline constexpr int StageCountOf(Difficulty difficulty) {
+    return difficulty < std::ssize(StageCounts) ? StageCounts[difficulty] : 0;
+}
+// Each difficulty's highest cleared stage, from none to its number of stages.
+inline const BoundedPreference StageClearEasy{"StageClear", 0, {0, StageCountOf(Easy)}};
+inline const BoundedPreference StageClearNormal{"StageClearNormal", 0, {0, StageCountOf(Normal)}};
+inline const BoundedPreference StageClearHard{"StageClearHard", 0, {0, StageCountOf(Hard)}};
+inline const BoundedPreference StageClearMaster{"StageClearMaster", 0, {0, StageCountOf(Master)}};
+const BoundedPreference& StageClearOf(Difficulty difficulty);
+// The highest cleared stage of NowDifficulty. Only a higher one is written, and that flushes.
 extern const ComputedPreference<int> StageClear;
-// Each difficulty's highest cleared stage, at most its number of stages (`stagesOf`; none for a difficulty
-// past its end), times the stars of a stage.
-int StarSum(std::span<const int> stagesOf);
+// Each difficulty's highest cleared stage times the stars of a stage.
+int StarSum();
+
+// Seconds; 0 is none, and so is a time that does not fit a stage button (99:59:59).
+inline constexpr Range<int> kBestTime{0, 99 * 3600 + 59 * 60 + 59};
 
 int BestScoreLoad(int stage);
 void BestScoreRecord(int stage, int seconds);
 int AnswerStageLoad(int stage);
 void AnswerStageRecord(int stage, int shown);
-INDEXED_PREFERENCE(JosekiLearnShownLoad, JosekiLearnShownRecord, "JosekiLearnShownSave", int,
-                   int)  // by lesson
+RANGED_FAMILY(JosekiLearnShownLoad, JosekiLearnShownRecord, "JosekiLearnShownSave", 0, kSwitch, int,
+              int)  // by lesson
 // `day` is year_month_day without leading zeros; an empty result is a day not done.
 inline QString DailyTsumeLoad(const QString& day) { return Preferences::GetString("DailyTsumeSave" + day); }
 inline void DailyTsumeRecord(const QString& day, const QString& value) {
     Preferences::SetString("DailyTsumeSave" + day, value);
 }
 
-inline const Preference<int> RandomBestScore{"RandomBestScoreSave"};
-inline const Preference<int> RankingCheck{"RankingCheckSave"};
-inline const Preference<int> StageSelectTutorial{"StageSelectTutorialF"};
-inline const Preference<int> DailyTsumeSetting{"DailyTsumeSettingSave", -1};  // -1 until chosen
+inline const BoundedPreference RandomBestScore{"RandomBestScoreSave", 0, kCount};
+inline const BoundedPreference RankingCheck{"RankingCheckSave", 0, kSwitch};
+inline const BoundedPreference StageSelectTutorial{"StageSelectTutorialF", 0, kSwitch};
+// The daily run's three difficulties.
+inline constexpr Range<int> kDailyDifficulty{0, 2};
+// One of them, or -1 until chosen; any other number is as unchosen.
+inline const BoundedPreference DailyTsumeSetting{
+    "DailyTsumeSettingSave", -1, {-1, kDailyDifficulty.high}, OutOfRange::Default};
 
 // ---- Game records
 
 inline constexpr int UserKifuMaxFix = 10;     // the slots that every player has
 inline constexpr int KifuExtentionPlus = 10;  // added by a purchase
 inline constexpr int KifuExtentionMax = 90;
-inline const Preference<int> KifuExtention{"KifuExtentionSave"};
+inline const BoundedPreference KifuExtention{"KifuExtentionSave", 0, {0, KifuExtentionMax}};
 int UserKifuMax();
 int UserKifuCount();
 
@@ -138,42 +167,47 @@ inline const Preference<QString> LogDataOriginal{"LogData"};  // the log's older
 // ---- Daily features and notifications
 
 inline constexpr int NoticeReturnTime = 432000;  // seconds away before the come-back notification
+// A date that does not read is no earlier login. One ahead is kept: it is how a test profile is spared the
+// bonus.
 inline const Preference<QString> LoginBonusGetDate{"LoginBonusGetDateSave"};
-inline const Preference<int> ContinuousLogin{"ContinuousLoginSave"};
-inline const Preference<int> ContinuousLoginSub{"ContinuousLoginSubSave"};  // the day of the seven-day cycle
-inline const Preference<int> TotalLogin{"TotalLoginSave"};
-inline const Preference<int> FirstLoginAction{"FirstLoginActionSave"};
-inline const Preference<QString> DivineTime{"DivineTimeSave"};  // of the last fortune
-inline const Preference<int> DivineWatchLimit{"DivineWatchLimitSave"};
-inline const Preference<int> NoticeDivine{"NoticeDivineSave", 1};
-inline const Preference<int> NoticeReturn{"NoticeReturnSave", 1};
-inline const Preference<int> NoticeOnlineRestore{"NoticeOnlineRestoreSave", 1};
+inline const BoundedPreference ContinuousLogin{"ContinuousLoginSave", 0, kCount};
+inline const BoundedPreference ContinuousLoginSub{
+    "ContinuousLoginSubSave", 0, {0, 7}};  // the day of the seven-day cycle
+inline const BoundedPreference TotalLogin{"TotalLoginSave", 0, kCount};
+inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kCount};
+inline const StoredTime DivineTime{"DivineTimeSave"};  // of the last fortune
+inline const BoundedPreference DivineWatchLimit{"DivineWatchLimitSave", 0, kCount};
+inline const BoundedPreference NoticeDivine{"NoticeDivineSave", 1, kSwitch};
+inline const BoundedPreference NoticeReturn{"NoticeReturnSave", 1, kSwitch};
+inline const BoundedPreference NoticeOnlineRestore{"NoticeOnlineRestoreSave", 1, kSwitch};
 
 // ---- Prompts
 
-inline const Preference<int> AppRateFlg{"AppRateFlgSave"};
-inline const Preference<int> AppRateCount{"AppRateCountSave"};
-inline const Preference<int> FirstAppRateFlg{"FirstAppRateFlgSave"};
-inline const Preference<int> SecondAppRateFlg{"SecondAppRateFlgSave"};
-inline const Preference<int> SecondAppRateCount{"SecondAppRateCountSave"};
-inline const Preference<int> TitleAppRateCount{"TitleAppRateCountSave"};
-inline const Preference<int> NewAppRateJudge{"NewAppRateJudgeSave"};
-inline const Preference<int> ResultInterstitialPlayCount{"ResultInterstitialPlayCountSave"};
-inline const Preference<int> OnlineInductionUsedFlg{"OnlineInductionUsedFlgSave"};
+inline const BoundedPreference AppRateFlg{"AppRateFlgSave", 0, kCount};
+inline const BoundedPreference AppRateCount{"AppRateCountSave", 0, kCount};
+inline const BoundedPreference FirstAppRateFlg{"FirstAppRateFlgSave", 0, kCount};
+inline const BoundedPreference SecondAppRateFlg{"SecondAppRateFlgSave", 0, kCount};
+inline const BoundedPreference SecondAppRateCount{"SecondAppRateCountSave", 0, kCount};
+inline const BoundedPreference TitleAppRateCount{"TitleAppRateCountSave", 0, kCount};
+inline const BoundedPreference NewAppRateJudge{"NewAppRateJudgeSave", 0, kSwitch};
+inline const BoundedPreference ResultInterstitialPlayCount{"ResultInterstitialPlayCountSave", 0, kCount};
+inline const BoundedPreference OnlineInductionUsedFlg{"OnlineInductionUsedFlgSave", 0, kSwitch};
 
 // ---- Pushed by the server
 
-inline const Preference<int> PriceHint{"PriceHintSave", 5};
-inline const Preference<int> HintOnePlay{"HintOnePlaySave", -1};  // hints allowed in a game
-inline const Preference<int> SaleHint{"SaleHintSave"};
-inline const Preference<int> OnlineServerVersion{"OnlineServerVersionSave", 1};
-inline const Preference<int> OnlineMaintenance{"OnlineMaintenanceSave"};
-inline const Preference<int> OnlineBannarActive{"OnlineBannarActiveSave", 1};
+// A price below 0 is the default.
+inline const BoundedPreference PriceHint{"PriceHintSave", 5, kCount, OutOfRange::Default};
+inline const BoundedPreference HintOnePlay{
+    "HintOnePlaySave", -1, {-1, kCount.high}};  // hints allowed in a game; -1 any
+inline const BoundedPreference SaleHint{"SaleHintSave", 0, kSwitch};
+inline const BoundedPreference OnlineServerVersion{"OnlineServerVersionSave", 1, kCount};
+inline const BoundedPreference OnlineMaintenance{"OnlineMaintenanceSave", 0, kSwitch};
+inline const BoundedPreference OnlineBannarActive{"OnlineBannarActiveSave", 1, kSwitch};
 
 // ---- Unused, but their keys are taken
 
-inline const Preference<int> DivineCount{"DivineCountSave"};
-INDEXED_PREFERENCE(StarLoad, StarRecord, "StarSave", int, int)                                   // by index
+inline const BoundedPreference DivineCount{"DivineCountSave", 0, kCount};
+RANGED_FAMILY(StarLoad, StarRecord, "StarSave", 0, kCount, int, int)                             // by index
 INDEXED_PREFERENCE(TaikyokuLogLoad, TaikyokuLogRecord, "TaikyokuLogSave", QString, int)          // by index
 INDEXED_PREFERENCE(OldUserKifuSaveLoad, OldUserKifuSaveRecord, "OldUserKifuSave", QString, int)  // by index
 

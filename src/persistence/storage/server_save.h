@@ -1,27 +1,35 @@
 #pragma once
 
 #include "persistence/storage/computed_preference.h"
+#include "persistence/storage/stored_ranges.h"
 #include "platform/preferences.h"
 
 // The switches, limits and texts that the server pushes (GeneralController). The stored ones stay in force
 // from run to run until an answer replaces them. Switches are 1 or 0.
 namespace ServerSave {
 
+using SaveData::kCount;
+using SaveData::kSwitch;
+inline constexpr int kLongestCoolDown = 7 * 24 * 60 * 60;  // seconds
+inline constexpr int kLongestWait = 60 * 60;               // seconds
+
 // ---- Videos
 
-inline const Preference<int> ServerVideoMattaOneGame{"ServerVideoMattaOneGameSave",
-                                                     2};  // undos by video in a game
-inline const Preference<int> ServerVideoMattaOneDay{"ServerVideoMattaOneDaySave", 10};  // left today
-inline const Preference<int> ServerVideoMattaDayLimit{"ServerVideoMattaDayLimitSave", 10};
-inline const Preference<int> ServerDivineCoolTime{"ServerDivineCoolTimeSave", 28800};  // seconds
+inline const BoundedPreference ServerVideoMattaOneGame{"ServerVideoMattaOneGameSave", 2,
+                                                       kCount};  // undos by video in a game
+inline const BoundedPreference ServerVideoMattaOneDay{"ServerVideoMattaOneDaySave", 10,
+                                                      kCount};  // left today
+inline const BoundedPreference ServerVideoMattaDayLimit{"ServerVideoMattaDayLimitSave", 10, kCount};
+inline const BoundedPreference ServerDivineCoolTime{
+    "ServerDivineCoolTimeSave", 28800, {0, kLongestCoolDown}};  // seconds
 
 // ---- Review prompts
 
-inline const Preference<int> TitleRateDialogShowCount{"TitleRateDialogShowCountSave", 3};
-inline const Preference<int> TitleRateDialogActive{"TitleRateDialogActiveSave", 1};
-inline const Preference<int> NewAppRateActive{"NewAppRateActiveSave", 1};
-inline const Preference<int> NewAppRateFlg{"NewAppRateFlgSave"};
-inline const Preference<int> NewAppRateCount{"NewAppRateCountSave"};
+inline const BoundedPreference TitleRateDialogShowCount{"TitleRateDialogShowCountSave", 3, kCount};
+inline const BoundedPreference TitleRateDialogActive{"TitleRateDialogActiveSave", 1, kSwitch};
+inline const BoundedPreference NewAppRateActive{"NewAppRateActiveSave", 1, kSwitch};
+inline const BoundedPreference NewAppRateFlg{"NewAppRateFlgSave", 0, kSwitch};
+inline const BoundedPreference NewAppRateCount{"NewAppRateCountSave", 0, kCount};
 inline const Preference<QString> NewAppRateIntervalList{"NewAppRateIntervalListSave", "2_4_6"};
 
 // For the run only. The plain names are for the prompt after a game, 2 for the one by wins and 4 for the
@@ -36,26 +44,27 @@ inline QString RateDialogTitleUS4, RateDialogMessageUS4, RateDialogRateButtonUS4
 
 // ---- The title and its exit dialog's link button
 
-inline const Preference<int> TitleGameButtonType{"TitleGameButtonTypeSave", 1};  // 1 opens the lobby
-inline const Preference<int> RankingUseSetting{"RankingUseSettingSave"};
-inline const Preference<int> RankingSendSetting{"RankingSendSettingSave"};
-inline const Preference<int> UserEventHistoryLog{"UserEventHistoryLogSave", 1};
-inline const Preference<int> SocialManagerActive{"SocialManagerActiveSave"};
-inline const Preference<int> ServerUrlButtonUse2{"ServerUrlButtonUse2Save"};
+inline const BoundedPreference TitleGameButtonType{
+    "TitleGameButtonTypeSave", 1, {0, 2}};  // 1 opens the lobby
+inline const BoundedPreference RankingUseSetting{"RankingUseSettingSave", 0, kSwitch};
+inline const BoundedPreference RankingSendSetting{"RankingSendSettingSave", 0, kSwitch};
+inline const BoundedPreference UserEventHistoryLog{"UserEventHistoryLogSave", 1, kSwitch};
+inline const BoundedPreference SocialManagerActive{"SocialManagerActiveSave", 0, kSwitch};
+inline const BoundedPreference ServerUrlButtonUse2{"ServerUrlButtonUse2Save", 0, kSwitch};
 inline const Preference<QString> ServerButtonTitleString2{"ServerButtonTitleString2Save"};
 inline const Preference<QString> ServerButtonTitleStringEN2{"ServerButtonTitleStringEN2Save"};
 inline const Preference<QString> ServerButtonUrlString2{"ServerButtonUrlString2Save"};
 
 // ---- Games
 
-inline const Preference<int> DoubleHandtFix{"DoubleHandtFixSave", 1};
-inline const Preference<int> OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1};
-inline const Preference<int> OnlineMatchingForceEscapeTime{"OnlineMatchingForceEscapeTimeSave",
-                                                           60};  // seconds
-inline const Preference<int> OnlineStatusButton{"OnlineStatusButtonSave", 1};
-inline const Preference<int> DenshoEnableTurn{"DenshoEnableTurnSave", 9};
-inline const Preference<int> DenshoSituationUse{"DenshoSituationUseSave"};
-inline const Preference<int> KestrelWaitFrameCount{"KestrelWaitFrameCountSave"};
+inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kSwitch};
+inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1, kSwitch};
+inline const BoundedPreference OnlineMatchingForceEscapeTime{
+    "OnlineMatchingForceEscapeTimeSave", 60, {0, kLongestWait}};  // seconds
+inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1, kSwitch};
+inline const BoundedPreference DenshoEnableTurn{"DenshoEnableTurnSave", 9, {0, 1000}};
+inline const BoundedPreference DenshoSituationUse{"DenshoSituationUseSave", 0, kSwitch};
+inline const BoundedPreference KestrelWaitFrameCount{"KestrelWaitFrameCountSave", 0, {0, 600}};
 
 // Lives in memory and meets the store only through these two.
 inline int OnlineForceReconnectUse = 1;
@@ -64,24 +73,25 @@ void RecordOnlineForceReconnectUseSave();  // flushes
 
 // ---- Tags
 
-inline const Preference<int> OnlineTagUse{"OnlineTagUseSave", 1};
+inline const BoundedPreference OnlineTagUse{"OnlineTagUseSave", 1, kSwitch};
 inline const Preference<QString> OnlineTagEnableVersion{"OnlineTagEnableVersionSave", "5.1.17"};
-inline const Preference<int> OnlineTagLikeGetNum{"OnlineTagLikeGetNumSave", 1};  // coins for a like
+inline const BoundedPreference OnlineTagLikeGetNum{"OnlineTagLikeGetNumSave", 1, kCount};  // coins for a like
 // Whether they are switched on, and this version of the game is new enough for them.
 bool IsOnlineTagUse();
 
 // ---- Stored, but read by no screen
 
-inline const Preference<int> DoublePointSend{"DoublePointSendSave"};
-inline const Preference<int> DoublePointLimit{"DoublePointLimitSave"};
+inline const BoundedPreference DoublePointSend{"DoublePointSendSave", 0, kSwitch};
+inline const BoundedPreference DoublePointLimit{"DoublePointLimitSave", 0, kCount};
 inline const Preference<QString> DoublePointTime{"DoublePointTimeSave", "0.1"};
-inline const Preference<int> MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20};
-inline const Preference<int> MatchingNewSystem{"MatchingNewSystemSave"};
-inline const Preference<int> OnlineMatchingRevUse{"OnlineMatchingRevUseSave", 1};
-inline const Preference<int> OnlineMatchingRateSelectUse{"OnlineMatchingRateSelectUseSave", 1};
-inline const Preference<int> OnlineMatchingRateSelectDiff{"OnlineMatchingRateSelectDiffSave", 600};
-inline const Preference<int> OnlineMatchingRateSelectLastUser{"OnlineMatchingRateSelectLastUserSave", 1};
-inline const Preference<int> MopubInterstitialPercent{"MopubInterstitialPercentSave", 30};
+inline const BoundedPreference MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20, {0, kLongestWait}};
+inline const BoundedPreference MatchingNewSystem{"MatchingNewSystemSave", 0, kSwitch};
+inline const BoundedPreference OnlineMatchingRevUse{"OnlineMatchingRevUseSave", 1, kSwitch};
+inline const BoundedPreference OnlineMatchingRateSelectUse{"OnlineMatchingRateSelectUseSave", 1, kSwitch};
+inline const BoundedPreference OnlineMatchingRateSelectDiff{"OnlineMatchingRateSelectDiffSave", 600, kCount};
+inline const BoundedPreference OnlineMatchingRateSelectLastUser{"OnlineMatchingRateSelectLastUserSave", 1,
+                                                                kSwitch};
+inline const BoundedPreference MopubInterstitialPercent{"MopubInterstitialPercentSave", 30, {0, 100}};
 float GetDoublePointTime();
 
 // Writing takes a percentage and stores 1 with that chance, else 0.

@@ -37,7 +37,7 @@ OnlineDto Online::UserInit() {
             .rank = SaveData::OnlineRank.Get(),
             .rate = SaveData::OnlineRate.Get(),
             .count_all = SaveData::OnlineCountAll.Get(),
-            .count_win = SaveData::OnlineCountWin.Get(),
+            .count_win = SaveData::OnlineWins(),
             .win_consective = SaveData::OnlineWinConsective.Get(),
             .tactics = SaveData::SenkeiBest(),
             .log_battle = SaveData::OnlineBattleLog.Get(),

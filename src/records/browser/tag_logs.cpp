@@ -6,14 +6,8 @@
 
 namespace {
 
-constexpr char kSeparator = '_';
-
-bool IsListed(const Preference<QString>& log, int id) {
-    return std::ranges::any_of(log.Get().split(kSeparator, Qt::SkipEmptyParts),
-                               [id](const QString& piece) { return piece.toInt() == id; });
-}
-
-void Append(const Preference<QString>& log, int id) { log.Set(log.Get() + QString::number(id) + kSeparator); }
+bool IsListed(const StoredIdList& log, int id) { return log.Contains(id); }
+void Append(const StoredIdList& log, int id) { log.Append(id); }
 
 }  // namespace
 

@@ -37,7 +37,7 @@ void KifuDetail::SetInfo(const OnlineRecordDto& game) {
     SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
     SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
                                         won ? game.name : game.name_enemy));
-    SetPlayCount(QString::number(game.play_count) + kMoves.Now());
+    SetPlayCount(QString::number(std::max(game.play_count, 0)) + kMoves.Now());
     SetPlayTime(DurationText(game.play_time));
     SetSenpou(LastOpenings(game.senkei_id, false));
     SetKakoi(LastOpenings(game.senkei_id, true));

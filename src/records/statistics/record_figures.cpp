@@ -102,8 +102,8 @@ QString RecordFigures::ShareText(qint64 part, qint64 whole) {
 QStringList RecordFigures::OnlineOverview() {
     using namespace SaveData;
     return {CountText(OnlineCountAll.Get()),
-            CountText(OnlineCountWin.Get()),
-            ShareText(OnlineCountWin.Get(), OnlineCountAll.Get()),
+            CountText(OnlineWins()),
+            ShareText(OnlineWins(), OnlineCountAll.Get()),
             CountText(OnlineBestWinConsective.Get()),
             QString::number(OnlineRate.Get()),
             QString::number(OnlineBestRate.Get()),

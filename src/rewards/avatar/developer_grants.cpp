@@ -9,7 +9,7 @@ namespace {
 constexpr int kDiamondGrant = 100;
 constexpr int kCoinGrant = 3;
 
-void Grant(const Preference<int>& balance, int amount) {
+void Grant(const BoundedPreference& balance, int amount) {
     SaveData::Credit(balance, amount);
     SoundManager::PlaySE(SoundName::SE_Item_Get);
 }

@@ -22,7 +22,7 @@ bool Purchase(const Wardrobe::Parts& parts, BM::GameHistory::AvatarBuy report) {
     report.gold_have = SaveData::Diamond.Get();
     if (report.gold_have < report.price) return false;
     for (const AvatarMaster* part : parts) Wardrobe::Grant(*part);
-    SaveData::Diamond.Set(report.gold_have - report.price);
+    SaveData::Spend(SaveData::Diamond, report.price);
     Preferences::Flush();
     if (!SaveData::DebugMode) BM::GameHistory::InsertAvatarBuy(report);
     SoundManager::PlaySE(SoundName::SE_Item_Get);

@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/l10n/time_text.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -41,12 +42,12 @@ void DivineManager::Step(float /*frameTime*/) {
 }
 
 void DivineManager::RouletVideoTimerCheck() {
-    const DateTime lastDraw = DateTime::TryParse(SaveData::DivineTime.Get()).value_or(DateTime());
+    const DateTime now = LoginTimer::NowDateTime();
+    const DateTime lastDraw = SaveData::DivineTime.Read(now).value_or(DateTime());
     const double coolDown = double(ServerSave::ServerDivineCoolTime.Get()) - videoTimeCorrect;
-    const TimeSpan left = lastDraw.AddSeconds(coolDown) - LoginTimer::NowDateTime();
+    const TimeSpan left = lastDraw.AddSeconds(coolDown) - now;
     SetIsDraw(left < TimeSpan());
-    SetStatusText(IsDraw() ? Localization::GetText("695")
-                           : (DateTime() + left).ToString(left.TotalHours() >= 1 ? "HH:mm:ss" : "mm:ss"));
+    SetStatusText(IsDraw() ? Localization::GetText("695") : TimeText::Countdown(left.TotalSeconds()));
 }
 
 void DivineManager::DirectDivineButton() {

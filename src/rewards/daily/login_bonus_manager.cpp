@@ -68,11 +68,13 @@ void LoginBonusManager::Login(DateTime today) {
     loginBonusDialog->SetActive(false);
     const std::optional<DateTime> last = LastBonusDate();
     if (!last) {
-        // Nothing is given on a date that may be tomorrow's: the player keeps what they have, and no more.
-        Log::Error("The date of the last login bonus cannot be read: " + SaveData::LoginBonusGetDate.Get());
-        return;
+        // As if there had been no earlier login: the cycle starts again, and the date is written anew.
+        Log::Error("The date of the last login bonus cannot be read, so the cycle starts again: " +
+                   SaveData::LoginBonusGetDate.Get());
+        SaveData::ContinuousLoginSub.Set(0);
+        SaveData::ContinuousLogin.Set(0);
     }
-    if (today.Date() > *last) GiveBonus(today.Date());
+    if (!last || today.Date() > *last) GiveBonus(today.Date());
     for (int day = 1; day <= kCycleDays; ++day) {
         bonusCoin[day - 1]->SetDayMark(day < CycleDay() ? LoginBonusIcon::Passed : LoginBonusIcon::Coming);
     }

@@ -38,14 +38,17 @@ void DenshoShopManager::Buy(int bpId) {
 
 void DenshoShopManager::ConfirmButton() {
     const int price = PriceArray[billingProductId], count = GetArray[billingProductId];
-    const int rest = SaveData::Diamond.Get() - price;
-    if (rest < 0) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
+    bool paid = false;
     Preferences::Commit([&] {
+        paid = SaveData::Spend(SaveData::Diamond, price);
+        if (!paid) return;
         SaveData::Credit(SaveData::Densho, count);
-        SaveData::Diamond.Set(rest);
-        BM::GameHistory::KeepDiamondUse(
-            {.type_id = kDenshoUse, .use_num = price, .rest_num = rest, .play_level = count});
+        BM::GameHistory::KeepDiamondUse({.type_id = kDenshoUse,
+                                         .use_num = price,
+                                         .rest_num = SaveData::Diamond.Get(),
+                                         .play_level = count});
     });
+    if (!paid) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     success->SetActive(true);
     BM::GameHistory::SendKeptDiamondUses();

@@ -8,7 +8,7 @@
 namespace {
 
 struct Currency {
-    const Preference<int>* balance;
+    const BoundedPreference* balance;
     const char* sprite;
     Trilingual name;
 };

@@ -19,6 +19,8 @@ QString VersionText(int version) { return "Ver " + QString::number(version); }
 }  // namespace
 
 void SaveDataReception::Reset() {
+    // Each opening starts empty: an ID is not this device's to offer, and a password is never kept.
+    idInput->SetText("");
     passInput->SetText("");
     message->Hide();
     SetVerText(VersionText(SaveData::SaveDataVer));

@@ -6,7 +6,7 @@
 #include "rewards/avatar/avatar_manager.h"
 
 void MyPageManager::Initialize() {
-    const int games = SaveData::OnlineCountAll.Get(), wins = SaveData::OnlineCountWin.Get();
+    const int games = SaveData::OnlineCountAll.Get(), wins = SaveData::OnlineWins();
     userNameText->SetText(SaveData::UserName.Get());
     userRankText->SetText(PlayerProfile::RankText(SaveData::OnlineRank.Get()));
     userRateText->SetText(PlayerProfile::RateText(SaveData::OnlineRate.Get()));

@@ -81,7 +81,7 @@ SceneObject {
             Section {
                 title: qsTrId("settings.strength")
                 LevelRow { id: hintLevel; dropdown.objectName: "hintLevel"; text: qsTrId("settings.hint"); dropdown.onChosen: manager.HintAILevelChenge() }
-                LevelRow { id: analysisLevel; text: qsTrId("settings.analysis"); dropdown.onChosen: manager.KentouAILevelChenge() }
+                LevelRow { id: analysisLevel; dropdown.objectName: "analysisLevel"; text: qsTrId("settings.analysis"); dropdown.onChosen: manager.KentouAILevelChenge() }
                 LevelRow { id: commentaryLevel; text: qsTrId("settings.commentary"); dropdown.onChosen: manager.KaisetsuAILevelChenge() }
             }
             Section {

@@ -17,7 +17,7 @@ namespace BM::Ad {
 namespace {
 
 const Preference<QString> LastData{"AdManager.LastData"};
-const Preference<bool> AdvertisingIdAccepted{"BM.User.InsertAdvertisingId"};
+const Preference<bool> AdvertisingIdAccepted = DeclaredSwitch("BM.User.InsertAdvertisingId");
 
 bool HasRows(const std::optional<AdJson>& table) { return table && !table->adList.isEmpty(); }
 

@@ -61,7 +61,10 @@ QString Address(const QString& hitType, const Pairs& tail) {
 void Send(const QString& hitType, const Pairs& tail, const Pairs& inputs) {
     const QString url = Address(hitType, tail);
     Http::Get(url, [url, inputs](const Http::Response& response) {
-        const Pairs outcome{{"url", url}, {"response", QString::fromUtf8(response.body)}};
+        // The reply is a picture, whose bytes say nothing in a log.
+        const Pairs outcome{{"url", url},
+                            {"status", QString::number(response.status)},
+                            {"length", QString::number(response.body.size())}};
         if (response.error.isEmpty()) return Log::Info(Joint(outcome + inputs));
         Log::Error(Joint(outcome + Pairs{{"error", response.error}} + inputs));
     });

@@ -9,7 +9,7 @@
 namespace BM::InstallReferrer {
 namespace {
 
-const Preference<bool> IsRegistered{"Rk4wY8cTn1ZbH6sVd3MxQ9eLf2GjA7pU"};
+const Preference<bool> IsRegistered = DeclaredSwitch("Rk4wY8cTn1ZbH6sVd3MxQ9eLf2GjA7pU");
 const Preference<QString> Referrer{"m2XgD7vKq5NaW0tCy8BhS4rJz1FeP6uL"};
 // 64-bit times, as decimal text.
 const Preference<QString> Click{"Z9eUo3HbL6yRk1TwC5nVg8DsM0aXf4Qj"};

@@ -24,10 +24,10 @@ struct NotificationMaster {
 
 // The seconds until the next fortune, by the server's clock; 0 when there is nothing to wait for.
 int GetTime1() {
-    const std::optional<DateTime> lastDraw = DateTime::TryParse(SaveData::DivineTime.Get());
+    const DateTime now = LoginTimer::NowDateTime();
+    const std::optional<DateTime> lastDraw = SaveData::DivineTime.Read(now);
     if (!lastDraw) return 0;
-    const TimeSpan wait =
-        lastDraw->AddSeconds(ServerSave::ServerDivineCoolTime.Get()) - LoginTimer::NowDateTime();
+    const TimeSpan wait = lastDraw->AddSeconds(ServerSave::ServerDivineCoolTime.Get()) - now;
     return static_cast<int>(std::clamp<double>(wait.TotalSeconds(), 0, std::numeric_limits<int>::max()));
 }
 

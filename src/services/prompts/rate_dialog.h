@@ -41,7 +41,7 @@ public:
     Q_INVOKABLE void RateNeutral();
 
 protected:
-    RateDialog(const Preference<int>& counter, const ServerTexts& server)
+    RateDialog(const BoundedPreference& counter, const ServerTexts& server)
         : counter(counter), server(server) {}
 
     // Counts one more, and opens the prompt when it is due.
@@ -49,7 +49,7 @@ protected:
     void NoteRating() override;
 
 private:
-    const Preference<int>& counter;
+    const BoundedPreference& counter;
     ServerTexts server;
 };
 

@@ -50,7 +50,7 @@ PurchaseShopManager {
     MessageDialog {
         id: notAddedPanel
         objectName: "notAdded"
-        title: qsTrId("shop.failure")
+        title: qsTrId("shop.success")
         text: qsTrId("shop.notAddedText")
         BalanceRow {}
     }

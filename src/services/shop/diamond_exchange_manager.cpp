@@ -56,7 +56,7 @@ void DiamondExchangeManager::DiamondExchange() {
     Preferences::Commit([&] {
         use = Deliver();
         if (!use) return;
-        SaveData::Diamond.Set(SaveData::Diamond.Get() - price);
+        SaveData::Spend(SaveData::Diamond, price);
         BM::GameHistory::KeepDiamondUse(Report(kReportTypeIds[exchangeType], price, *use));
     });
     if (!use) return;

@@ -21,7 +21,7 @@ void SakinExchangeManager::TextSet() {
 void SakinExchangeManager::Exchange() {
     TextSet();
     if (getNum <= 0) return;
-    SaveData::Sakin.Set(SaveData::Sakin.Get() - useNum);
+    if (!SaveData::Spend(SaveData::Sakin, useNum)) return;
     SaveData::Credit(SaveData::Diamond, getNum);
     Preferences::Flush();
     SoundManager::PlaySE(SoundName::SE_Item_Get);

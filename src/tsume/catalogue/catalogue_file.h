@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/storage/save_data.h"
 #include "tsume/catalogue/tumeshogi_data.h"
 
 // The format of assets/tsume/catalogue.tsv: a header line, then the stages of Easy, Normal and Hard in order.
 namespace CatalogueFile {
 
 inline constexpr int kCategoryCount = 11;
-inline constexpr std::array kStageCounts{2100, 1600, 1400};
+inline constexpr const auto& kStageCounts = SaveData::StageCounts;
 
 constexpr int MateLengthOf(int difficulty) { return 2 * difficulty + 1; }
 

@@ -1,5 +1,7 @@
 #include "tsume/daily/daily_record.h"
 
+#include <cmath>
+
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
 
@@ -18,8 +20,12 @@ std::optional<DailyRecord> DailyRecord::Load(DateTime day) {
     const QStringList fields = SaveData::DailyTsumeLoad(KeyOf(day)).split('_');
     bool hasDifficulty = false, hasSeconds = false;
     const DailyRecord record{fields[0].toInt(&hasDifficulty), fields.value(1).toFloat(&hasSeconds)};
+    const Range<int> difficulties = SaveData::kDailyDifficulty;
+    hasDifficulty &= record.difficulty >= difficulties.low && record.difficulty <= difficulties.high;
+    hasSeconds &= std::isfinite(record.seconds) && record.seconds >= 0;
     if (hasDifficulty && hasSeconds) return record;
-    Log::Error("Error");
+    Log::Error("The daily record of " + KeyOf(day) +
+               " does not read: " + SaveData::DailyTsumeLoad(KeyOf(day)));
     return std::nullopt;
 }
 

@@ -58,7 +58,7 @@ void StageSelectManager::SetDifficultyInForce(int dif) {
     SetDifficultNumText("x " + QString::number(SaveData::DifficultGetStarArray[Difficulty()]));
     SetHasStages(StageCount() > 0);
 
-    const int stars = SaveData::StarSum(CatalogueFile::kStageCounts);
+    const int stars = SaveData::StarSum();
     SetStarSum(stars);
     SetHighestReleased((stars >= NormalReleaseStarNum) + (stars >= HardReleaseStarNum) +
                        (stars >= MasterReleaseStarNum));

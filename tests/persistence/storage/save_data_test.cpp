@@ -33,15 +33,25 @@ TEST(SaveData, StagesOnlyRiseAndAddUpToStars) {
     const TestProfile profile;
     StageClear.Set(7);
     StageClear.Set(5);
-    NowDifficulty = Master;
+    NowDifficulty = Normal;
+    StageClear.Set(2);
+    NowDifficulty = Master;  // which has no stages
     StageClear.Set(2);
     NowDifficulty = Easy;
     EXPECT_EQ(StageClear.Get(), 7);
-    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 9);
-    // A damaged count goes no further than the stages there are.
-    StageClear.Set(99999);
-    EXPECT_EQ(StarSum(std::array{10, 10, 10, 10}), 12);
-    EXPECT_EQ(StarSum(std::array{10, 10, 10}), 10);
+    EXPECT_EQ(StarSum(), 9);
+}
+
+TEST(SaveData, AClearedStageReadsFromNoneToTheStagesThereAre) {
+    const TestProfile profile;
+    Preferences::SetInt("StageClear", 99999);
+    Preferences::SetInt("StageClearNormal", -5);
+    EXPECT_EQ(StarSum(), StageCounts[Easy]);
+    NowDifficulty = Normal;
+    EXPECT_EQ(StageClear.Get(), 0);
+    StageClear.Set(1);  // a damaged count no longer stands above every stage
+    EXPECT_EQ(StageClear.Get(), 1);
+    NowDifficulty = Easy;
 }
 
 TEST(SaveData, CountsOnlyTheFilledSlotsThatThePlayerOwns) {

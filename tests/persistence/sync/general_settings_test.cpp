@@ -114,6 +114,28 @@ TEST_F(GeneralSettings, OnlyANewLimitRefillsTodaysVideos) {
     EXPECT_EQ(ServerVideoMattaOneDay.Get(), 12);
 }
 
+// A damaged row of the server's table keeps the default of each number that lies outside its range, and
+// says so in one line for each.
+TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
+    server.Sql().Run("UPDATE general_settings SET int1 = -20, int2 = -9 WHERE id = 6");
+    server.Sql().Run("UPDATE general_settings SET int1 = -1, int2 = -5, int3 = 2147483647 WHERE id = 5");
+    server.Sql().Run("UPDATE general_settings SET int3 = -1 WHERE id = 17");
+    server.Sql().Run("UPDATE general_settings SET int2 = -3, int3 = 99999 WHERE id = 29");
+    const LogRecorder log;
+    Fetch();
+    struct Case {
+        int read, expected;
+    };
+    for (const auto& [read, expected] :
+         {Case{SaveData::PriceHint.Get(), 5}, Case{SaveData::HintOnePlay.Get(), -1},
+          Case{ServerVideoMattaOneGame.Get(), 2}, Case{ServerVideoMattaDayLimit.Get(), 10},
+          Case{ServerDivineCoolTime.Get(), 28800}, Case{OnlineMatchingForceEscapeTime.Get(), 60},
+          Case{int(OnlineGameParameter::FRMoveTe), 3}, Case{int(OnlineGameParameter::FRCheckAlive), 10}}) {
+        EXPECT_EQ(read, expected);
+    }
+    EXPECT_EQ(log.errors.filter("the defaults are kept").size(), 5) << log.errors.join('\n').toStdString();
+}
+
 TEST_F(GeneralSettings, MessagesGoOutInTheOrderOfTheLanguages) {
     QStringList told;
     QObject::connect(&events, &SyncEvents::noticeReceived, &listener,

@@ -42,12 +42,22 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
 
 TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
     const TestProfile profile;
-    const QStringList unreadable{"{broken", "[]", R"({"kifu":""})", R"({"kifu":"7775FU"})",
-                                 R"({"kifu":"7776FU","level":"3"})"};
+    const QStringList unreadable{"{broken", "[]", R"({"kifu":""})", R"({"kifu":"7775FU"})"};
     for (int slot = 1; slot <= unreadable.size(); ++slot) {
         SaveData::UserKifuRecord(slot, unreadable[slot - 1]);
         EXPECT_FALSE(SavedGames::KifuLoad(slot)) << slot;
     }
+    // A member that does not read takes its default, and counts read as none and up, as long as the moves
+    // read; the slot stays as it was stored.
+    const QString damaged = R"({"kifu":"7776FU","level":"3","count":-5,"time":null,"order":1})";
+    SaveData::UserKifuRecord(5, damaged);
+    const auto whole = SavedGames::KifuLoad(5);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->level, 0);
+    EXPECT_EQ(whole->count, 0);
+    EXPECT_EQ(whole->order, 1);
+    EXPECT_EQ(whole->kifu.size(), 1);
+    EXPECT_EQ(SaveData::UserKifuLoad(5), damaged);
     // A handicap that the table does not know opens as an even game, and its slot stays as it was stored.
     for (const int teai : {12, 99, -1}) {
         const QString stored = QString(R"({"kifu":"7776FU","teai":%1})").arg(teai);

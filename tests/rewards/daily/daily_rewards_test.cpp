@@ -45,21 +45,23 @@ TEST(LoginBonus, FollowsItsCycleByTheServersDays) {
     ReopenTitle(player);
     EXPECT_EQ(SaveData::TotalLogin.Get(), 9);
 
-    // A date of the last bonus that cannot be read gives nothing and changes nothing.
+    // A date of the last bonus that cannot be read counts as no earlier login: the cycle starts again, and
+    // the date is written anew.
     server.Start();
-    const auto before = CoinsAndDiamonds();
     SaveData::LoginBonusGetDate.Set("rubbish");
     ReopenTitle(player);
-    EXPECT_FALSE(player.Sees("loginBonus"));
-    EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(), CoinsAndDiamonds()),
-              std::tuple(9, 9, before));
-    EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), "rubbish");
+    EXPECT_TRUE(player.Sees("loginBonus"));
+    EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(),
+                         SaveData::ContinuousLoginSub.Get()),
+              std::tuple(10, 1, 1));
+    EXPECT_EQ(DateTime::TryParse(SaveData::LoginBonusGetDate.Get()), server.now.Date());
+    player.Tap("loginBonus/ok");
 
     SaveData::LoginBonusGetDate.Set(server.now.AddDays(-1).ToString());
     SaveData::ContinuousLoginSub.Set(-40);
     ReopenTitle(player);
     EXPECT_EQ(SaveData::ContinuousLoginSub.Get(), 1);
-    EXPECT_EQ(SaveData::TotalLogin.Get(), 10);
+    EXPECT_EQ(SaveData::TotalLogin.Get(), 11);
 }
 
 // The parameter is the notice that an earlier run dismissed for good, if any.
@@ -216,6 +218,28 @@ TEST(Fortune, AFinishedDrawStartsTheCoolDownAndAVideoRepeatsItsPrize) {
     EXPECT_EQ(CoinsAndDiamonds(), std::pair(2 * coins, 2 * diamonds));
     EXPECT_EQ(SaveData::DivineTime.Get(), drawnAt);
 }
+
+using FortuneLook = LanguageTest;
+
+// A draw stored years ahead is taken as one drawn now: the slips wait no longer than the cool-down, and a
+// wait of days shows them.
+TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
+    TestServer server;
+    server.Sql().Run("UPDATE general_settings SET int3 = 180000 WHERE id = 5");
+    Player player({.locale = GetParam(), .scene = "Title", .prepare = [] {
+                       SaveData::DivineTime.Set(DateTime(2030, 1, 1, 7, 54, 4).ToString());
+                   }});
+    player.Wait(1);
+    player.Tap("fortuneButton");
+    player.Wait(0.5);
+    const QString status = player.TextOf("fortune/status");
+    EXPECT_TRUE(status.endsWith("02:00:00") || status.endsWith("01:59:59")) << status.toStdString();
+    EXPECT_TRUE(status.startsWith("2")) << status.toStdString();
+    player.Screenshot("future");
+    EXPECT_LE(DateTime::TryParse(SaveData::DivineTime.Get()), Clock::Now());
+}
+
+IN_EVERY_LANGUAGE(FortuneLook);
 
 using RewardsLook = LanguageTest;
 

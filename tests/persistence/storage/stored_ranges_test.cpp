@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+
+TEST(StoredRanges, ANumberOutsideItsRangeReadsAsTheNearestEndOrTheDefault) {
+    const TestProfile profile;
+    const BoundedPreference nearest{"Nearest", 3, {0, 10}};
+    const BoundedPreference fallback{"Fallback", 3, {0, 10}, OutOfRange::Default};
+    struct Case {
+        int stored, nearest, fallback;
+    };
+    for (const Case& c : {Case{5, 5, 5}, Case{0, 0, 0}, Case{10, 10, 10}, Case{-1, 0, 3}, Case{11, 10, 3},
+                          Case{kLowest, 0, 3}, Case{kHighest, 10, 3}}) {
+        Preferences::SetInt("Nearest", c.stored);
+        Preferences::SetInt("Fallback", c.stored);
+        EXPECT_EQ(nearest.Get(), c.nearest) << c.stored;
+        EXPECT_EQ(fallback.Get(), c.fallback) << c.stored;
+    }
+    // What is written is what reads back.
+    nearest.Set(-7);
+    EXPECT_EQ(Preferences::GetInt("Nearest"), 0);
+}
+
+TEST(StoredRanges, AFloatThatIsNoFiniteNumberReadsAsTheDefault) {
+    const RangedPreference<float> seconds{"Seconds", 2, {0, std::numeric_limits<float>::max()}};
+    for (const float stored :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(seconds.Read(stored), 2.0f) << stored;
+    }
+    EXPECT_EQ(seconds.Read(1.5f), 1.5f);
+}
+
+TEST(StoredRanges, ATimeAheadReadsAsNowAndOneThatDoesNotReadIsNone) {
+    const TestProfile profile;
+    const StoredTime last{"LastTime"};
+    const DateTime now(2026, 3, 1, 12);
+    last.Set(DateTime(2036, 3, 1).ToString());
+    EXPECT_EQ(last.Read(now), now);
+    // From then on the wait counts from that moment.
+    EXPECT_EQ(last.Read(now.AddDays(1)), now);
+    last.Set(DateTime(2026, 2, 28).ToString());
+    EXPECT_EQ(last.Read(now), DateTime(2026, 2, 28));
+    last.Set("soon");
+    EXPECT_EQ(last.Read(now), std::nullopt);
+}
+
+TEST(StoredRanges, AnIdListDropsThePiecesThatDoNotReadOnceAndForAll) {
+    const TestProfile profile;
+    const StoredIdList hidden{"Hidden"};
+    hidden.Set("12_x7_-3_40_");
+    const LogRecorder log;
+    EXPECT_EQ(hidden.Get(), "12_40_");
+    EXPECT_EQ(hidden.Get(), "12_40_");
+    EXPECT_EQ(log.errors.filter("no ids").size(), 1);
+    hidden.Append(5);
+    EXPECT_EQ(hidden.Ids(), (QList<int>{12, 40, 5}));
+    EXPECT_TRUE(hidden.Contains(40));
+}
+
+TEST(StoredRanges, ASpendNeverRaisesABalanceAndACreditNeverLowersOne) {
+    const TestProfile profile;
+    struct Case {
+        int had, amount, afterSpend, afterCredit;
+        bool spent;
+    };
+    const int most = SaveData::kBalance.high;
+    for (const Case& c :
+         {Case{170, 20, 150, 190, true}, Case{170, -20, 170, 170, true}, Case{10, 20, 10, 30, false},
+          Case{5, kHighest, 5, most, false}, Case{most, kLowest, most, most, true}}) {
+        SaveData::Diamond.Set(c.had);
+        EXPECT_EQ(SaveData::Spend(SaveData::Diamond, c.amount), c.spent) << c.had << " " << c.amount;
+        EXPECT_EQ(SaveData::Diamond.Get(), c.afterSpend) << c.had << " " << c.amount;
+        SaveData::Diamond.Set(c.had);
+        SaveData::Credit(SaveData::Diamond, c.amount);
+        EXPECT_EQ(SaveData::Diamond.Get(), c.afterCredit) << c.had << " " << c.amount;
+    }
+}
+
+// The keys that this table names were found damaged; each reads within its rule.
+TEST(StoredRanges, TheDamagedValuesThatWereFoundReadWithinTheirRules) {
+    const TestProfile profile;
+    using namespace SaveData;
+    struct Case {
+        QString key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"PriceHintSave", -20, [] { return PriceHint.Get(); }, 5},
+        {"KifuExtentionSave", -30, [] { return UserKifuMax(); }, UserKifuMaxFix},
+        {"DailyTsumeSettingSave", 3, [] { return DailyTsumeSetting.Get(); }, -1},
+        {"BestScoreSaveOne4", kHighest, [] { return BestScoreLoad(4); }, 0},
+        {"BestScoreSaveOne4", -7, [] { return BestScoreLoad(4); }, 0},
+        {"OnlineHishaSuziSave3", -50, [] { return OnlineHishaSuziLoad(3); }, 0},
+        {"hintAILevel", 99, [] { return hintAILevelGS.Get(); }, kLevelName.high},
+        {"kentouAILevel", -5, [] { return kentouAILevelGS.Get(); }, 0},
+        {"moveSpeed", 5, [] { return moveSpeedGS.Get(); }, 1},
+        {"goAbleMark", 7, [] { return goAbleMarkGS.Get(); }, 2},
+        {"ServerDivineCoolTimeSave", kHighest, [] { return ServerSave::ServerDivineCoolTime.Get(); },
+         ServerSave::kLongestCoolDown},
+    };
+    for (const Case& c : cases) {
+        Preferences::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected) << c.key.toStdString() << " = " << c.stored;
+    }
+    // The wins that are shown and uploaded are never more than the games.
+    OnlineCountAll.Set(2);
+    OnlineCountWin.Set(9);
+    EXPECT_EQ(OnlineWins(), 2);
+}
+
+TEST(StoredRanges, EveryDeclarationListsItselfOnceWithARange) {
+    QSet<QString> keys;
+    for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+        EXPECT_FALSE(keys.contains(declared.key)) << declared.key.toStdString();
+        keys << declared.key;
+        if (declared.kind == StoredKeys::Kind::Number) {
+            EXPECT_LE(declared.low, declared.high) << declared.key.toStdString();
+        }
+    }
+    for (const char* key : {"DiamondSave", "PriceHintSave", "StageClearNormal", "BestScoreSaveThree1",
+                            "OnlineKomaUseCountSave1", "DivineTimeSave", "OnlineTagNGLogSave"}) {
+        EXPECT_TRUE(StoredKeys::IsDeclared(key)) << key;
+    }
+}
+
+}  // namespace
