@@ -18,6 +18,7 @@
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/log_queue.h"
 #include "platform/pending_work.h"
 #include "platform/preferences.h"
 #include "platform/scenes.h"
@@ -162,6 +163,7 @@ void Application::Run() {
     Quit();
     window->hide();
     AwaitPendingWork();
+    LogQueue::Shared().Drain();
 }
 
 void Application::RunTimedFrame() {
@@ -188,6 +190,8 @@ void Application::Quit() {
     audio->SetMuted(true);
     ScreenSaver::Instance().Release();
     FrameLoop::Instance().TellQuit();
+    // No frame follows to write what the quit handlers queued.
+    LogQueue::Shared().Drain();
     Preferences::Flush();
     if (runTime.isValid()) QCoreApplication::exit();
 }
