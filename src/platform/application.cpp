@@ -97,6 +97,7 @@ void Application::PrepareProcess() {
 Application::Application(std::unique_ptr<AudioOutput> output)
     : audio(std::move(output)), engine(std::make_unique<QQmlEngine>()), window(MakeWindow()) {
     instance = this;
+    ScreenSaver::Instance().Reset();
     QmlTypes::RegisterAll();
     engine->addImportPath("qrc:/qml");
 
