@@ -171,7 +171,7 @@ TEST(UserIdPrivacy, NoFileOfEitherOnlinePlayerHoldsAnId) {
         OpenOnlinePlay(server, kFirst.id);
         PlayAnEvening(server, As(kFirst, first), kFirst, kSecond);
     }
-    ASSERT_TRUE(other.waitForFinished(-1));
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return other.state() == QProcess::NotRunning; }, 240));
     const QString output = other.readAll();
     ASSERT_EQ(other.exitCode(), 0) << output.toStdString();
     ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
