@@ -6,6 +6,7 @@
 #include "app/l10n/localization.h"
 #include "app/shell/escape_manager.h"
 #include "app/shell/maintenance_manager.h"
+#include "app/shell/shogi_singleton.h"
 #include "app/shell/update_contents_dialog.h"
 #include "game/loop/game_move_controller.h"
 #include "online/controller/online_manager.h"
@@ -24,6 +25,7 @@
 #include "services/prompts/market_induction.h"
 #include "services/prompts/second_rate_dialog.h"
 #include "takeover/used_takeover.h"
+#include "tsume/catalogue/stage_manager.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ void FollowServerRewards() {
 
 void WireGame() {
     SocialTask::Init();
+    ShogiSingleton::stageCatalogue = StageManager::Shared;
     EscapeManager::isBlocked = GameMoveController::BlocksBackKey;
     InstallDesktopServices();
     SaveData::onlineRateWritten = SocialManager::ReportRate;

@@ -18,6 +18,7 @@
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/log_queue.h"
 #include "platform/pending_work.h"
 #include "platform/preferences.h"
 #include "platform/scenes.h"
@@ -96,6 +97,7 @@ void Application::PrepareProcess() {
 Application::Application(std::unique_ptr<AudioOutput> output)
     : audio(std::move(output)), engine(std::make_unique<QQmlEngine>()), window(MakeWindow()) {
     instance = this;
+    ScreenSaver::Instance().Reset();
     QmlTypes::RegisterAll();
     engine->addImportPath("qrc:/qml");
 
@@ -162,6 +164,7 @@ void Application::Run() {
     Quit();
     window->hide();
     AwaitPendingWork();
+    LogQueue::Shared().Drain();
 }
 
 void Application::RunTimedFrame() {
@@ -188,6 +191,8 @@ void Application::Quit() {
     audio->SetMuted(true);
     ScreenSaver::Instance().Release();
     FrameLoop::Instance().TellQuit();
+    // No frame follows to write what the quit handlers queued.
+    LogQueue::Shared().Drain();
     Preferences::Flush();
     if (runTime.isValid()) QCoreApplication::exit();
 }

@@ -1,9 +1,13 @@
 #include "platform/screen_saver.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QThread>
+#include <QTimer>
+#include <limits>
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -11,8 +15,8 @@
 namespace {
 
 constexpr const char* kInterface = "org.freedesktop.ScreenSaver";
-constexpr int kAnswerMilliseconds = 5000;
-constexpr int kQuitMilliseconds = 1000;
+// The request itself waits for ever, so that a late grant still reaches us to be let go.
+constexpr int kNoTimeOut = std::numeric_limits<int>::max();
 
 QDBusMessage Call(const char* method) {
     return QDBusMessage::createMethodCall(ScreenSaver::kService, ScreenSaver::kPath, kInterface, method);
@@ -23,6 +27,13 @@ QDBusMessage Call(const char* method) {
 ScreenSaver& ScreenSaver::Instance() {
     static ScreenSaver instance;
     return instance;
+}
+
+void ScreenSaver::Reset() {
+    if (cookie) LetGo(*std::exchange(cookie, std::nullopt));
+    asking = nullptr;
+    keepAwake = released = reportedUnanswered = false;
+    inFront = true;
 }
 
 void ScreenSaver::SetKeepAwake(bool on) {
@@ -36,13 +47,20 @@ void ScreenSaver::SetInFront(bool front) {
 }
 
 void ScreenSaver::Release() {
-    released = true;
-    if (cookie) LetGo(true);
+    if (std::exchange(released, true)) return;
+    quitting = QDeadlineTimer(kQuitMilliseconds);
+    // The answer comes through the event loop, which quitting no longer runs.
+    while (asking && !quitting.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (asking) QThread::msleep(1);
+    }
+    asking = nullptr;
+    if (cookie) LetGo(*std::exchange(cookie, std::nullopt));
 }
 
 void ScreenSaver::Follow() {
     if (Wanted() && !cookie && !asking) Hold();
-    if (!Wanted() && cookie) LetGo(false);
+    if (!Wanted() && cookie) LetGo(*std::exchange(cookie, std::nullopt));
 }
 
 void ScreenSaver::Hold() {
@@ -54,25 +72,37 @@ void ScreenSaver::Hold() {
 
     QDBusMessage inhibit = Call("Inhibit");
     inhibit << Device::ProductName() << QString("The player keeps the screen awake during play");
-    asking = true;
-    auto* const answer = new QDBusPendingCallWatcher(bus.asyncCall(inhibit, kAnswerMilliseconds), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        asking = false;
-        const QDBusPendingReply<uint> reply = *call;
-        if (reply.isError()) return ReportUnanswered(reply.error().message());
-        cookie = reply.value();
-        // The setting or the window may have changed while the service was asked.
-        Follow();
+    auto* const call = new QDBusPendingCallWatcher(bus.asyncCall(inhibit, kNoTimeOut), this);
+    asking = call;
+    connect(call, &QDBusPendingCallWatcher::finished, this, &ScreenSaver::Answered);
+    QTimer::singleShot(kAnswerMilliseconds, call, [this, call] {
+        if (asking != call) return;
+        asking = nullptr;
+        ReportUnanswered(QString("no answer within %1 s").arg(kAnswerMilliseconds / 1000));
     });
 }
 
-void ScreenSaver::LetGo(bool wait) {
+void ScreenSaver::Answered(QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    const bool awaited = std::exchange(asking, asking == call ? nullptr : asking) == call;
+    const QDBusPendingReply<uint> reply = *call;
+    if (reply.isError()) {
+        if (awaited) ReportUnanswered(reply.error().message());
+        return;
+    }
+    // A grant that nobody waits for any more, from an earlier run or after the bound, goes back at once.
+    if (!awaited || cookie) return LetGo(reply.value());
+    cookie = reply.value();
+    // The setting or the window may have changed while the service was asked.
+    Follow();
+}
+
+void ScreenSaver::LetGo(uint grant) {
     QDBusMessage uninhibit = Call("UnInhibit");
-    uninhibit << *std::exchange(cookie, std::nullopt);
+    uninhibit << grant;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (wait) {
-        bus.call(uninhibit, QDBus::Block, kQuitMilliseconds);
+    if (released) {
+        bus.call(uninhibit, QDBus::Block, static_cast<int>(std::max<qint64>(quitting.remainingTime(), 1)));
     } else {
         bus.asyncCall(uninhibit, kAnswerMilliseconds);
     }

@@ -32,6 +32,7 @@ struct Join {
     int eventId = 0;
     QString name, friendKey;
     WIRE_FIELDS(generateId, platform, ver, eventId, name, friendKey)
+    WIRE_SECRETS(generateId)
 };
 
 struct Comeback {
@@ -41,6 +42,7 @@ struct Comeback {
     int platform = 0;
     QString ver;
     WIRE_FIELDS(generateId, platform, ver)
+    WIRE_SECRETS(generateId)
 };
 
 struct Leave {
@@ -49,6 +51,7 @@ struct Leave {
     QString roomId, generateId;
     int platform = 0;
     WIRE_FIELDS(roomId, generateId, platform)
+    WIRE_SECRETS(generateId)
 };
 
 struct Ready {
@@ -58,6 +61,7 @@ struct Ready {
     int platform = 0;
     bool requestInit = false;
     WIRE_FIELDS(roomId, generateId, platform, requestInit)
+    WIRE_SECRETS(generateId)
 };
 
 struct CheckAlive {
@@ -66,6 +70,7 @@ struct CheckAlive {
     QString generateId;
     int platform = 0;
     WIRE_FIELDS(generateId, platform)
+    WIRE_SECRETS(generateId)
 };
 
 struct Act {
@@ -75,6 +80,7 @@ struct Act {
     int platform = 0;
     QString command;
     WIRE_FIELDS(roomId, generateId, platform, command)
+    WIRE_SECRETS(generateId)
 };
 
 }  // namespace IRoomHub

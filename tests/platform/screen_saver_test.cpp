@@ -1,9 +1,11 @@
 #include "platform/screen_saver.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
+#include <condition_variable>
 #include <mutex>
 
 #include "app/shell/game_setting.h"
@@ -12,7 +14,8 @@
 
 namespace {
 
-// A session bus of the test's own, which the game finds as a desktop's.
+// A session bus of the tests' own, which the game finds as a desktop's. The game keeps its connection to the
+// session bus for the whole process, so the tests of one process share the bus.
 class SessionBus {
 public:
     SessionBus() {
@@ -47,9 +50,33 @@ public:
         return application;
     }
 
+    int Grants() const {
+        const std::lock_guard lock(mutex);
+        return static_cast<int>(last);
+    }
+    // While shut, a request waits for an answer until the test opens it.
+    void Shut() {
+        const std::lock_guard lock(mutex);
+        shut = true;
+    }
+    void Open() {
+        {
+            const std::lock_guard lock(mutex);
+            shut = false;
+        }
+        opened.notify_all();
+    }
+    bool Asked() const {
+        const std::lock_guard lock(mutex);
+        return waiting > 0;
+    }
+
 public slots:
     uint Inhibit(const QString& name, const QString& /*reason*/) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
+        ++waiting;
+        opened.wait(lock, [&] { return !shut; });
+        --waiting;
         application = name;
         held.insert(++last);
         return last;
@@ -61,6 +88,9 @@ public slots:
 
 private:
     mutable std::mutex mutex;
+    std::condition_variable opened;
+    bool shut = false;
+    int waiting = 0;
     QSet<uint> held;
     uint last = 0;
     QString application;
@@ -68,7 +98,7 @@ private:
 
 class Desktop {
 public:
-    explicit Desktop(const QString& address) {
+    explicit Desktop(const QString& address) : address(address) {
         saver.moveToThread(&thread);
         thread.start();
         QMetaObject::invokeMethod(
@@ -81,6 +111,16 @@ public:
             Qt::BlockingQueuedConnection);
     }
     ~Desktop() {
+        saver.Open();
+        QMetaObject::invokeMethod(
+            &saver,
+            [&] {
+                QDBusConnection bus = QDBusConnection::connectToBus(address, "desktop");
+                bus.unregisterService(ScreenSaver::kService);
+                bus.unregisterObject(ScreenSaver::kPath);
+                QDBusConnection::disconnectFromBus("desktop");
+            },
+            Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
@@ -88,8 +128,22 @@ public:
     DesktopScreenSaver saver;
 
 private:
+    QString address;
     QThread thread;
 };
+
+const SessionBus& TheBus() {
+    static const SessionBus bus;
+    return bus;
+}
+
+// Waits without letting the game hear from the bus meanwhile.
+bool AwaitWithoutEvents(const std::function<bool()>& condition) {
+    for (const QDeadlineTimer limit(10'000); !condition(); QThread::usleep(200)) {
+        if (limit.hasExpired()) return false;
+    }
+    return true;
+}
 
 bool AwaitHolds(const DesktopScreenSaver& saver, int holds) {
     return TestClock::AwaitInRealTime(
@@ -103,8 +157,7 @@ bool AwaitHolds(const DesktopScreenSaver& saver, int holds) {
 }  // namespace
 
 TEST(KeepingTheScreenAwake, HoldsOffTheScreenSaverOnlyWhileWantedAndInFront) {
-    SessionBus bus;
-    Desktop desktop(bus.address);
+    Desktop desktop(TheBus().address);
     Player player({.scene = "Setting"});
     ASSERT_TRUE(AwaitHolds(desktop.saver, 1)) << "the setting is on from the start";
     EXPECT_EQ(desktop.saver.Application(), "Matsukaze Shogi");
@@ -117,16 +170,53 @@ TEST(KeepingTheScreenAwake, HoldsOffTheScreenSaverOnlyWhileWantedAndInFront) {
 
     player.Game().SetPaused(true);
     EXPECT_TRUE(AwaitHolds(desktop.saver, 0)) << "in the background";
+    // The service grants the hold, and the game quits before it has heard so.
     player.Game().SetPaused(false);
-    EXPECT_TRUE(AwaitHolds(desktop.saver, 1));
-
+    ASSERT_TRUE(AwaitWithoutEvents([&] { return desktop.saver.Holds() == 1; }));
     player.Game().Quit();
-    EXPECT_EQ(desktop.saver.Holds(), 0) << "quitting waits for the release";
+    EXPECT_EQ(desktop.saver.Holds(), 0) << "quitting waits for the grant and its release";
     EXPECT_FALSE(ScreenSaver::Instance().IsHolding());
 }
 
+TEST(KeepingTheScreenAwake, LetsGoOfAGrantThatComesTooLate) {
+    Desktop desktop(TheBus().address);
+    desktop.saver.Shut();
+    LogRecorder log;
+    Player player({.scene = "Setting"});
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return desktop.saver.Asked(); }, 10));
+    ASSERT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            QCoreApplication::processEvents();
+            return log.Holds("no screen saver service answers: no answer within 5 s");
+        },
+        30));
+    desktop.saver.Open();
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            QCoreApplication::processEvents();
+            return desktop.saver.Grants() == 1 && desktop.saver.Holds() == 0;
+        },
+        10))
+        << "the hold that the game no longer waited for";
+
+    // Quitting while the service has yet to answer: it gives up waiting, and lets go of the grant when it
+    // comes.
+    player.Tap("awake");
+    desktop.saver.Shut();
+    player.Tap("awake");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return desktop.saver.Asked(); }, 10));
+    player.Game().Quit();
+    desktop.saver.Open();
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            QCoreApplication::processEvents();
+            return desktop.saver.Grants() == 2 && desktop.saver.Holds() == 0;
+        },
+        10));
+}
+
 TEST(KeepingTheScreenAwake, SaysOnceWhenNoScreenSaverAnswers) {
-    SessionBus bus;
+    TheBus();
     LogRecorder log;
     Player player({.scene = "Setting"});
     for (int turns = 0; turns < 2; ++turns) {

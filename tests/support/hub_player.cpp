@@ -4,14 +4,14 @@
 
 using namespace ServiceDefinition;
 
-HubPlayer::HubPlayer(TestServer& server, const QString& name, int rate)
-    : id(name), port(server.Hub().Port()) {
+HubPlayer::HubPlayer(TestServer& server, const QString& id, int rate, const QString& name)
+    : id(id), name(name.isEmpty() ? id : name), port(server.Hub().Port()) {
     server.Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES (?)", {id});
     server.Sql().Run(
         "REPLACE INTO profiles (generate_id, name, rank, rate, count_all, count_win, win_consective, "
         "tactics, "
         "log_battle) VALUES (?, ?, ?, ?, 30, 17, 2, 1, '3_1,2_3,5_2,4_0,1_0,')",
-        {id, name, MyPageData::RateToRankIndex(rate), rate});
+        {id, this->name, MyPageData::RateToRankIndex(rate), rate});
 }
 
 void HubPlayer::Connect() {
@@ -23,7 +23,7 @@ void HubPlayer::Connect() {
 
 void HubPlayer::Join(const QString& key) {
     Connect();
-    member = Call(IRoomHub::Join{.generateId = id, .name = id, .friendKey = key}).value().RoomMember;
+    member = Call(IRoomHub::Join{.generateId = id, .name = name, .friendKey = key}).value().RoomMember;
 }
 
 bool HubPlayer::Comeback() {

@@ -8,8 +8,9 @@
 // A scripted player on the real hub. Each call returns once the hub has replied; no frames pass meanwhile.
 class HubPlayer : ServiceDefinition::IRoomHubReceiver {
 public:
-    // The server comes to know the user, whose id is the name, with this rating and 30 games.
-    HubPlayer(TestServer& server, const QString& name, int rate = 250);
+    // The server comes to know the user, whose id is the name unless another is given, with this rating and
+    // 30 games.
+    HubPlayer(TestServer& server, const QString& id, int rate = 250, const QString& name = {});
 
     // None when the call failed.
     template <typename Method>
@@ -38,7 +39,7 @@ public:
 
     int Seat() const { return member.GetPlayerIndex(); }
 
-    const QString id;
+    const QString id, name;
     ServiceDefinition::RoomMember member;
     // What has been broadcast to it.
     ServiceDefinition::MemberList members;

@@ -1,6 +1,7 @@
 #include "app/shell/shogi_singleton.h"
 
 #include <QMetaEnum>
+#include <stdexcept>
 
 #include "ai/opening_book_manager.h"
 #include "platform/log.h"
@@ -21,6 +22,11 @@ QStringList ShogiSingleton::PlayerStrings(int language) {
     return names;
 }
 
+StageManager& ShogiSingleton::stageManager() {
+    if (!stageCatalogue) throw std::logic_error("the mate problems have not been wired to the shell");
+    return stageCatalogue();
+}
+
 void ShogiSingleton::SleepSetting(bool notSleep) { ScreenSaver::Instance().SetKeepAwake(notSleep); }
 
 void ShogiSingleton::Awake() {
@@ -34,7 +40,7 @@ void ShogiSingleton::Awake() {
 
 void ShogiSingleton::Start() {
     SleepSetting(GameSetting::notSleep.Get());
-    stageManager();
+    if (stageCatalogue) stageCatalogue();
     Run(LoadOpeningBook());
 }
 

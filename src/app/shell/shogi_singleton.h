@@ -51,9 +51,10 @@ public:
 
     static inline QPointer<ShogiSingleton> instance;
     static inline GameSetting gameSetting;
-    // The mate problems. They are read at start-up, or at the first call if that comes sooner. The catalogue
-    // defines it, as the floor that knows what a mate problem is.
+    // The mate problems. They are read at start-up, or at the first call if that comes sooner. The catalogue,
+    // on the floor that knows what a mate problem is, makes them, and the wiring hands them here.
     static StageManager& stageManager();
+    static inline StageManager& (*stageCatalogue)() = nullptr;
 
     // The CpuLevelMax names of the kinds of player; that of player p stands at p + 1.
     static QStringList PlayerStrings(int language = Language::NowLanguage);

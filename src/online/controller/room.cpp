@@ -22,8 +22,10 @@ enum ShutdownSpot { kGivingUp = 3, kDestruction, kQuit };
 
 QString TrueFalse(bool value) { return value ? "True" : "False"; }
 
-// The member as it travels; it holds no user id.
-QString Dump(const RoomMember& member) { return Wire::Value::Parse(Wire::Pack(member)).ToJson(); }
+// The member as it travels, without its secrets.
+QString Dump(const RoomMember& member) {
+    return Wire::Value::Parse(Wire::Pack(member)).ToJson(Wire::MaskOf<RoomMember>());
+}
 
 }  // namespace
 
@@ -85,10 +87,11 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
         StartAttempt(key, tryCount + 1, key ? 0 : kComebackRetrySeconds);
     };
     generateId = SaveData::GenerateId.Get();
+    const QString userName = SaveData::UserName.Get();
+    Log("Create " + userName);
     const QString ver = Device::AppVersion();
     if (key) {
-        client->Call(IRoomHub::Join{generateId, kPlatform, ver, kNoEvent, SaveData::UserName.Get(), *key},
-                     seated, failed);
+        client->Call(IRoomHub::Join{generateId, kPlatform, ver, kNoEvent, userName, *key}, seated, failed);
     } else {
         client->Call(IRoomHub::Comeback{generateId, kPlatform, ver}, seated, failed);
     }
@@ -268,7 +271,7 @@ void Room::ChannelShutdown(std::shared_ptr<HubChannel>& channel) {
 }
 
 void Room::Shutdown(int spot) {
-    if (channel) Log(QString("Shutdown %1").arg(spot));
+    Log(QString("Shutdown %1").arg(spot));
     reconnecting = autoReconnecting = false;
     Close();
 }

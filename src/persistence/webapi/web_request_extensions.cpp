@@ -31,7 +31,7 @@ QString LogText(const Request& request, const Http::Response& response, DateTime
     lines << "Start:" + start.ToString() << "End:" + end.ToString();
     try {
         if (!response.body.isEmpty())
-            lines.append("Json:" + Wire::Value::Parse(response.body).ToJson(request.secretPaths));
+            lines.append("Json:" + Wire::Value::Parse(response.body).ToJson(request.secrets));
     } catch (const Wire::Error& error) {
         Log::Error(error.what());
     }

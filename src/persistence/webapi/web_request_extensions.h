@@ -27,7 +27,7 @@ struct Request {
     WebForm form;
     std::function<Decoded(const Wire::Value& body)> decode;  // may throw Wire::Error
     OnFailure failure;
-    QList<Wire::Value::Path> secretPaths;  // of what the log must not show of the reply
+    Wire::Mask secrets;  // what the log must not show of the reply
     int timeout = 0;
 };
 
@@ -46,9 +46,7 @@ void SendWebRequest(const QString& url, const WebForm& form, OnReply<T> success,
                                     if (success) success(reply);
                                 }};
     };
-    QList<Wire::Value::Path> secretPaths;
-    if constexpr (requires { T::SecretPaths(); }) secretPaths = T::SecretPaths();
-    Start({url, form, decode, std::move(failure), secretPaths, timeout});
+    Start({url, form, decode, std::move(failure), Wire::MaskOf<T>(), timeout});
 }
 
 }  // namespace BM3::Mvc::Core::WebRequestExtensions

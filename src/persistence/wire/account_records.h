@@ -11,19 +11,19 @@ struct UserDto {
     QString generateId;
     int debug = 0;  // 1 marks a developer
     WIRE_FIELDS(generateId, debug)
+    WIRE_SECRETS(generateId)
 };
 
 struct UserJson : WebReply {
     std::optional<UserDto> user;
     WIRE_FIELDS(error, user)
-
-    // The user's id, which is the user's only credential, stays out of the log.
-    static QList<QList<int>> SecretPaths() { return {{1, 0}}; }
 };
 
 struct TakeoverCustomDto {
     QString uid, name, data;
     WIRE_FIELDS(uid, name, data)
+    // The uid alone opens a backup, and the snapshot holds the user's id.
+    WIRE_SECRETS(uid, data)
 };
 
 struct TakeoverCustomJson : WebReply {
@@ -33,10 +33,6 @@ struct TakeoverCustomJson : WebReply {
     bool isPassword = false;
     int savedata_var = -1;  // -1 when it may be restored, else its version
     WIRE_FIELDS(error, takeover, exists, isUid, isPassword, savedata_var)
-
-    // What stays out of the log: the uid, which alone opens a backup, and the snapshot, which holds the
-    // user's id.
-    static QList<QList<int>> SecretPaths() { return {{1, 0}, {1, 2}}; }
 };
 
 }  // namespace BM
@@ -51,6 +47,7 @@ struct UserSocialDto {
     QString ng_message, ng_datetime;
     int ng = 0;  // 1 bars the account from online play
     WIRE_FIELDS(google, apple, generate_id, unused, rate, ng_message, ng_datetime, ng)
+    WIRE_SECRETS(generate_id)
 
     DateTime GetNGDatetime() const { return DateTime::TryParse(ng_datetime).value_or(DateTime()); }
     QString GetId(SocialType type) const {

@@ -36,6 +36,7 @@ struct OnlineRecordDto {
     WIRE_FIELDS(id, play_id, generate_id, generate_id_enemy, name, name_enemy, play_order, kifu, rank,
                 rank_enemy, result, play_count, play_time, senkei_id, avatar, avatar_enemy, platform,
                 platform_enemy, insert_datetime)
+    WIRE_SECRETS(generate_id, generate_id_enemy)
 };
 
 struct OnlineRecordJson : WebReply {
@@ -55,6 +56,7 @@ struct OnlineTagDto {
     QString update_datetime;
     WIRE_FIELDS(id, platform, order_id, play_id, owner_id, owner_rank, name, player1_rank, player2_rank,
                 player1_name, player2_name, tag_trun, tag_process, tag_comment, like_count, update_datetime)
+    WIRE_SECRETS(owner_id)
 };
 
 struct OnlineTagJson : WebReply {

@@ -27,26 +27,25 @@ const auto& Expect(const msgpack::object& object, Type type, const std::string& 
     return object.via;
 }
 
-void Render(std::ostream& json, const msgpack::object& object, const QList<Wire::Value::Path>& hidden) {
-    if (hidden.isEmpty() || object.type != Type::ARRAY) {
+void Render(std::ostream& json, const msgpack::object& object, const Wire::Mask& hidden) {
+    if (hidden.whole) {
+        json << '"' << Log::kMask << '"';
+        return;
+    }
+    if (hidden.HidesNothing() || object.type != Type::ARRAY) {
         json << object;
         return;
     }
     json << '[';
-    for (int index = 0;
+    for (std::size_t index = 0;
          const msgpack::object& element : std::span(object.via.array.ptr, object.via.array.size)) {
         if (index > 0) json << ',';
-        QList<Wire::Value::Path> within;
-        bool masked = false;
-        for (const Wire::Value::Path& path : hidden) {
-            if (path.isEmpty() || path.front() != index) continue;
-            masked = masked || path.size() == 1;
-            within.append(path.sliced(1));
-        }
-        if (masked) {
-            json << '"' << Log::kMask << '"';
+        if (hidden.rows) {
+            Render(json, element, *hidden.rows);
+        } else if (index < hidden.elements.size()) {
+            Render(json, element, hidden.elements[index]);
         } else {
-            Render(json, element, within);
+            json << element;
         }
         ++index;
     }
@@ -108,7 +107,7 @@ Value Value::At(qsizetype index) const {
     return Value({object, Object(object).via.array.ptr + index});
 }
 
-QString Value::ToJson(const QList<Path>& hidden) const {
+QString Value::ToJson(const Mask& hidden) const {
     std::ostringstream json;
     Render(json, Object(object), hidden);
     return QString::fromStdString(json.str());

@@ -5,12 +5,22 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 // MessagePack values, with the library kept behind this header. Safe from any thread.
 namespace Wire {
 
 struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// What of a value the log must not show: the whole value, or parts of the array that it is.
+struct Mask {
+    bool whole = false;
+    std::vector<Mask> elements;        // by index, as far as any is hidden
+    std::shared_ptr<const Mask> rows;  // hides in every element alike, as in the rows of a list
+
+    bool HidesNothing() const { return !whole && elements.empty() && !rows; }
 };
 
 // One value of a parsed message. Asking it for a form that it does not have throws Error.
@@ -29,10 +39,8 @@ public:
     qsizetype Size() const;  // of an array
     Value At(qsizetype index) const;
 
-    // A path of array indices to one part of a value.
-    using Path = QList<int>;
-    // For the log. What lies at each of the `hidden` paths is masked.
-    QString ToJson(const QList<Path>& hidden = {}) const;
+    // For the log, with what the mask hides written as Log::kMask.
+    QString ToJson(const Mask& hidden = {}) const;
 
 private:
     explicit Value(std::shared_ptr<const void> object) : object(std::move(object)) {}

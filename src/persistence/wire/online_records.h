@@ -15,6 +15,7 @@ struct OnlineDto {
     int douka = 0;  // coins
     WIRE_FIELDS(id, generate_id, name, language, app_ver, rank, rate, count_all, count_win, win_consective,
                 tactics, log_battle, icon, unused, koban, douka)
+    WIRE_SECRETS(generate_id)
 };
 
 struct OnlineJson : WebReply {

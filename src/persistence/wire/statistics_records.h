@@ -44,6 +44,7 @@ struct RankingDto {
     int score_daily = 0;
     QString country;  // the name of the user's system language
     WIRE_FIELDS(generate_id, user_name, score, score_daily, country)
+    WIRE_SECRETS(generate_id)
 
     int score_month = 0;  // the rankings screen's own
 };
@@ -62,6 +63,7 @@ struct RankingCustomUserDto {
     QString log_battle, icon;
     WIRE_FIELDS(id, generate_id, name, rank, rate, count_all, count_win, win_consective, tactics, log_battle,
                 icon)
+    WIRE_SECRETS(generate_id)
 };
 
 struct RankingCustomUserJson : WebReply {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "persistence/wire/message_pack.h"
@@ -133,6 +134,8 @@ struct Codec<std::tuple<Fields...>> {
 
 template <Record T>
 struct Codec<T> {
+    static_assert(DeclaresItsSecrets<T>(), "a field that holds a user id is missing from WIRE_SECRETS");
+
     static void Write(Writer& writer, const T& record) { Wire::Write(writer, record.WireFields()); }
     static T Read(const Value& value) {
         T record{};
@@ -140,5 +143,74 @@ struct Codec<T> {
         return record;
     }
 };
+
+// What the log must not show of a T, as its record declarations tell: their WIRE_SECRETS, wherever the
+// records lie within T.
+template <typename T>
+Mask MaskOf();
+
+namespace Secrets {
+
+template <typename T>
+struct Of {
+    static Mask Get() { return {}; }
+};
+
+template <typename T>
+struct Of<std::optional<T>> {
+    static Mask Get() { return MaskOf<T>(); }
+};
+
+template <typename T>
+struct Of<List<T>> {
+    static Mask Get() {
+        Mask row = MaskOf<T>();
+        return row.HidesNothing() ? Mask() : Mask{.rows = std::make_shared<const Mask>(std::move(row))};
+    }
+};
+
+// Fields that `secret` tells apart by their key.
+template <typename Fields>
+Mask OfFields(const auto& secret) {
+    Mask mask;
+    [&]<std::size_t... Key>(std::index_sequence<Key...>) {
+        (mask.elements.push_back(secret(Key)
+                                     ? Mask{.whole = true}
+                                     : MaskOf<std::remove_cvref_t<std::tuple_element_t<Key, Fields>>>()),
+         ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Fields>>());
+    while (!mask.elements.empty() && mask.elements.back().HidesNothing()) mask.elements.pop_back();
+    return mask;
+}
+
+template <typename... Fields>
+struct Of<std::tuple<Fields...>> {
+    static Mask Get() {
+        return OfFields<std::tuple<Fields...>>([](std::size_t) { return false; });
+    }
+};
+
+template <Record T>
+struct Of<T> {
+    static Mask Get() {
+        static constexpr auto kNames = [] {
+            std::array<bool, std::tuple_size_v<decltype(std::declval<T&>().WireFields())>> secret{};
+            const std::vector<std::string_view> names = SplitNames(T::WireFieldNames());
+            for (std::size_t key = 0; key < secret.size() && key < names.size(); ++key)
+                secret[key] = IsSecret<T>(names[key]);
+            return secret;
+        }();
+        return OfFields<decltype(std::declval<T&>().WireFields())>(
+            [](std::size_t key) { return kNames[key]; });
+    }
+};
+
+}  // namespace Secrets
+
+template <typename T>
+Mask MaskOf() {
+    return Secrets::Of<T>::Get();
+}
 
 }  // namespace Wire

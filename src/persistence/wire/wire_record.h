@@ -5,18 +5,79 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/clock.h"
 
 // Names the fields of a record that travel, in the order of their keys; wire_codec.h does the rest. A field
 // is an integer, bool, float, enumeration, QString (null is nil), record, std::optional of a record,
 // Wire::List or Wire::Unused.
-#define WIRE_FIELDS(...)                                \
-    auto WireFields() { return std::tie(__VA_ARGS__); } \
-    auto WireFields() const { return std::tie(__VA_ARGS__); }
+#define WIRE_FIELDS(...)                                      \
+    auto WireFields() { return std::tie(__VA_ARGS__); }       \
+    auto WireFields() const { return std::tie(__VA_ARGS__); } \
+    static constexpr std::string_view WireFieldNames() { return #__VA_ARGS__; }
+
+// Names those of the fields that no log may show: a user's id, which is all that the server knows a player
+// by, and whatever else opens an account or holds an id. A record with a field whose name calls it a user's
+// id (Wire::NamesAUserId) does not compile unless the field is named here.
+#define WIRE_SECRETS(...) \
+    static constexpr std::string_view WireSecretNames() { return #__VA_ARGS__; }
 
 namespace Wire {
+
+// The names of a WIRE_FIELDS or WIRE_SECRETS list, in order.
+constexpr std::vector<std::string_view> SplitNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t comma = std::min(list.find(','), list.size());
+        std::string_view name = list.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (!name.empty()) names.push_back(name);
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return names;
+}
+
+// Whether a field's name says that it holds a user's id: the server's "generate id" in any spelling, a user's
+// or an owner's id, or a uid.
+constexpr bool NamesAUserId(std::string_view name) {
+    std::string plain;
+    for (const char letter : name) {
+        if (letter == '_') continue;
+        plain.push_back(letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter);
+    }
+    const auto has = [&](std::string_view part) { return plain.find(part) != std::string::npos; };
+    return has("generateid") || has("userid") || has("ownerid") || plain == "uid";
+}
+
+template <typename T>
+constexpr std::vector<std::string_view> SecretNames() {
+    if constexpr (requires { T::WireSecretNames(); }) return SplitNames(T::WireSecretNames());
+    return {};
+}
+
+template <typename T>
+constexpr bool IsSecret(std::string_view field) {
+    const std::vector<std::string_view> secrets = SecretNames<T>();
+    return std::ranges::find(secrets, field) != secrets.end();
+}
+
+// Whether every field of T whose name calls it a user's id is among its secrets, and every secret is a field.
+template <typename T>
+constexpr bool DeclaresItsSecrets() {
+    const std::vector<std::string_view> fields = SplitNames(T::WireFieldNames());
+    for (const std::string_view field : fields) {
+        if (NamesAUserId(field) && !IsSecret<T>(field)) return false;
+    }
+    for (const std::string_view secret : SecretNames<T>()) {
+        if (std::ranges::find(fields, secret) == fields.end()) return false;
+    }
+    return true;
+}
 
 // A list that may also be nil, as it is by default. Nil reads as empty for callers who do not care.
 template <typename T>

@@ -15,11 +15,14 @@ QColor LightTint() {
 }  // namespace
 
 void CircleGraph::Show() {
-    qreal whole = 0;
-    for (const qreal rate : std::as_const(rateList)) whole += std::max<qreal>(rate, 0);
+    // Shares of the games fill at most the circle and leave the rest empty; values that sum above it (win
+    // rates, or games that count several openings) divide it, so that no segment covers another.
+    qreal sum = 0;
+    for (const qreal rate : std::as_const(rateList)) sum += std::max<qreal>(rate, 0);
+    const qreal whole = std::max<qreal>(sum, 1);
     QVariantList segments;
     for (qreal start = 0; const qreal rate : std::as_const(rateList)) {
-        const qreal share = whole > 0 ? std::max<qreal>(rate, 0) / whole : 0;
+        const qreal share = std::max<qreal>(rate, 0) / whole;
         segments.append(QVariantMap{
             {"start", std::exchange(start, start + share)}, {"share", share}, {"tint", LightTint()}});
     }

@@ -2,8 +2,8 @@
 
 #include "platform/behaviour.h"
 
-// A pie of values, clockwise from the top, each drawn as its share of their sum so that together they fill
-// the circle. OpeningPie.qml is its look.
+// A pie of values, clockwise from the top, each drawn as that fraction of the circle, the rest left empty;
+// values that sum above 1 are drawn as their shares of the sum. OpeningPie.qml is its look.
 class CircleGraph : public Behaviour {
     Q_OBJECT
     SCENE_VALUE(QList<qreal>, rateList, QList<qreal>())

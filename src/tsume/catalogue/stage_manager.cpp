@@ -1,6 +1,5 @@
 #include "tsume/catalogue/stage_manager.h"
 
-#include "app/shell/shogi_singleton.h"
 #include "persistence/storage/save_data.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -45,7 +44,7 @@ TumeshogiData StageManager::GetTutorialTumeshogiData() {
     return {.id = 130015, .startTurn = 104, .te_num = 3, .kifu = kTutorialKifu};
 }
 
-StageManager& ShogiSingleton::stageManager() {
+StageManager& StageManager::Shared() {
     static StageManager manager;
     return manager;
 }

@@ -17,6 +17,10 @@ public:
     StageManager(const StageManager&) = delete;
     StageManager& operator=(const StageManager&) = delete;
 
+    // The run's one catalogue, which the screens reach through ShogiSingleton::stageManager. Read at the
+    // first call.
+    static StageManager& Shared();
+
     // Screens ask this before they open a problem.
     bool IsLoaded() const { return !tables[0].problems.empty(); }
 

@@ -122,8 +122,16 @@ TEST_F(EngineGame, ASelfPlayGameKeepsTheMirrorInStepAndWaitsForEachSearch) {
     const std::array players{factory.Create(PlayerType::Cpu8, 0), factory.Create(PlayerType::Cpu9, 1)};
     const SelfPlayGame game =
         SelfPlayGame::Play(*players[0], *players[1], Kyokumen::Start(Kyokumen::CurrentTeai()), kPlies);
-    EXPECT_EQ(game.moves.size(), std::size_t(kPlies));
-    EXPECT_EQ(layer.GetNumMoves(), kPlies - 1);
+    // On a loaded machine a search may stop at its time before its budget, and the game take another course,
+    // which may end it sooner. The mirror holds the moves that the last search was given.
+    const int plies = static_cast<int>(game.moves.size());
+    if (game.winner == SelfPlayGame::kDraw) {
+        EXPECT_EQ(plies, kPlies);
+        EXPECT_EQ(layer.GetNumMoves(), kPlies - 1);
+    } else {
+        EXPECT_LT(plies, kPlies);
+        EXPECT_EQ(layer.GetNumMoves(), plies);
+    }
     EXPECT_FALSE(log.Holds("randomize !"));
 
     // The same players in the next game: the mirror starts again from the beginning.

@@ -1,24 +1,185 @@
 #include <QDirIterator>
+#include <QProcess>
+#include <QScopeGuard>
 #include <csignal>
 
+#include "online/review/online_kansou_game_controller.h"
 #include "persistence/storage/save_data.h"
 #include "platform/preferences.h"
+#include "platform/string_extensions.h"
 #include "tests/support/board_player.h"
+#include "tests/support/online_match.h"
+#include "tests/support/record_fixtures.h"
 #include "tests/support/victim.h"
 
 namespace {
 
-// The files of the profile, other than the store that must hold the id, in which `id` stands.
-QStringList FilesHolding(const QString& folder, const QString& id) {
+// The files under `folder`, other than the store that must hold the ids, that hold any of them.
+QStringList FilesHolding(const QString& folder, const QStringList& ids) {
     QStringList holders;
     for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QFileInfo file = files.nextFileInfo();
         if (file.fileName().startsWith("preferences.json")) continue;
         QFile content(file.filePath());
-        if (content.open(QFile::ReadOnly) && content.readAll().contains(id.toUtf8()))
-            holders.append(file.fileName());
+        if (!content.open(QFile::ReadOnly)) continue;
+        const QByteArray bytes = content.readAll();
+        for (const QString& id : ids) {
+            if (bytes.contains(id.toUtf8())) holders.append(file.fileName() + " holds " + id);
+        }
     }
     return holders;
+}
+
+constexpr char kOtherProfile[] = "SHOGI_OTHER_PROFILE";
+
+// Ids in the form that the server issues, and names that share nothing with them.
+struct Someone {
+    QString id, name, account;
+};
+const Someone kFirst{"5d41402a-bc4b-4a9f-8c1e-2a7f0c9e1b31", "Midori", "Aoi"};
+const Someone kSecond{"9b3e6d14-70f2-4c55-a1d8-e64b5c3a7f02", "Sora", "Ren"};
+
+// `me` signs in, takes a name on My page, plays a rated and a friend game against `other` on the hub, looks
+// at the rankings, opens the rated game's record and pins a tag to it, and makes and restores a backup.
+void PlayAnEvening(TestServer& server, const Player::Options& options, const Someone& me,
+                   const Someone& other) {
+    HubPlayer enemy(server, other.id, 250, other.name);
+    BoardPlayer player(options);
+    player.Wait(1);
+
+    player.Tap("myPage");
+    player.WaitForScene("MyPage");
+    player.Tap("rename");
+    player.Type("nameDialog/name", me.name);
+    player.Tap("nameDialog/ok");
+    player.WaitUntil([&] { return !server.Forms("Online/UpdateOnline2").isEmpty(); });
+    player.PressBack();
+    player.WaitForScene("Title");
+
+    const auto play = [&] {
+        player.WaitFor("readyFilter");
+        enemy.Ready();
+        player.WaitUntil(IsOnlineGameRunning);
+        auto& game = player.Board<OnlineGameController>();
+        for (const QString& move : StringExtensions::SubstringAtCount(kQuickMate, Te::kTextLength)) {
+            const int turn = game.gameTurn();
+            if (turn % 2 == enemy.Seat()) {
+                ASSERT_TRUE(enemy.Play(player.Moves() + move));
+                player.WaitUntil([&] { return game.gameTurn() > turn && !game.animating; });
+            } else {
+                player.Play(move);
+            }
+            TestClock::RunFrames(2);
+        }
+        player.WaitUntil([&] { return game.gameEnd; });
+        player.Tap("skip");
+        if (player.Sees("ratingPage")) player.Tap("ratingPage/next");
+        player.Wait(2.5);
+        TapInto(player, "title", "Title");
+    };
+    server.hostSeat = 1;
+    enemy.Join();
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
+    player.Tap("onlineTab");
+    player.Tap("start");
+    player.Tap("signInDialog/signIn");
+    player.Tap("testAccounts/" + me.account);
+    play();
+
+    enemy.Join("matsu");
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
+    player.Tap("onlineTab");
+    player.Tap("join");
+    player.Type("joinDialog/key", "matsu");
+    player.Tap("joinDialog/enter");
+    play();
+
+    TapInto(player, "ranking", "OnlineRanking");
+    player.Wait(1);
+    player.PressBack();
+    player.WaitForScene("Title");
+
+    OpenRecordsTab(player, 1);
+    TapInto(player, "game1/review", "OnlineKansouGame");
+    player.Board<OnlineKansouGameController>().SkipToTurn(2);
+    player.Tap("showTags");
+    player.Tap("tagDialog/create");
+    player.Play("2726FU");
+    player.Type("commentInput", "飛車先");
+    TapInto(player, "saveTag", "OnlineKansouGame");
+    ASSERT_FALSE(server.Forms("OnlineTag/InsertOnlineTag").isEmpty());
+    TapInto(player, "leave", "KifuplaySetUp");
+    player.PressBack();
+    player.WaitForScene("Title");
+
+    TapInto(player, "settings", "Setting");
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    player.Type("register/id", me.name.toLower() + "1");
+    player.Type("register/password", "first123");
+    player.Wait(0.2);
+    player.Tap("register/send");
+    player.Tap("backupDone/ok");
+    player.Tap("backupMenu/restore");
+    player.Type("restoreForm/id", me.name.toLower() + "1");
+    player.Type("restoreForm/password", "first123");
+    player.Tap("restoreForm/send");
+    player.WaitFor("restored");
+    player.Tap("restored/ok");
+    player.WaitForScene("Title");
+    EXPECT_EQ(SaveData::GenerateId.Get(), me.id);
+    // The replies were logged, with the ids masked.
+    for (const QString& line :
+         QStringList{"Online/UpdateOnline2", "Social2/InsertUserSocial", "OnlineRecord/", "Ranking/",
+                     "OnlineTag/InsertOnlineTag", "Create " + me.name}) {
+        EXPECT_TRUE(player.log.Holds(line)) << line.toStdString();
+    }
+    player.Game().Quit();
+}
+
+Player::Options As(const Someone& me, const QString& folder) {
+    return {.scene = "Title", .profileFolder = folder, .prepare = [me] {
+                SaveData::GenerateId.Set(me.id);
+                SaveData::UserName.Set("Guest");
+            }};
+}
+
+TEST(UserIdPrivacy, NoFileOfEitherOnlinePlayerHoldsAnId) {
+    // The second player's profile is played in a process of its own, since a process holds one game.
+    if (const QString told = qEnvironmentVariable(kOtherProfile); !told.isEmpty()) {
+        TestServer server;
+        OpenOnlinePlay(server, kSecond.id);
+        PlayAnEvening(server, As(kSecond, told), kSecond, kFirst);
+        return;
+    }
+    const QTemporaryDir folder;
+    const QString first = folder.filePath("first"), second = folder.filePath("second");
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", folder.path());
+    environment.insert(kOtherProfile, second);
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=UserIdPrivacy.NoFileOfEitherOnlinePlayerHoldsAnId"});
+    const auto stop = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished();
+    });
+    {
+        TestServer server;
+        OpenOnlinePlay(server, kFirst.id);
+        PlayAnEvening(server, As(kFirst, first), kFirst, kSecond);
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return other.state() == QProcess::NotRunning; }, 240));
+    const QString output = other.readAll();
+    ASSERT_EQ(other.exitCode(), 0) << output.toStdString();
+    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    for (const QString& profile : {first, second}) {
+        EXPECT_EQ(FilesHolding(profile, {kFirst.id, kSecond.id}), QStringList()) << profile.toStdString();
+    }
 }
 
 }  // namespace
@@ -48,5 +209,5 @@ TEST(UserIdPrivacy, NoFileButTheStoreHoldsTheIssuedId) {
     player.Wait(1);
 
     EXPECT_TRUE(player.log.Holds("id: ***, room: "));
-    EXPECT_EQ(FilesHolding(options.profileFolder, id), QStringList());
+    EXPECT_EQ(FilesHolding(options.profileFolder, {id}), QStringList());
 }

@@ -1,8 +1,11 @@
 #include "online/controller/online_log.h"
 
+#include <QQuickWindow>
+
 #include "online/controller/online_manager.h"
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
+#include "platform/profile.h"
 #include "rules/koma.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/online_match.h"
@@ -30,10 +33,11 @@ TEST_F(OnlineLogLines, FollowAGameFromTheJoinThroughAComebackToItsEnd) {
     Start();
     Play("7776FU3334FU");
     const QString roomId = enemy.member.RoomId;
-    EXPECT_TRUE(WroteInOrder(
-        {"RunJoin: comeback = False", "ConnectAction: Start", "ConnectAction: 回線切り替えまで待機",
-         "JoinSuccess\n[\"", "user.roomMember.RoomId = " + roomId, "Ready: Start True", "Ready: End True",
-         "コマンド = 手, 1手目. ７六歩. プレイヤー0", "コマンド = 手, 2手目. ３四歩. プレイヤー1"}));
+    EXPECT_TRUE(WroteInOrder({"RunJoin: comeback = False", "ConnectAction: Start",
+                              "ConnectAction: 回線切り替えまで待機", "Create aoi", "JoinSuccess\n[\"",
+                              "user.roomMember.RoomId = " + roomId, "Ready: Start True", "Ready: End True",
+                              "コマンド = 手, 1手目. ７六歩. プレイヤー0",
+                              "コマンド = 手, 2手目. ３四歩. プレイヤー1"}));
     ASSERT_TRUE(TestClock::RunUntil([&] { return recorder.Holds("CheckAlive = true: "); }));
 
     const QPointer before = &Game();
@@ -51,6 +55,20 @@ TEST_F(OnlineLogLines, FollowAGameFromTheJoinThroughAComebackToItsEnd) {
     ASSERT_TRUE(TestClock::RunUntil([&] { return recorder.Holds("GameEnd"); }, 60));
     EXPECT_TRUE(WroteInOrder({"<color=aqua>Receive: onResultSubject</color>", "最終結果: ", "GameEnd"}));
     EXPECT_EQ(recorder.errors.filter("Reconnect").join('\n'), "");
+}
+
+// The quit handlers log through the queue that each frame empties, and no frame follows them.
+TEST_F(OnlineLogLines, ReachTheFileWhenTheWindowIsClosedDuringAGame) {
+    Start();
+    Play("7776FU");
+    player.Game().Window().close();
+    QFile file(Profile::Folder() + "/game.log");
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(log.contains("Create aoi"));
+    const qsizetype quit = log.indexOf("OnApplicationQuit: 終了するので破棄");
+    EXPECT_GE(quit, 0);
+    EXPECT_GT(log.indexOf("Shutdown 5", quit), quit);
 }
 
 TEST_F(OnlineLogLines, NameTheCommandsPassedOverAndTheReconnectionsHeldBack) {

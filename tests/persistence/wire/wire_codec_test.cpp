@@ -5,6 +5,7 @@
 #include "persistence/wire/game_records.h"
 #include "persistence/wire/statistics_records.h"
 #include "persistence/wire/string_format.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "tests/support/fixtures.h"
 
@@ -66,7 +67,7 @@ TEST(WireCodec, SurvivesMutatedAndRandomBytes) {
             bytes[Random::Range(0, int(bytes.size()))] = char(Random::Range(0, 256));
         }
         try {
-            Wire::Value::Parse(bytes).ToJson(BM::TakeoverCustomJson::SecretPaths());
+            Wire::Value::Parse(bytes).ToJson(Wire::MaskOf<BM::TakeoverCustomJson>());
             EXPECT_LE(Wire::Unpack<BM::RankingJson>(bytes).rankingList.size(), bytes.size());
             ++read;
         } catch (const Wire::Error&) {
@@ -74,6 +75,49 @@ TEST(WireCodec, SurvivesMutatedAndRandomBytes) {
     }
     EXPECT_GT(read, 0);
     EXPECT_LT(read, kRounds);
+}
+
+// A record that forgets to declare its id; it never travels, since it would not compile as one that does.
+struct Forgetful {
+    QString owner_id;
+    WIRE_FIELDS(owner_id)
+};
+
+struct Misnamed {
+    QString generate_id;
+    WIRE_FIELDS(generate_id)
+    WIRE_SECRETS(generateId)
+};
+
+TEST(WireSecrets, EveryFieldNamedAsAUsersIdIsDeclaredSecret) {
+    const std::pair<const char*, bool> names[] = {
+        {"generate_id", true}, {"generateId", true}, {"generate_id_enemy", true},
+        {"GenerateId", true},  {"owner_id", true},   {"user_id", true},
+        {"uid", true},         {"isUid", false},     {"play_id", false},
+        {"PlayerId", false},   {"RoomId", false},    {"id", false}};
+    for (const auto& [name, isId] : names) EXPECT_EQ(Wire::NamesAUserId(name), isId) << name;
+
+    // Each record of the game that travels is held to this when its codec compiles.
+    static_assert(Wire::DeclaresItsSecrets<OnlineRecordDto>() && Wire::DeclaresItsSecrets<BM::UserJson>());
+    EXPECT_FALSE(Wire::DeclaresItsSecrets<Forgetful>());
+    EXPECT_FALSE(Wire::DeclaresItsSecrets<Misnamed>()) << "a secret must name a field";
+}
+
+TEST(WireSecrets, TheLogMasksThemWhereverTheRecordLies) {
+    const OnlineRecordDto row{
+        .play_id = "p1", .generate_id = "id-a", .generate_id_enemy = "id-b", .name = "Ann"};
+    const QString json = Wire::Value::Parse(Wire::Pack(OnlineRecordJson{.onlineRecordList = {row, row}}))
+                             .ToJson(Wire::MaskOf<OnlineRecordJson>());
+    EXPECT_FALSE(json.contains("id-a") || json.contains("id-b")) << json.toStdString();
+    EXPECT_EQ(json.count(Log::kMask), 4);
+    EXPECT_TRUE(json.contains("\"p1\"") && json.contains("\"Ann\""));
+
+    // Extra keys, missing ones and damaged rows show what there is and hide no less.
+    const QString odd =
+        Wire::Value::Parse(QByteArray::fromHex("92 C0 93 93 01 A1 61 A2 69 64 C0 93 01 02 A2 69 64"))
+            .ToJson(Wire::MaskOf<OnlineRecordJson>());
+    EXPECT_EQ(odd, R"([null,[[1,"a","***"],null,[1,2,"***"]]])");
+    EXPECT_TRUE(Wire::MaskOf<OnlineTagLikeJson>().HidesNothing());
 }
 
 TEST(StringFormat, IsRawDeflateInBase64) {

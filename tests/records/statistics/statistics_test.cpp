@@ -145,7 +145,8 @@ TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
     AddOpeningCounts(server);
     TapInto(player, "toOpenings", "SenkeiRanking");
     EXPECT_EQ(player.TextOf("place1/name") + player.TextOf("place1/rate"), "金矢倉50.0%");
-    // The three openings were seen 40, 20 and 10 times in 80 games; the pie shares out the whole circle.
+    // The three openings were seen 40, 20 and 10 times in 80 games; the pie draws them as they are and leaves
+    // the eighth that no opening was seen in empty.
     const auto segments = [&] {
         player.Tap("showGraph");
         std::vector<std::pair<double, double>> startAndShare;
@@ -157,13 +158,15 @@ TEST(OpeningRanking, SortsDrawsItsPieAndSurvivesAServerThatIsDown) {
     };
     using testing::DoubleNear;
     using testing::Pair;
-    EXPECT_THAT(segments(), testing::ElementsAre(Pair(0, DoubleNear(4 / 7.0, 1e-6)),
-                                                 Pair(DoubleNear(4 / 7.0, 1e-6), DoubleNear(2 / 7.0, 1e-6)),
-                                                 Pair(DoubleNear(6 / 7.0, 1e-6), DoubleNear(1 / 7.0, 1e-6))));
+    EXPECT_THAT(segments(), testing::ElementsAre(Pair(0, DoubleNear(0.5, 1e-6)),
+                                                 Pair(DoubleNear(0.5, 1e-6), DoubleNear(0.25, 1e-6)),
+                                                 Pair(DoubleNear(0.75, 1e-6), DoubleNear(0.125, 1e-6))));
+    // Win rates sum above the whole, so they share the circle rather than cover each other.
     player.Tap("order/choice1");
     EXPECT_EQ(player.TextOf("place1/rank") + player.TextOf("place1/rate"), "1st90.0%");
     const auto byWins = segments();
     EXPECT_NEAR(byWins.back().first + byWins.back().second, 1, 1e-6);
+    EXPECT_NEAR(byWins[1].first, byWins[0].second, 1e-6);
 
     TapInto(player, "back", "Record");
     server.Stop();
