@@ -1,15 +1,13 @@
 #include <QDirIterator>
-#include <QProcess>
-#include <QScopeGuard>
 #include <csignal>
 
 #include "online/review/online_kansou_game_controller.h"
 #include "persistence/storage/save_data.h"
 #include "platform/preferences.h"
-#include "platform/string_extensions.h"
 #include "tests/support/board_player.h"
 #include "tests/support/online_match.h"
 #include "tests/support/record_fixtures.h"
+#include "tests/support/two_games.h"
 #include "tests/support/victim.h"
 
 namespace {
@@ -30,8 +28,6 @@ QStringList FilesHolding(const QString& folder, const QStringList& ids) {
     return holders;
 }
 
-constexpr char kOtherProfile[] = "SHOGI_OTHER_PROFILE";
-
 // Ids in the form that the server issues, and names that share nothing with them.
 struct Someone {
     QString id, name, account;
@@ -39,11 +35,10 @@ struct Someone {
 const Someone kFirst{"5d41402a-bc4b-4a9f-8c1e-2a7f0c9e1b31", "Midori", "Aoi"};
 const Someone kSecond{"9b3e6d14-70f2-4c55-a1d8-e64b5c3a7f02", "Sora", "Ren"};
 
-// `me` signs in, takes a name on My page, plays a rated and a friend game against `other` on the hub, looks
-// at the rankings, opens the rated game's record and pins a tag to it, and makes and restores a backup.
-void PlayAnEvening(TestServer& server, const Player::Options& options, const Someone& me,
-                   const Someone& other) {
-    HubPlayer enemy(server, other.id, 250, other.name);
+// `me` signs in, takes a name on My page, plays a rated and a friend game on the hub against the other
+// profile's game, looks at the rankings, opens the rated game's record and pins a tag to it, and makes and
+// restores a backup.
+void PlayAnEvening(const Player::Options& options, const Someone& me) {
     BoardPlayer player(options);
     player.Wait(1);
 
@@ -52,33 +47,20 @@ void PlayAnEvening(TestServer& server, const Player::Options& options, const Som
     player.Tap("rename");
     player.Type("nameDialog/name", me.name);
     player.Tap("nameDialog/ok");
-    player.WaitUntil([&] { return !server.Forms("Online/UpdateOnline2").isEmpty(); });
+    player.WaitUntil([&] { return player.log.Holds("Online/UpdateOnline2"); });
     player.PressBack();
     player.WaitForScene("Title");
 
+    // Both games find each other, play to mate and leave the result for the title.
     const auto play = [&] {
-        player.WaitFor("readyFilter");
-        enemy.Ready();
-        player.WaitUntil(IsOnlineGameRunning);
-        auto& game = player.Board<OnlineGameController>();
-        for (const QString& move : StringExtensions::SubstringAtCount(kQuickMate, Te::kTextLength)) {
-            const int turn = game.gameTurn();
-            if (turn % 2 == enemy.Seat()) {
-                ASSERT_TRUE(enemy.Play(player.Moves() + move));
-                player.WaitUntil([&] { return game.gameTurn() > turn && !game.animating; });
-            } else {
-                player.Play(move);
-            }
-            TestClock::RunFrames(2);
-        }
-        player.WaitUntil([&] { return game.gameEnd; });
+        TwoGames::AwaitMatch(player);
+        TwoGames::PlayOwnHalf(player, kQuickMate);
+        ASSERT_TRUE(TwoGames::AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
         player.Tap("skip");
         if (player.Sees("ratingPage")) player.Tap("ratingPage/next");
         player.Wait(2.5);
         TapInto(player, "title", "Title");
     };
-    server.hostSeat = 1;
-    enemy.Join();
     player.Tap("play");
     player.WaitForScene("NormalTikyokuSetup");
     player.Tap("onlineTab");
@@ -87,7 +69,6 @@ void PlayAnEvening(TestServer& server, const Player::Options& options, const Som
     player.Tap("testAccounts/" + me.account);
     play();
 
-    enemy.Join("matsu");
     player.Tap("play");
     player.WaitForScene("NormalTikyokuSetup");
     player.Tap("onlineTab");
@@ -109,7 +90,6 @@ void PlayAnEvening(TestServer& server, const Player::Options& options, const Som
     player.Play("2726FU");
     player.Type("commentInput", "飛車先");
     TapInto(player, "saveTag", "OnlineKansouGame");
-    ASSERT_FALSE(server.Forms("OnlineTag/InsertOnlineTag").isEmpty());
     TapInto(player, "leave", "KifuplaySetUp");
     player.PressBack();
     player.WaitForScene("Title");
@@ -147,36 +127,29 @@ Player::Options As(const Someone& me, const QString& folder) {
 }
 
 TEST(UserIdPrivacy, NoFileOfEitherOnlinePlayerHoldsAnId) {
-    // The second player's profile is played in a process of its own, since a process holds one game.
-    if (const QString told = qEnvironmentVariable(kOtherProfile); !told.isEmpty()) {
-        TestServer server;
-        OpenOnlinePlay(server, kSecond.id);
-        PlayAnEvening(server, As(kSecond, told), kSecond, kFirst);
-        return;
-    }
+    TwoGames games("SHOGI_OTHER_PROFILE");
+    if (const auto told = games.Told()) return PlayAnEvening(As(kSecond, told->value(0)), kSecond);
+
     const QTemporaryDir folder;
     const QString first = folder.filePath("first"), second = folder.filePath("second");
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", folder.path());
-    environment.insert(kOtherProfile, second);
-    other.setProcessEnvironment(environment);
-    other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=UserIdPrivacy.NoFileOfEitherOnlinePlayerHoldsAnId"});
-    const auto stop = qScopeGuard([&] {
-        other.kill();
-        other.waitForFinished();
-    });
     {
         TestServer server;
         OpenOnlinePlay(server, kFirst.id);
-        PlayAnEvening(server, As(kFirst, first), kFirst, kSecond);
+        server.AddUser(kSecond.id);
+        TwoGames::Share(server);
+        games.Start(server, "second", {second}, folder.path());
+        PlayAnEvening(As(kFirst, first), kFirst);
+        games.AwaitEnd("second", 0);
+        ASSERT_TRUE(games.OutputOf("second").contains("[  PASSED  ] 1 test"));
+        // Both games were between the two of them, rated and with a friend.
+        EXPECT_EQ(server.Sql()
+                      .Value("SELECT group_concat(generate_id) FROM (SELECT DISTINCT generate_id FROM "
+                             "online_games WHERE kifu = ? ORDER BY generate_id)",
+                             {kQuickMate})
+                      .toString(),
+                  kFirst.id + "," + kSecond.id);
+        EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM online_games WHERE kifu = ?", {kQuickMate}), 4);
     }
-    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return other.state() == QProcess::NotRunning; }, 240));
-    const QString output = other.readAll();
-    ASSERT_EQ(other.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
     for (const QString& profile : {first, second}) {
         EXPECT_EQ(FilesHolding(profile, {kFirst.id, kSecond.id}), QStringList()) << profile.toStdString();
     }

@@ -2,19 +2,16 @@
 // first to look for an opponent moves first, and is the one that is killed or closed.
 
 #include <QFile>
-#include <QProcess>
 #include <csignal>
 
 #include "online/results/resume_sequence.h"
-#include "platform/string_extensions.h"
-#include "tests/support/online_match.h"
+#include "tests/support/two_games.h"
 
 namespace {
 
 constexpr char kDevice[] = "SHOGI_RESULTS_DEVICE";
 constexpr char kLeaver[] = "aoi";
 constexpr char kStayer[] = "ren";
-constexpr double kPatience = 240;
 // More than any move's time on the hub.
 constexpr double kPastTheClock = 60;
 constexpr double kWithinTheClock = 12;
@@ -51,11 +48,6 @@ struct Booked {
     }
 };
 
-// Frames pass for as long as the other processes take.
-bool AwaitWithFrames(const std::function<bool()>& condition, double seconds = kPatience) {
-    return TestClock::AwaitInRealTime([&] { return TestClock::RunFrames(), condition(); }, seconds);
-}
-
 void Touch(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -65,10 +57,9 @@ void Touch(const QString& path) {
 class Device {
 public:
     static std::optional<Device> Current() {
-        const QStringList told = qEnvironmentVariable(kDevice).split('\n');
-        if (told.size() != 5) return std::nullopt;
-        TestProfile::UseServer(told[1].toInt(), told[2].toInt());
-        return Device{told[0], told[3], told[4]};
+        const auto told = TwoGames(kDevice).Told();
+        if (!told || told->size() != 3) return std::nullopt;
+        return Device{told->at(0), told->at(1), told->at(2)};
     }
 
     void Run(const Case& c) const {
@@ -91,49 +82,40 @@ private:
         BoardPlayer player(options);
         player.Wait(1);
         player.Tap("online");
-        ASSERT_TRUE(
-            AwaitWithFrames([] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
+        ASSERT_TRUE(TwoGames::AwaitWithFrames(
+            [] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
         Touch(folder + "/" + name + ".waiting");
-        ASSERT_TRUE(AwaitWithFrames([] { return OnlineManager::Instance->GetReady; }));
-        player.WaitUntil(IsOnlineGameRunning);
+        TwoGames::AwaitMatch(player);
 
         // Black's turn after two moves, White's after three; the one who stays never moves again.
         const bool leaver = name == kLeaver;
-        PlayOwnHalf(player, leaver && !c.onOwnTurn ? "7776FU3334FU2726FU" : "7776FU3334FU");
+        TwoGames::PlayOwnHalf(player, leaver && !c.onOwnTurn ? "7776FU3334FU2726FU" : "7776FU3334FU");
         if (!leaver) {
-            ASSERT_TRUE(AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
+            ASSERT_TRUE(TwoGames::AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
             return player.Wait(3);
         }
         // The last move has reached the hub.
-        (void)AwaitWithFrames([] { return false; }, 1);
+        (void)TwoGames::AwaitWithFrames([] { return false; }, 1);
         if (c.ending == Ending::Close) return player.Game().Quit();
         std::raise(SIGKILL);
     }
 
-    static void PlayOwnHalf(BoardPlayer& player, const QString& moves) {
-        const auto& game = player.Board<OnlineGameController>();
-        for (int turn = 0; const QString& move : StringExtensions::SubstringAtCount(moves, Te::kTextLength)) {
-            if (turn++ % 2 != OnlineManager::Instance->isSente) player.Play(move);
-            ASSERT_TRUE(AwaitWithFrames([&] { return game.gameTurn() >= turn && !game.animating; }));
-        }
-    }
-
     void ComeBack(const Player::Options& options) const {
         BoardPlayer player(options);
-        ASSERT_TRUE(AwaitWithFrames(IsOnlineGameRunning));
+        ASSERT_TRUE(TwoGames::AwaitWithFrames(IsOnlineGameRunning));
         EXPECT_EQ(player.Moves(), "7776FU3334FU");
         Touch(folder + "/" + name + ".back");
-        ASSERT_TRUE(AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
+        ASSERT_TRUE(TwoGames::AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
         player.Wait(3);
     }
 
     // Waits for a booking, and a while longer for a second one that must not come.
     void Settle(const Player::Options& options, const char* shown) const {
         Player player(options);
-        (void)AwaitWithFrames([] { return SaveData::OnlineCountAll.Get() > 0; }, 60);
+        (void)TwoGames::AwaitWithFrames([] { return SaveData::OnlineCountAll.Get() > 0; }, 60);
         if (shown && player.Sees("ratingPage")) player.Screenshot(QString("settled-") + shown);
         player.Wait(3);
-        (void)AwaitWithFrames([] { return false; }, 2);
+        (void)TwoGames::AwaitWithFrames([] { return false; }, 2);
         QFile file(folder + "/" + name + ".booked");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Booked::Now().Text().toUtf8());
@@ -148,36 +130,17 @@ struct ResultsAgree : testing::TestWithParam<Case> {
         OpenOnlinePlay(server.emplace(), kLeaver);
         server->AddUser(kStayer);
         server->hostSeat = 0;
-        // Three hand-driven clocks cannot keep step, so neither the hub nor the watchdogs look at theirs.
-        server->hubClockRuns = false;
-        server->Sql().Run("UPDATE general_settings SET int1 = 0 WHERE id = 29");
+        TwoGames::Share(*server);
     }
 
-    QProcess& Start(const QString& name, const QString& stage) {
-        QProcess& process = processes[name];
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", folder.path());
-        environment.insert(kDevice, QStringList{folder.path(), QString::number(server->Game().Port()),
-                                                QString::number(server->Hub().Port()), name, stage}
-                                        .join('\n'));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        return process;
+    void Start(const QString& name, const QString& stage) {
+        games.Start(*server, name, {folder.path(), name, stage}, folder.path());
     }
-    void AwaitEnd(const QString& name, int exitCode) {
-        QProcess& process = processes[name];
-        ASSERT_TRUE(
-            TestClock::AwaitInRealTime([&] { return process.state() == QProcess::NotRunning; }, kPatience))
-            << name.toStdString();
-        ASSERT_EQ(process.exitCode(), exitCode) << name.toStdString() << process.readAll().toStdString();
-    }
+    void AwaitEnd(const QString& name, int exitCode) { games.AwaitEnd(name, exitCode); }
     void AwaitFile(const QString& file) {
-        ASSERT_TRUE(
-            TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath(file)); }, kPatience))
-            << file.toStdString() << processes[kLeaver].readAll().toStdString();
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath(file)); },
+                                               TwoGames::kPatience))
+            << file.toStdString() << games.OutputOf(kLeaver).toStdString();
     }
     Booked BookedBy(const QString& name) {
         QFile file(folder.filePath(name + ".booked"));
@@ -190,7 +153,7 @@ struct ResultsAgree : testing::TestWithParam<Case> {
 
     QTemporaryDir folder;
     std::optional<TestServer> server;
-    std::map<QString, QProcess> processes;
+    TwoGames games{kDevice};
 };
 
 TEST_P(ResultsAgree, OnBothDevicesAndTheServerAfterBothHaveRestarted) {

@@ -1,67 +1,35 @@
 // Each test starts this program again, as a second game with a profile of its own.
 
-#include <QProcess>
 #include <csignal>
 
 #include "online/results/resume_sequence.h"
-#include "platform/string_extensions.h"
-#include "tests/support/online_match.h"
+#include "tests/support/two_games.h"
 
 namespace {
 
-constexpr char kOtherGame[] = "SHOGI_OTHER_GAME";
-
-// In the second process: its options, with the first one's server.
-std::optional<Player::Options> AsTheOtherGame(const QString& name) {
-    const QStringList told = qEnvironmentVariable(kOtherGame).split('\n');
-    if (told.size() != 3) return std::nullopt;
-    TestProfile::UseServer(told[1].toInt(), told[2].toInt());
-    Player::Options options = AtTheTitleAs(name);
-    options.profileFolder = told[0];
-    return options;
-}
-
 struct TwoProcesses : testing::Test {
-    // Two hand-driven clocks cannot keep step, so neither the hub nor the watchdogs look at theirs.
+    // In the second process: its options, with the first one's server.
+    std::optional<Player::Options> AsTheOtherGame(const QString& name) const {
+        const auto told = other.Told();
+        if (!told) return std::nullopt;
+        Player::Options options = AtTheTitleAs(name);
+        options.profileFolder = told->value(0);
+        return options;
+    }
     void StartOtherGame(TestServer& server) {
-        server.hubClockRuns = false;
-        server.Sql().Run("UPDATE general_settings SET int1 = 0 WHERE id = 29");
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", folder.path());
-        environment.insert(
-            kOtherGame,
-            QString("%1\n%2\n%3").arg(Profile()).arg(server.Game().Port()).arg(server.Hub().Port()));
-        other.setProcessEnvironment(environment);
-        other.setProcessChannelMode(QProcess::MergedChannels);
-        other.start(QCoreApplication::applicationFilePath(),
-                    {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        TwoGames::Share(server);
+        other.Start(server, "other", {Profile()}, folder.path());
     }
-    void AwaitOtherGame(int exitCode) {
-        ASSERT_TRUE(
-            TestClock::AwaitInRealTime([&] { return other.state() == QProcess::NotRunning; }, kPatience));
-        ASSERT_EQ(other.exitCode(), exitCode) << other.readAll().toStdString();
-    }
+    void AwaitOtherGame(int exitCode) { other.AwaitEnd("other", exitCode); }
     QString Profile() const { return folder.filePath("profile"); }
 
-    // Frames pass for as long as the other process takes.
-    static void AwaitWithFrames(const std::function<bool()>& condition) {
-        ASSERT_TRUE(
-            TestClock::AwaitInRealTime([&] { return TestClock::RunFrames(), condition(); }, kPatience));
-    }
     static void FindMatch(BoardPlayer& player) {
         player.Wait(1);
         player.Tap("online");
-        AwaitWithFrames([&] { return player.Sees("readyFilter") || OnlineManager::Instance->GetReady; });
-        ASSERT_TRUE(TestClock::AwaitInRealTime([] { return OnlineManager::Instance->GetReady; }, kPatience));
-        player.WaitUntil(IsOnlineGameRunning);
+        TwoGames::AwaitMatch(player);
     }
     static void PlayOwnHalf(BoardPlayer& player, const QString& moves) {
-        const auto& game = player.Board<OnlineGameController>();
-        for (int turn = 0; const QString& move : StringExtensions::SubstringAtCount(moves, Te::kTextLength)) {
-            if (turn++ % 2 != OnlineManager::Instance->isSente) player.Play(move);
-            AwaitWithFrames([&] { return game.gameTurn() >= turn && !game.animating; });
-        }
+        TwoGames::PlayOwnHalf(player, moves);
         player.Wait(0.1);
     }
 
@@ -79,18 +47,19 @@ struct TwoProcesses : testing::Test {
         server->hostSeat = 1;
         enemy.emplace(*server, "ren").Join();
         StartOtherGame(*server);
-        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy->members.size() == 2; }, kPatience));
+        EXPECT_TRUE(
+            TestClock::AwaitInRealTime([&] { return enemy->members.size() == 2; }, TwoGames::kPatience));
         enemy->Ready();
-        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return !enemy->commands.isEmpty(); }, kPatience));
+        EXPECT_TRUE(
+            TestClock::AwaitInRealTime([&] { return !enemy->commands.isEmpty(); }, TwoGames::kPatience));
         enemy->Play("7776FU3334FU");
         AwaitOtherGame(exitCode);
         return true;
     }
     Player::Options Restart() const { return {.scene = "Title", .profileFolder = Profile()}; }
 
-    static constexpr double kPatience = 240;
     QTemporaryDir folder;
-    QProcess other;
+    TwoGames other{"SHOGI_OTHER_GAME"};
     std::optional<TestServer> server;
     std::optional<HubPlayer> enemy;
 };

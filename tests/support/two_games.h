@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QProcess>
+
+#include "tests/support/online_match.h"
+
+// Real games on the real hub of one TestServer, each in a process of its own, since a process holds one
+// game. The test's program starts itself again with only the current test, and tells it through `variable`
+// where the server listens and what else it needs:
+//     TwoGames games("SHOGI_OTHER_GAME");
+//     if (const auto told = games.Told()) { ...the other game, with told->value(0)...; return; }
+//     games.Share(server);
+//     games.Start("ren", {folder});
+//     ...the first game...
+//     games.AwaitEnd("ren", 0);
+class TwoGames {
+public:
+    explicit TwoGames(const char* variable) : variable(variable) {}
+
+    // In a started process: the lines it was told, with the server already in use. Nothing in the first.
+    std::optional<QStringList> Told() const;
+    // Hand-driven clocks in several processes cannot keep step, so neither the hub nor the watchdogs look at
+    // theirs.
+    static void Share(TestServer& server);
+    // Starts the current test again as `name`, told `lines`, with its temporary files in `temporary`.
+    QProcess& Start(TestServer& server, const QString& name, const QStringList& lines,
+                    const QString& temporary);
+    void AwaitEnd(const QString& name, int exitCode);
+    QByteArray OutputOf(const QString& name) { return processes[name].readAll(); }
+
+    // Frames pass for as long as the other processes take.
+    static bool AwaitWithFrames(const std::function<bool()>& condition, double seconds = kPatience);
+    // Taps nothing: after the taps that look for an opponent, returns once the game can be played.
+    static void AwaitMatch(BoardPlayer& player);
+    // Makes this game's moves of `moves`, each once the other's move before it has come.
+    static void PlayOwnHalf(BoardPlayer& player, const QString& moves);
+
+    static constexpr double kPatience = 240;
+
+private:
+    const char* variable;
+    std::map<QString, QProcess> processes;
+};
