@@ -148,6 +148,8 @@ Application::~Application() {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
     FrameLoop::Instance().Dispose(&FrameLoop::Instance().Runner());
     scenes.reset();
+    // What the threads stopped on the way wrote belongs to this run's log, not to a later one's.
+    LogQueue::Shared().Drain();
     instance = nullptr;
 }
 
