@@ -65,9 +65,6 @@ AdManager& AdManager::Instance() {
 }
 
 void AdManager::StartUp() {
-    // A run begins with no table, whatever an earlier run of the game in this process loaded.
-    adView.reset();
-    _adStatus = Ad::AdStatus::Loading;
     GetAdList(
         [this](const AdJson& reply) {
             LastData.Set(StringFormat::Serialize(reply));
