@@ -19,6 +19,7 @@ class FreshSwitches : public testing::EmptyTestEventListener {
         TestClock::holdsForPendingWork = true;
         TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
         SaveData::NowDifficulty = SaveData::Easy;
+        SaveData::DebugMode = false;
     }
 };
 
