@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/camera.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/log_queue.h"
@@ -97,6 +98,7 @@ void Application::PrepareProcess() {
 Application::Application(std::unique_ptr<AudioOutput> output)
     : audio(std::move(output)), engine(std::make_unique<QQmlEngine>()), window(MakeWindow()) {
     instance = this;
+    Clock::Restart();
     ScreenSaver::Instance().Reset();
     QmlTypes::RegisterAll();
     engine->addImportPath("qrc:/qml");
@@ -148,6 +150,8 @@ Application::~Application() {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
     FrameLoop::Instance().Dispose(&FrameLoop::Instance().Runner());
     scenes.reset();
+    // What the threads stopped on the way wrote belongs to this run's log, not to a later one's.
+    LogQueue::Shared().Drain();
     instance = nullptr;
 }
 

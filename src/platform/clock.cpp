@@ -17,6 +17,13 @@ DateTime Clock::Now() {
 
 void Clock::SetNow(DateTime now) { setNow = now; }
 
+void Clock::Restart() {
+    timeScale = 1;
+    deltaTime = unscaledDeltaTime = 0;
+    time = unscaledTime = 0;
+    frameCount = 0;
+}
+
 void Clock::Advance(double seconds) {
     unscaledDeltaTime = static_cast<float>(seconds);
     deltaTime = static_cast<float>(std::min(seconds, kLongestFrame)) * timeScale;

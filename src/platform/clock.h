@@ -22,6 +22,9 @@ public:
 
     static inline float timeScale = 1;
 
+    // A new run of the game starts at its first frame again, at the normal pace; Now() keeps what was set.
+    static void Restart();
+
 private:
     friend class FrameLoop;
     static void Advance(double seconds);

@@ -2,6 +2,7 @@
 #include "app/shell/game_setting.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/lobby_link.h"
+#include "game/setup/online_taikyoku_set_up_manager.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/online_save_data.h"
 #include "persistence/storage/server_save.h"
@@ -56,7 +57,8 @@ TEST(Lobby, StartsTheChosenGameFromTheTitle) {
 using EngineMissing = LanguageTest;
 
 TEST_P(EngineMissing, TheLobbySaysOnceInARunThatTheStrongLevelsNeedIt) {
-    ShogiEngine::libraryName = "Missing";
+    const WithoutEngine noEngine;
+    OnlineTaikyokuSetUpManager::toldOfMissingEngine = false;
     BoardPlayer player({.locale = GetParam(), .scene = "Title"});
     for (const bool told : {true, false}) {
         player.Tap("play");

@@ -148,11 +148,8 @@ TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
 }
 
 TEST(Hint, NoneIsOfferedOrPaidForWithoutTheEngine) {
-    BoardPlayer player(GameAgainst(10, false, [] {
-        MLayer::Instance().KR_DeleteEngine();
-        ShogiEngine::libraryName = "Missing";
-        SaveData::Diamond.Set(20);
-    }));
+    const WithoutEngine noEngine;
+    BoardPlayer player(GameAgainst(10, false, [] { SaveData::Diamond.Set(20); }));
     EXPECT_FALSE(Game(player).hintAI[0] || Game(player).hintAI[1]);
     EXPECT_FALSE(IsOffered(player, "hint"));
     Game(player).HintVideoShow();

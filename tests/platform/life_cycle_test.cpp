@@ -55,6 +55,10 @@ protected:
         TestClock::RunFrames();
     }
 
+    // What the last test's probes wrote as they were destroyed is no part of this one's trace.
+    struct FreshTrace {
+        FreshTrace() { trace.clear(); }
+    } freshTrace;
     Player player{{.scene = "platform/Probes.qml", .bare = true}};
 };
 

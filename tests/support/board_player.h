@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "ai/engine/m_layer.h"
+#include "ai/engine/shogi_engine.h"
 #include "game/board/game_controller_base.h"
 #include "tests/support/player.h"
 
@@ -40,3 +45,18 @@ private:
 // Options for the scene NormalGame as the lobby would open it: against `level` (-1 a second person), who
 // plays Black when `computerIsBlack`. `prepare` runs last.
 Player::Options GameAgainst(int level, bool computerIsBlack = false, std::function<void()> prepare = {});
+
+// While it lives, the engine's library cannot be found and no engine is loaded; after it, the next game loads
+// the real one again. Made before the player, so that it outlives the game.
+class WithoutEngine {
+public:
+    WithoutEngine() { MLayer::Instance().KR_DeleteEngine(); }
+    WithoutEngine(const WithoutEngine&) = delete;
+    ~WithoutEngine() {
+        ShogiEngine::libraryName = name;
+        MLayer::Instance().KR_DeleteEngine();
+    }
+
+private:
+    std::string name = std::exchange(ShogiEngine::libraryName, "Missing");
+};

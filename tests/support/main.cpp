@@ -1,13 +1,33 @@
 #include <gtest/gtest.h>
 
+#include "persistence/storage/save_data.h"
+#include "platform/http.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/offscreen_process.h"
 
 // Qt, the font libraries and the drivers keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libQt6Qml\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+namespace {
+
+// Every test begins with the switches of the process as a fresh process has them, whatever the one before
+// it left set: the tests run in one process and in any order as well as each in a process of its own.
+class FreshSwitches : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        Http::SetReachable(std::nullopt);
+        TestClock::holdsForPendingWork = true;
+        TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
+        SaveData::NowDifficulty = SaveData::Easy;
+        SaveData::DebugMode = false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshSwitches);
     const OffscreenProcess process(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -30,6 +30,8 @@ void MainManager::ShowLoading(bool shown) {
 
 void MainManager::Awake() {
     Instance = this;
+    // Only this manager's own sign-in ends the wait.
+    ConnectEnd = false;
     emit waking();
     if (debugLogConsole) debugLogConsole->SetActive(false);
     SaveData::LoadRoomdIdSave();

@@ -28,7 +28,6 @@ void OnlineTaikyokuSetUpManager::Start() {
     if (LobbyLink::initialize) LobbyLink::initialize();
     Instance = this;
     GameModeChangeButton(OpeningTab());
-    static bool toldOfMissingEngine = false;
     MLayer::Instance().KR_CreateEngine();
     if (!MLayer::Instance().KR_HasEnabledEngine() && !std::exchange(toldOfMissingEngine, true))
         noEngineDialog->SetActive(true);

@@ -24,6 +24,8 @@ public:
     static inline QPointer<OnlineTaikyokuSetUpManager> Instance;
     // The tab that the title asks for.
     static inline int TitleGameModeType = ComputerTab;
+    // A missing engine is told of once in a run.
+    static inline bool toldOfMissingEngine = false;
 
     Q_INVOKABLE void GameModeChangeButton(int mode);
     Q_INVOKABLE void Title();

@@ -49,6 +49,8 @@ void OnlineManager::Wire() {
 
 void OnlineManager::Awake() {
     Instance = this;
+    // A run begins with a random search, whatever key an earlier one in this process was left with.
+    LobbyLink::FriendReset();
     room->isGameEnd = [this] { return IsGameEnd(); };
     room->isWaiting = IsWaiting;
     connect(room, &Room::joined, this, &OnlineManager::OnJoined);

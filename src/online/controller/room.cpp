@@ -230,38 +230,43 @@ void Room::DetachChannel() {
     if (!channel) return;
     std::erase_if(closingChannels, [](const ClosingChannel& closing) { return closing.closed->load(); });
     ClosingChannel& closing = closingChannels.emplace_back();
-    closing.thread = std::jthread(
-        [closed = closing.closed, channel = std::exchange(channel, nullptr)](std::stop_token stop) mutable {
-            ShutdownRequest(std::move(stop), std::move(channel));
-            *closed = true;
-        });
+    closing.thread = std::jthread([closed = closing.closed, channel = std::exchange(channel, nullptr),
+                                   wait = waitBetweenClosingChecks](std::stop_token stop) mutable {
+        ShutdownRequest(std::move(stop), std::move(channel), wait);
+        *closed = true;
+    });
 }
 
 // A channel that has been let go of is closed only once it has stood ready for five checks a second apart:
 // the cancelling of its streams then reaches the hub over a working connection, and the hub frees the seat at
 // once. An idle channel is made to connect first. One that never settles is closed after a minute, and a
 // stopped thread closes its channel at once.
-void Room::ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel) {
+void Room::ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel,
+                           const std::function<bool(std::stop_token)>& wait) {
     using State = HubChannel::State;
-    constexpr auto kWaitStep = std::chrono::seconds(1);
     constexpr int kReadyChecks = 5, kMostChecks = 60;
     if (!channel) return;
     try {
-        std::mutex mutex;
-        std::condition_variable_any wake;
         int readyChecks = 0;
         for (int check = 0; check < kMostChecks && channel->GetState() != State::Shutdown; ++check) {
             const State state = channel->GetState();
             readyChecks = state == State::Ready ? readyChecks + 1 : 0;
             if (readyChecks >= kReadyChecks) break;
             if (state == State::Idle) channel->GetState(true);
-            std::unique_lock lock(mutex);
-            if (wake.wait_for(lock, stop, kWaitStep, [] { return false; }) || stop.stop_requested()) break;
+            if (!wait(stop) || stop.stop_requested()) break;
         }
     } catch (const std::exception& error) {
         LogError(QString("ShutdownRequest loop: %1").arg(error.what()));
     }
     ChannelShutdown(channel);
+}
+
+bool Room::WaitASecond(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+    return !stop.stop_requested();
 }
 
 void Room::ChannelShutdown(std::shared_ptr<HubChannel>& channel) {

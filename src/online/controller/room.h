@@ -55,6 +55,10 @@ public:
     void ForceReconnect(int spot, float forceReconnectInterval, const QString& info);
     void Shutdown(int spot);
 
+    // How a closing thread waits between two checks of its channel's state: a second, or less once `stop` is
+    // requested; false when it was. Set before the channel is let go of.
+    std::function<bool(std::stop_token stop)> waitBetweenClosingChecks = WaitASecond;
+
 signals:
     void joined(const ServiceDefinition::RoomMember& member);
     void cameBack(const ServiceDefinition::RoomMember& member);
@@ -92,7 +96,9 @@ private:
     void Close();
     // Lets go of the channel at once, and closes it on a thread of its own (ShutdownRequest).
     void DetachChannel();
-    static void ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel);
+    static bool WaitASecond(std::stop_token stop);
+    static void ShutdownRequest(std::stop_token stop, std::shared_ptr<HubChannel> channel,
+                                const std::function<bool(std::stop_token)>& wait);
     static void ChannelShutdown(std::shared_ptr<HubChannel>& channel);
 
     void OnJoin(const ServiceDefinition::JoinResponse& jr) override;

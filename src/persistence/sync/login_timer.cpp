@@ -27,6 +27,12 @@ void LoginTimer::TitleLogin(DateTime time) {
     UsingTime = 0;
 }
 
+void LoginTimer::Awake() {
+    OnlineTimerDateTime = {};
+    OnlineTimerLoginFlg = false;
+    UsingTime = 0;
+}
+
 void LoginTimer::Step(float /*frameTime*/) {
     emit SyncEvents::Instance().realTimePassed(Clock::UnscaledDeltaTime());
     UsingTime += Clock::UnscaledDeltaTime();

@@ -22,6 +22,8 @@ public:
     static inline double UsingTime = 0;  // seconds since the login
 
 private:
+    // A run begins without a login.
+    void Awake() override;
     void Step(float frameTime) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "persistence/storage/server_save.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -243,14 +246,38 @@ TEST_F(OnlineGame, AComebackWithoutAHubServerGoesToTheTitleAtOnce) {
 
 TEST_F(OnlineGame, AChannelLetGoOfIsClosedOnceItHasStoodReadyForFourSeconds) {
     Start();
-    const QPointer room = OnlineManager::Instance->room;
-    QElapsedTimer since;
-    since.start();
-    room->Shutdown(2);
-    player.Wait(0.5);
-    EXPECT_FALSE(player.log.Holds("ShutdownEnd"));
-    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return player.log.Holds("ShutdownEnd"); }, 10));
-    EXPECT_GE(since.elapsed(), 3500);
+    // The closing thread waits between its checks only as far as the test lets it, one check at a time.
+    struct Pace {
+        std::mutex mutex;
+        std::condition_variable_any moved;
+        int waits = 0, allowed = 0;
+    };
+    const auto pace = std::make_shared<Pace>();
+    Room& room = *OnlineManager::Instance->room;
+    room.waitBetweenClosingChecks = [pace](std::stop_token stop) {
+        std::unique_lock lock(pace->mutex);
+        const int wait = ++pace->waits;
+        pace->moved.notify_all();
+        return pace->moved.wait(lock, stop, [&] { return pace->allowed >= wait; });
+    };
+    const auto waits = [&] {
+        const std::scoped_lock lock(pace->mutex);
+        return pace->waits;
+    };
+    const auto closed = [&] { return player.log.Holds("ShutdownEnd"); };
+    ASSERT_FALSE(closed());
+
+    room.Shutdown(2);
+    // Ready at each check: the fifth closes it, after four waits of a second.
+    for (int check = 1; check <= 4; ++check) {
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return waits() == check; }, 10)) << check;
+        EXPECT_FALSE(closed()) << check;
+        const std::scoped_lock lock(pace->mutex);
+        pace->allowed = check;
+        pace->moved.notify_all();
+    }
+    EXPECT_TRUE(TestClock::AwaitInRealTime(closed, 10));
+    EXPECT_EQ(waits(), 4);
 }
 
 TEST_F(OnlineGame, LosingTheNetworkIsLoggedAndReconnects) {
