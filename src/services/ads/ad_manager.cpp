@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/scenes.h"
 #include "platform/sdk/measurement_sdks.h"
+#include "services/ads/ad_views.h"
 
 namespace BM::Ad {
 namespace {
@@ -65,6 +66,10 @@ AdManager& AdManager::Instance() {
 }
 
 void AdManager::StartUp() {
+    // A run begins with no table and no views, whatever an earlier run of the game in this process left.
+    adView.reset();
+    _adStatus = Ad::AdStatus::Loading;
+    AdViews::Forget();
     GetAdList(
         [this](const AdJson& reply) {
             LastData.Set(StringFormat::Serialize(reply));

@@ -26,10 +26,22 @@ ViewsByName MakeViews() {
     return views;
 }
 
+// Made when a run first asks for a view, from that run's settings.
+ViewsByName& Views() {
+    static ViewsByName views;
+    return views;
+}
+
 }  // namespace
 
+void AdViews::Forget() {
+    // Taken out before they are destroyed, so that nothing their ends do finds them.
+    ViewsByName views = std::exchange(Views(), {});
+}
+
 AdViewBase* AdViews::Named(const QString& name) {
-    static const ViewsByName views = MakeViews();
+    ViewsByName& views = Views();
+    if (views.empty()) views = MakeViews();
     const auto found = views.find(name);
     return found == views.end() ? nullptr : found->second.get();
 }
