@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -35,11 +36,18 @@ std::unique_ptr<QFile> BM::FileExtensions::CreateFile(const QString& path, bool 
     return file;
 }
 
-void BM::FileExtensions::WriteTextFile(const QString& path, const QString& text) {
-    const auto file = CreateFile(TextFilePath(path));
-    if (file && (file->write(text.toUtf8()) < 0 || !file->flush())) {
-        Failed("ファイル作成失敗", file->fileName(), file->errorString());
+bool BM::FileExtensions::WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).dir().mkpath(".")) {
+        Failed("フォルダ作成失敗", path, qt_error_string());
+        return false;
     }
+    const auto fault = WholeFile::Replace(path, bytes, 0644);
+    if (fault) Failed("ファイル作成失敗", path, fault->reason);
+    return !fault;
+}
+
+void BM::FileExtensions::WriteTextFile(const QString& path, const QString& text) {
+    (void)WriteWholeFile(TextFilePath(path), text.toUtf8());
 }
 
 QString BM::FileExtensions::ReadTextFile(const QString& path) {

@@ -11,6 +11,8 @@ struct Sinks {
     std::recursive_mutex mutex;
     Log::Level terminalLevel = Log::Level::Warning;
     QFile file;
+    // Lines that the file refused since the last that it took, as on a full disk.
+    int missed = 0;
     std::vector<std::weak_ptr<Log::Listener>> listeners;
 };
 
@@ -18,6 +20,23 @@ struct Sinks {
 Sinks& TheSinks() {
     static auto* const sinks = new Sinks;
     return *sinks;
+}
+
+// A line that the file refuses, as on a full disk, is missing from it: the first of a spell is said on the
+// terminal with the reason, and the next line that the file takes follows a note of how many are missing.
+void WriteToFile(Sinks& sinks, const QByteArray& line) {
+    if (sinks.missed > 0) {
+        // After a line that may have been cut short.
+        const QByteArray note =
+            QString("\nerror: %1 lines of the log could not be written here\n").arg(sinks.missed).toUtf8();
+        if (sinks.file.write(note) == note.size()) sinks.missed = 0;
+    }
+    if (sinks.missed == 0 && sinks.file.write(line) == line.size()) return;
+    if (sinks.missed++ == 0) {
+        const QString reason = QString("error: the log cannot be written to %1: %2\n")
+                                   .arg(sinks.file.fileName(), sinks.file.errorString());
+        std::fputs(reason.toUtf8().constData(), stderr);
+    }
 }
 
 void Write(Log::Level level, const char* label, const QString& text) {
@@ -30,7 +49,7 @@ void Write(Log::Level level, const char* label, const QString& text) {
     if (sinks.file.isOpen()) {
         // Before the line that would pass the bound, so that the file holds what came just before it.
         if (sinks.file.pos() + line.size() > Log::kLongestFile) Log::SetFile(sinks.file.fileName());
-        sinks.file.write(line);
+        WriteToFile(sinks, line);
     }
     std::erase_if(sinks.listeners, [](const auto& listener) { return listener.expired(); });
     for (const auto listeners = sinks.listeners; const auto& listener : listeners) {

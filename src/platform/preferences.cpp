@@ -5,15 +5,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct Store {
     bool changed = false;
     bool flushDue = false;
     bool committing = false;
+    // Why the last write failed, until one succeeds; what is logged once for each spell of failures.
+    std::optional<WholeFile::Fault> writeFault;
     std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
 } store;
 
@@ -41,20 +45,63 @@ QByteArray Encode(const Values& values) {
     return QJsonDocument({{"int", ints}, {"float", floats}, {"string", strings}}).toJson();
 }
 
+using Json = nlohmann::json;
+
+// A value of the int section is a JSON integer within 32 bits, written without fraction or exponent; one of
+// the float section any number that a float holds; one of the string section a text. The literal's own form
+// counts, which is why the file is read with a parser that keeps it.
+std::optional<Value> IntOf(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto whole = value.get<std::uint64_t>();
+        return whole <= std::uint64_t(std::numeric_limits<int>::max()) ? std::optional<Value>(int(whole))
+                                                                       : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto whole = value.get<std::int64_t>();
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(whole);
+}
+
+std::optional<Value> FloatOf(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    const bool fits = std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
+    return fits ? std::optional<Value>(float(number)) : std::nullopt;
+}
+
+std::optional<Value> TextOf(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return QString::fromStdString(value.get<std::string>());
+}
+
+// None for a file that is no store. A value of the wrong kind for its section reads as absent, and the keys
+// of all such values are logged in one line.
 std::optional<Values> Decode(const QByteArray& bytes) {
-    const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+    const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!file.is_object()) return std::nullopt;
     Values values;
-    const auto read = [&](const char* section, auto convert) {
-        const QJsonObject entries = file[section].toObject();
-        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            values.insert(entry.key(), convert(entry.value()));
+    QStringList wrong;
+    using Convert = std::optional<Value> (*)(const Json&);
+    const std::pair<const char*, Convert> sections[]{{"int", IntOf}, {"float", FloatOf}, {"string", TextOf}};
+    for (const auto& [section, convert] : sections) {
+        const auto entries = file.find(section);
+        if (entries == file.end() || !entries->is_object()) return std::nullopt;
+        for (const auto& [key, stored] : entries->items()) {
+            if (const auto value = convert(stored)) {
+                values.insert(QString::fromStdString(key), *value);
+            } else {
+                wrong.append(
+                    QString("%1 %2 = %3")
+                        .arg(section, QString::fromStdString(key), QString::fromStdString(stored.dump())));
+            }
         }
-        return file[section].isObject();
-    };
-    const bool whole = read("int", [](QJsonValue value) { return value.toInt(); }) &&
-                       read("float", [](QJsonValue value) { return static_cast<float>(value.toDouble()); }) &&
-                       read("string", [](QJsonValue value) { return value.toString(""); });
-    return whole ? std::optional(values) : std::nullopt;
+    }
+    if (!wrong.isEmpty()) {
+        Log::Error("The preferences hold values of the wrong kind, which read as absent: " +
+                   Log::Cut(wrong.join(", "), 1000));
+    }
+    return values;
 }
 
 bool SetAside(const QString& path) {
@@ -106,6 +153,7 @@ void Preferences::Open(const QString& path) {
 
 void Preferences::Close() {
     Flush();
+    store.writeFault.reset();
     store.path.clear();
     store.values.clear();
     store.changed = false;
@@ -135,20 +183,29 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     if (store.committing || !store.changed || store.path.isEmpty()) return true;
-    QSaveFile file(store.path);
-    const QByteArray bytes = Encode(store.values);
-    if (file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-        file.write(bytes) == bytes.size() && file.commit()) {
-        store.changed = false;
-        std::erase_if(store.writeListeners, [](const auto& listener) { return listener.expired(); });
-        for (const auto& listener : std::vector(store.writeListeners)) {
-            if (const auto heard = listener.lock()) (*heard)();
+    // What is stored stays whole until all of the new file is: the changes stay in memory, and the next
+    // change writes them all again.
+    if (const auto fault = WholeFile::Replace(store.path, Encode(store.values))) {
+        if (!store.writeFault) {
+            Log::Error(QString("The preferences could not be written to %1: %2; the file keeps what it held, "
+                               "and the changes are kept to be written again")
+                           .arg(store.path, fault->reason));
         }
-        return true;
+        store.writeFault = fault;
+        return false;
     }
-    Log::Error(QString("The preferences could not be written to %1: %2").arg(store.path, file.errorString()));
-    return false;
+    if (std::exchange(store.writeFault, std::nullopt)) {
+        Log::Info(QString("The preferences have been written to %1 again").arg(store.path));
+    }
+    store.changed = false;
+    std::erase_if(store.writeListeners, [](const auto& listener) { return listener.expired(); });
+    for (const auto& listener : std::vector(store.writeListeners)) {
+        if (const auto heard = listener.lock()) (*heard)();
+    }
+    return true;
 }
+
+std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFault; }
 
 bool Preferences::Commit(const std::function<void()>& changes) {
     QScopedValueRollback undo(store.values);
@@ -192,9 +249,9 @@ Preference<bool> DeclaredSwitch(const QString& key, bool fallback) {
 }
 
 StoredTime::StoredTime(QString key) : Preference<QString>{std::move(key)} {
-    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::Time, 0, 0, [this] {
+    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::Time, 0, 0, [self = *this] {
                              const DateTime now = Clock::Now();
-                             const std::optional<DateTime> time = Read(now);
+                             const std::optional<DateTime> time = self.Read(now);
                              return !time || *time <= now;
                          }});
 }
@@ -210,9 +267,10 @@ std::optional<DateTime> StoredTime::Read(const DateTime& now) const {
 
 StoredIdList::StoredIdList(QString key) : Preference<QString>{std::move(key)} {
     // Once read, the store holds nothing but ids.
-    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::List, 0, 0, [this] {
-                             const qsizetype ids = Ids().size();
-                             return Preference<QString>::Get().split('_', Qt::SkipEmptyParts).size() == ids;
+    StoredKeys::Declare({this->key, {}, StoredKeys::Kind::List, 0, 0, [self = *this] {
+                             const qsizetype ids = self.Ids().size();
+                             const Preference<QString>& stored = self;
+                             return stored.Get().split('_', Qt::SkipEmptyParts).size() == ids;
                          }});
 }
 

@@ -9,9 +9,12 @@
 #include <optional>
 
 #include "platform/date_time.h"
+#include "platform/whole_file.h"
 
 // The key-value store of settings and progress. Reads come from memory; a value of another type reads as
-// the fallback. The store flushes itself shortly after a change. Until Open it lives in memory only.
+// the fallback, and so does one of the wrong kind in the file (such as a text or a fraction where a whole
+// number belongs), which is logged. The store flushes itself shortly after a change. Until Open it lives in
+// memory only.
 // Main thread only.
 namespace Preferences {
 
@@ -33,8 +36,11 @@ QStringList Keys();
 void DeleteKey(const QString& key);
 void DeleteAll();
 
-// Replaces the file in one step. A failure is logged, keeps the old file and returns false.
+// Replaces the file in one step. A failure keeps the old file whole and the changes in memory, which the next
+// change writes again, and returns false; the first failure of a spell is logged.
 bool Flush();
+// Why the last write failed, while no later one has succeeded.
+std::optional<WholeFile::Fault> WriteFault();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false) takes the changes back.
@@ -86,7 +92,8 @@ struct Preference {
 //
 // Every stored number that prices, counts, gates or locks something is declared with its range, and every
 // read goes through it, so that a damaged store cannot turn a value against the player. The declarations
-// list themselves here, which is how a test damages every one of them.
+// list themselves here, which is how a test damages every one of them. The list holds copies, never the
+// declarations themselves, and a declaration made as a local stays off it (`StoredKeys::Unlisted`).
 
 // How a stored number outside its range reads.
 enum class OutOfRange { Nearest, Default };
@@ -99,6 +106,8 @@ struct Range {
 namespace StoredKeys {
 
 enum class Kind { Number, Time, List };
+// Makes a declaration that does not list itself: a member of a family, or a local.
+struct Unlisted {};
 struct Declared {
     QString key;     // the key, or for a family the key of its first member
     QString family;  // the family's prefix, or empty
@@ -129,15 +138,15 @@ struct RangedPreference : private Preference<T> {
     Range<T> range;
     OutOfRange outside = OutOfRange::Nearest;
 
-    struct Unlisted {};
+    using Unlisted = StoredKeys::Unlisted;
     RangedPreference(Unlisted, QString key, T fallback, Range<T> range,
                      OutOfRange outside = OutOfRange::Nearest)
         : Preference<T>{std::move(key), fallback}, range(range), outside(outside) {}
     RangedPreference(QString key, T fallback, Range<T> range, OutOfRange outside = OutOfRange::Nearest)
         : RangedPreference(Unlisted(), std::move(key), fallback, range, outside) {
         StoredKeys::Declare(
-            {this->key, {}, StoredKeys::Kind::Number, double(range.low), double(range.high), [this] {
-                 return Holds(Get());
+            {this->key, {}, StoredKeys::Kind::Number, double(range.low), double(range.high), [self = *this] {
+                 return self.Holds(self.Get());
              }});
     }
 
@@ -169,8 +178,8 @@ struct RangedFamily {
     RangedFamily(const char* prefix, T fallback, Range<T> range, OutOfRange outside = OutOfRange::Nearest)
         : prefix(prefix), fallback(fallback), range(range), outside(outside) {
         StoredKeys::Declare({At(Indices(1)...).key, prefix, StoredKeys::Kind::Number, double(range.low),
-                             double(range.high), [this] {
-                                 const RangedPreference<T> first = At(Indices(1)...);
+                             double(range.high), [family = *this] {
+                                 const RangedPreference<T> first = family.At(Indices(1)...);
                                  return first.Holds(first.Get());
                              }});
     }
@@ -205,6 +214,7 @@ Preference<bool> DeclaredSwitch(const QString& key, bool fallback = false);
 // does not read is no moment. It lists itself.
 struct StoredTime : Preference<QString> {
     explicit StoredTime(QString key);
+    StoredTime(StoredKeys::Unlisted, QString key) : Preference<QString>{std::move(key)} {}
 
     std::optional<DateTime> Read(const DateTime& now) const;
 };
@@ -218,6 +228,7 @@ struct StoredIdList : private Preference<QString> {
     using Preference<QString>::Set;
 
     explicit StoredIdList(QString key);
+    StoredIdList(StoredKeys::Unlisted, QString key) : Preference<QString>{std::move(key)} {}
 
     QList<int> Ids() const;
     // The list as read, in its stored form.

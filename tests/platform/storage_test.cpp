@@ -7,6 +7,7 @@
 #include "platform/assets.h"
 #include "platform/file_extensions.h"
 #include "platform/preferences.h"
+#include "platform/whole_file.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -60,6 +61,81 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
     EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("coins", 2); }));
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
     EXPECT_TRUE(log.Holds("could not be written"));
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(Storage, AFullDiskKeepsTheStoredFileWholeAndTheChangesUntilThereIsRoom) {
+    Preferences::Open(path);
+    for (int key = 0; key < 40; ++key) Preferences::SetInt(QString("coins%1").arg(key), 1);
+    ASSERT_TRUE(Preferences::Flush());
+    const QByteArray stored = Contents(path);
+    {
+        // Room for a part of the file, as on a disk that fills during the write.
+        const FullDisk full(100);
+        Preferences::SetInt("coins0", 2);
+        EXPECT_FALSE(Preferences::Flush());
+        Preferences::SetString("name", "松風");
+        EXPECT_FALSE(Preferences::Flush());
+    }
+    EXPECT_EQ(Contents(path), stored);
+    EXPECT_FALSE(QFile::exists(WholeFile::PartOf(path)));
+    EXPECT_EQ(log.errors.filter("could not be written").size(), 1) << log.errors.join('\n').toStdString();
+    ASSERT_TRUE(Preferences::WriteFault());
+    EXPECT_TRUE(Preferences::WriteFault()->IsFull());
+    EXPECT_EQ(Preferences::GetInt("coins0"), 2);
+
+    // The next change writes all of them.
+    Preferences::SetInt("coins1", 3);
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return Contents(path) != stored; }));
+    EXPECT_FALSE(Preferences::WriteFault());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("coins0"), 2);
+    EXPECT_EQ(Preferences::GetInt("coins1"), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "松風");
+    EXPECT_EQ(Preferences::Keys().size(), 41);
+}
+
+// As a file damaged by hand holds them: each section with values of every other kind.
+TEST_F(Storage, AValueOfTheWrongKindInTheFileReadsAsAbsentAndIsLoggedOnce) {
+    BM::FileExtensions::CreateFile(path)->write(R"({
+        "int": {"whole": 7, "negative": -3, "lowest": -2147483648,
+                "blank": " 5", "text": "28800", "fraction": 7.5, "point": 3.0, "true": true, "null": null,
+                "exponent": 5e0, "exponent2": 2.88E4, "past": 2147483648, "list": [1], "object": {}},
+        "float": {"half": 1.5, "whole2": 2, "exponent3": 1.5e3,
+                  "text2": "1.5", "true2": false, "null2": null, "past2": 1e39, "list2": []},
+        "string": {"name": "松風", "empty": "",
+                   "number": 5, "fraction3": 0.5, "true3": true, "null3": null, "object3": {"a": 1}}
+    })");
+    Preferences::Open(path);
+    const QStringList wrong{"blank",     "text",  "fraction", "point",     "true",  "null",  "exponent",
+                            "exponent2", "past",  "list",     "object",    "text2", "true2", "null2",
+                            "past2",     "list2", "number",   "fraction3", "true3", "null3", "object3"};
+    for (const QString& key : wrong) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key.toStdString();
+        EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key.toStdString();
+    }
+    EXPECT_EQ(Preferences::GetInt("whole"), 7);
+    EXPECT_EQ(Preferences::GetInt("negative"), -3);
+    EXPECT_EQ(Preferences::GetInt("lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetFloat("half"), 1.5f);
+    EXPECT_EQ(Preferences::GetFloat("whole2"), 2.0f);
+    EXPECT_EQ(Preferences::GetFloat("exponent3"), 1500.0f);
+    EXPECT_EQ(Preferences::GetString("name"), "松風");
+    EXPECT_TRUE(Preferences::HasKey("empty"));
+    ASSERT_EQ(log.errors.size(), 1);
+    for (const QString& key : wrong)
+        EXPECT_TRUE(log.errors[0].contains(" " + key + " = ")) << key.toStdString();
+
+    // The next write keeps what reads and none of the rest, no 0 in their place.
+    Preferences::SetInt("whole", 8);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::Keys().size(), 8);
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 TEST_F(Storage, AProcessKilledWhileFlushingLeavesAWholeStore) {

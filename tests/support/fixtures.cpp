@@ -1,10 +1,13 @@
 #include "tests/support/fixtures.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 
 #include "platform/file_extensions.h"
 #include "platform/frame_loop.h"
@@ -28,6 +31,24 @@ struct Ports {
 } serverPorts;
 
 }  // namespace
+
+FullDisk::FullDisk(std::uint64_t room) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    before = limit.rlim_cur;
+    // A write past the limit is refused rather than ending the process.
+    signal = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = std::min<rlim_t>(room, limit.rlim_max);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("the file size limit cannot be set");
+}
+
+FullDisk::~FullDisk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = before;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+}
 
 QString SourcePath(const QString& path) { return SHOGI_SOURCE_DIR "/" + path; }
 QString BuildPath(const QString& path) { return SHOGI_BUILD_DIR "/" + path; }

@@ -55,6 +55,20 @@ private:
     });
 };
 
+// While it lives, every write of this process into a file fails once the file would pass `room` bytes, as on
+// a disk that has filled: a write may be cut short, and the next one is refused. Needs no privileges.
+class FullDisk {
+public:
+    explicit FullDisk(std::uint64_t room = 0);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    std::uint64_t before = 0;
+    void (*signal)(int) = nullptr;
+};
+
 // The clock in the test's hand. It stands still while any PendingWork lives, so that no time-out fires that a
 // player would not see; a test of a hanging server switches that off.
 namespace TestClock {

@@ -1,4 +1,7 @@
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include "persistence/storage/save_data.h"
@@ -8,8 +11,21 @@
 
 namespace {
 
-// How every declared key is damaged at once.
-enum class Damage { Below, Above, Lowest, Highest, Unreadable };
+// How every declared key is damaged at once: through the store, or by hand in its file with a value of a
+// wrong kind (from Text on).
+enum class Damage {
+    Below,
+    Above,
+    Lowest,
+    Highest,
+    Unreadable,
+    Text,
+    BlankedText,
+    Fraction,
+    True,
+    Null,
+    Exponent
+};
 
 constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
 
@@ -25,6 +41,7 @@ void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
                 case Damage::Lowest: return Preferences::SetInt(declared.key, kLowest);
                 case Damage::Highest: return Preferences::SetInt(declared.key, kHighest);
                 case Damage::Unreadable: return Preferences::SetString(declared.key, "many");
+                default: return;  // the kinds that go into the file
             }
             return;
         }
@@ -33,6 +50,60 @@ void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
                 declared.key, damage == Damage::Unreadable ? QString("soon") : now.AddDays(3653).ToString());
         case StoredKeys::Kind::List: return Preferences::SetString(declared.key, "7_x_-3_2.5_");
     }
+}
+
+// The damaged entries of the file, by section, as JSON literals: in the int section and the float section for
+// a number, in the string section for a time or a list.
+using FileDamage = std::map<QString, std::map<QString, QByteArray>>;
+
+void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDamage& file) {
+    struct Literals {
+        const char *number, *fraction, *text;
+    };
+    // A whole number as a text (" 5" as a price, "28800" as a cool-down), and in the other sections a number
+    // where a text belongs; a float that no float holds where a fraction or an exponent would be one.
+    const std::map<Damage, Literals> literals{
+        {Damage::Text, {R"("3")", R"("1.5")", "3"}}, {Damage::BlankedText, {R"(" 5")", R"(" 2 ")", "-7"}},
+        {Damage::Fraction, {"7.5", "-1e39", "0.5"}}, {Damage::True, {"true", "true", "true"}},
+        {Damage::Null, {"null", "null", "null"}},    {Damage::Exponent, {"2.88e4", "1e39", "1E3"}},
+    };
+    const Literals& literal = literals.at(damage);
+    if (declared.kind == StoredKeys::Kind::Number) {
+        file["int"][declared.key] = literal.number;
+        file["float"][declared.key] = literal.fraction;
+    } else {
+        file["string"][declared.key] = literal.text;
+    }
+}
+
+// Writes the damage into the file beside what the store holds, and opens the store again from it.
+void WriteIntoTheFile(const FileDamage& damage) {
+    const QString path = Profile::Folder() + "/preferences.json";
+    ASSERT_TRUE(Preferences::Flush());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QByteArray text = "{";
+    for (const char* section : {"int", "float", "string"}) {
+        QJsonObject entries = stored[section].toObject();
+        QByteArray members;
+        const auto spoilt = damage.find(section);
+        if (spoilt != damage.end()) {
+            for (const auto& [key, literal] : spoilt->second) {
+                entries.remove(key);
+                members += QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
+                           ": " + literal + ", ";
+            }
+        }
+        members += QJsonDocument(entries).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        if (members.endsWith(", ")) members.chop(2);
+        text += QByteArray(text.size() > 1 ? ", " : "") + '"' + section + "\": {" + members + "}";
+    }
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(text + "}");
+    file.close();
+    Preferences::Open(path);
 }
 
 // The balances as they read.
@@ -81,9 +152,24 @@ class DamagedProfile : public testing::TestWithParam<Damage> {};
 TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
     const DateTime now{2026, 4, 15, 12, 0, 0};
     std::array<int, 4> before{};
+    const bool inTheFile = GetParam() >= Damage::Text;
+    const LogRecorder log;
     Player player({.now = now, .prepare = [&] {
-                       for (const StoredKeys::Declared& declared : StoredKeys::All())
-                           Spoil(declared, GetParam(), now);
+                       FileDamage damage;
+                       for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+                           if (inTheFile) {
+                               SpoilInTheFile(declared, GetParam(), damage);
+                           } else {
+                               Spoil(declared, GetParam(), now);
+                           }
+                       }
+                       if (inTheFile) {
+                           WriteIntoTheFile(damage);
+                           // Each reads as absent, and no 0 stands in its place.
+                           for (const StoredKeys::Declared& declared : StoredKeys::All())
+                               EXPECT_FALSE(Preferences::HasKey(declared.key)) << declared.key.toStdString();
+                           EXPECT_EQ(log.errors.filter("of the wrong kind").size(), 1);
+                       }
                        SaveData::BGConf.Set(0);
                        SaveData::StageSelectTutorial.Set(1);
                        // The lobby's start is then a game against a quick computer, who lets the person move
@@ -94,6 +180,12 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
                        before = Balances();
                    }});
     player.WaitForScene("Title");
+    if (inTheFile) {
+        // As the defaults: a hint is priced, the fortune has its cool-down, the densho is there.
+        EXPECT_EQ(SaveData::PriceHint.Get(), 5);
+        EXPECT_EQ(ServerSave::ServerDivineCoolTime.Get(), 28800);
+        EXPECT_EQ(SaveData::Densho.Get(), 1);
+    }
     int visited = 0;
     for (const QString& visit : kVisits) {
         SCOPED_TRACE(visit.toStdString());
@@ -135,13 +227,15 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Damage>& test) {
-    const std::array names{"Below", "Above", "Lowest", "Highest", "Unreadable"};
+    const std::array names{"Below",       "Above",    "Lowest", "Highest", "Unreadable", "Text",
+                           "BlankedText", "Fraction", "True",   "Null",    "Exponent"};
     return names[int(test.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedProfile,
                          testing::Values(Damage::Below, Damage::Above, Damage::Lowest, Damage::Highest,
-                                         Damage::Unreadable),
+                                         Damage::Unreadable, Damage::Text, Damage::BlankedText,
+                                         Damage::Fraction, Damage::True, Damage::Null, Damage::Exponent),
                          NameOf);
 
 // A number that prices, counts, gates or locks is declared with its range, so that no read can go past it.

@@ -18,7 +18,13 @@ void Remember(const QString& name, const QJsonValue& value) {
     QJsonObject state = Desktop::LoadState(kState);
     if (state.value(name) == value) return;
     state[name] = value;
-    Desktop::StoreState(kState, state);
+    // As a phone's service would, the game goes on when the stand-in cannot write its file, as on a full
+    // disk.
+    try {
+        Desktop::StoreState(kState, state);
+    } catch (const std::runtime_error& error) {
+        Log::Error(QString("The notifications' stand-in could not remember this: %1").arg(error.what()));
+    }
 }
 
 QJsonArray Schedule() { return Desktop::LoadState(kState).value(kScheduled).toArray(); }

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "platform/assets.h"
 #include "platform/frame_loop.h"
 #include "platform/profile.h"
+#include "platform/whole_file.h"
 
 namespace {
 QString StatePath(const QString& name) { return Profile::ServicesFolder() + '/' + name + ".json"; }
@@ -24,8 +24,8 @@ QJsonObject Desktop::LoadState(const QString& name) {
 }
 
 void Desktop::StoreState(const QString& name, const QJsonObject& state) {
-    QSaveFile file(StatePath(name));
-    if (!file.open(QFile::WriteOnly) || file.write(QJsonDocument(state).toJson()) < 0 || !file.commit()) {
-        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    if (const auto fault = WholeFile::Replace(StatePath(name), QJsonDocument(state).toJson())) {
+        throw std::runtime_error(
+            QString("cannot write %1: %2").arg(StatePath(name), fault->reason).toStdString());
     }
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -18,14 +19,11 @@ QString FreeName(const QDir& folder, const QString& prefix) {
     }
 }
 
+// Whole or not at all: an export killed half-way leaves no file beside the good ones.
 void WriteNewFile(const QDir& folder, const QString& name, const QByteArray& bytes) {
     if (!folder.mkpath(".")) throw std::runtime_error("cannot make " + folder.path().toStdString());
-    QFile file(folder.filePath(name));
-    if (file.open(QFile::WriteOnly | QFile::NewOnly) && file.write(bytes) == bytes.size() && file.flush())
-        return;
-    const std::string reason = file.errorString().toStdString();
-    if (file.isOpen()) file.remove();
-    throw std::runtime_error(reason);
+    if (const auto fault = WholeFile::Create(folder.filePath(name), bytes))
+        throw std::runtime_error(fault->reason.toStdString());
 }
 
 }  // namespace

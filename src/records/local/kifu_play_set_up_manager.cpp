@@ -119,8 +119,7 @@ QString KifuPlaySetUpManager::LogPath() {
 }
 
 void KifuPlaySetUpManager::TextSave(const QString& txt) {
-    const auto file = BM::FileExtensions::CreateFile(LogPath());
-    if (!file || file->write((txt + '\n').toUtf8()) < 0 || !file->flush()) {
+    if (!BM::FileExtensions::WriteWholeFile(LogPath(), (txt + '\n').toUtf8())) {
         throw std::runtime_error("cannot write " + LogPath().toStdString());
     }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QUuid>
 #include <cmath>
 #include <limits>
 
@@ -13,8 +14,8 @@ constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric
 
 TEST(StoredRanges, ANumberOutsideItsRangeReadsAsTheNearestEndOrTheDefault) {
     const TestProfile profile;
-    const BoundedPreference nearest{"Nearest", 3, {0, 10}};
-    const BoundedPreference fallback{"Fallback", 3, {0, 10}, OutOfRange::Default};
+    const BoundedPreference nearest{StoredKeys::Unlisted(), "Nearest", 3, {0, 10}};
+    const BoundedPreference fallback{StoredKeys::Unlisted(), "Fallback", 3, {0, 10}, OutOfRange::Default};
     struct Case {
         int stored, nearest, fallback;
     };
@@ -31,7 +32,8 @@ TEST(StoredRanges, ANumberOutsideItsRangeReadsAsTheNearestEndOrTheDefault) {
 }
 
 TEST(StoredRanges, AFloatThatIsNoFiniteNumberReadsAsTheDefault) {
-    const RangedPreference<float> seconds{"Seconds", 2, {0, std::numeric_limits<float>::max()}};
+    const RangedPreference<float> seconds{
+        StoredKeys::Unlisted(), "Seconds", 2, {0, std::numeric_limits<float>::max()}};
     for (const float stored :
          {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         EXPECT_EQ(seconds.Read(stored), 2.0f) << stored;
@@ -41,7 +43,7 @@ TEST(StoredRanges, AFloatThatIsNoFiniteNumberReadsAsTheDefault) {
 
 TEST(StoredRanges, ATimeAheadReadsAsNowAndOneThatDoesNotReadIsNone) {
     const TestProfile profile;
-    const StoredTime last{"LastTime"};
+    const StoredTime last{StoredKeys::Unlisted(), "LastTime"};
     const DateTime now(2026, 3, 1, 12);
     last.Set(DateTime(2036, 3, 1).ToString());
     EXPECT_EQ(last.Read(now), now);
@@ -55,7 +57,7 @@ TEST(StoredRanges, ATimeAheadReadsAsNowAndOneThatDoesNotReadIsNone) {
 
 TEST(StoredRanges, AnIdListDropsThePiecesThatDoNotReadOnceAndForAll) {
     const TestProfile profile;
-    const StoredIdList hidden{"Hidden"};
+    const StoredIdList hidden{StoredKeys::Unlisted(), "Hidden"};
     hidden.Set("12_x7_-3_40_");
     const LogRecorder log;
     EXPECT_EQ(hidden.Get(), "12_40_");
@@ -117,6 +119,23 @@ TEST(StoredRanges, TheDamagedValuesThatWereFoundReadWithinTheirRules) {
     OnlineCountAll.Set(2);
     OnlineCountWin.Set(9);
     EXPECT_EQ(OnlineWins(), 2);
+}
+
+// The list holds what it needs of a declaration, so that one that has gone leaves nothing dead behind.
+TEST(StoredRanges, TheListOfDeclaredKeysOutlivesADeclarationThatListedItself) {
+    const TestProfile profile;
+    const QString key = "Gone" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto gone = std::make_unique<BoundedPreference>(key, 3, Range<int>{0, 10}, OutOfRange::Default);
+    gone.reset();
+    // Whatever takes the place where it was, here one whose default lies outside its range.
+    const auto other = std::make_unique<BoundedPreference>(StoredKeys::Unlisted(), "Other", 50,
+                                                           Range<int>{0, 10}, OutOfRange::Default);
+    Preferences::SetInt(key, 11);
+    Preferences::SetInt("Other", 11);
+    const auto listed = std::ranges::find(StoredKeys::All(), key, &StoredKeys::Declared::key);
+    ASSERT_NE(listed, StoredKeys::All().end());
+    EXPECT_TRUE(listed->readsInRange());
+    EXPECT_FALSE(other->Holds(other->Get()));
 }
 
 TEST(StoredRanges, EveryDeclarationListsItselfOnceWithARange) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -69,6 +72,30 @@ TEST(Export, MatchesTheGoldenFiles) {
             EXPECT_EQ(Contents(written), Contents(golden)) << golden.toStdString();
         }
     }
+}
+
+// Each export is whole or not there: a process killed as soon as its file shows leaves no empty or cut file
+// beside the good ones.
+TEST(Export, AnExportKilledWhileWritingLeavesNoPartOfAFile) {
+    const QTemporaryDir folder;
+    const QString text = QString("7776FU").repeated(100000) + "\r\n";
+    for (int round = 0; round < 8; ++round) {
+        const qsizetype before = QDir(folder.path()).entryList(QDir::Files).size();
+        const pid_t writer = fork();
+        if (writer == 0) {
+            (void)KifuCSAConverter::WriteGroup(folder.path(), "Kifu", text, ".kif");
+            _exit(0);
+        }
+        while (QDir(folder.path()).entryList(QDir::Files).size() == before &&
+               waitpid(writer, nullptr, WNOHANG) == 0) {
+        }
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& name : files)
+        EXPECT_EQ(QFileInfo(folder.filePath(name)).size(), text.size()) << name.toStdString();
 }
 
 TEST(Export, NamesAndTitlesCannotAddStatements) {
