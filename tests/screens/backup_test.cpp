@@ -6,6 +6,7 @@
 #include "server/core/password_pace.h"
 #include "takeover/used_takeover.h"
 #include "tests/support/backups.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/player.h"
 #include "tests/support/victim.h"
 
@@ -41,6 +42,14 @@ void HoldBackup(const QString& name) {
 void Enter(Player& player, const QString& field, const QString& text) {
     player.Type(field, text);
     player.Wait(0.2);
+}
+
+// Opens the registration of a new backup and fills it in.
+void OpenRegistration(Player& player, const QString& name, const QString& password) {
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", name);
+    Enter(player, "register/password", password);
 }
 
 void Restore(Player& player, const QString& name, const QString& password = "secret12") {
@@ -143,6 +152,24 @@ TEST_P(BackupLook, RegistersAndChangesTheIdAndThePassword) {
     EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
 }
 
+// The server has made the backup, but the device cannot store its uid: the screen says so and why, and the
+// next change that the device can store keeps it.
+TEST_P(BackupLook, ABackupThatTheDeviceCannotKeepSaysWhyAndIsKeptOnceThereIsRoom) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    OpenRegistration(player, "ren1", "first123");
+    AnswerOntoAFullDisk(player, server, "Takeover/InsertData", "register/send", "backupNotStored");
+    EXPECT_FALSE(player.Sees("backupDone"));
+    player.Screenshot("backupNotStored");
+    player.Tap("backupNotStored/ok");
+
+    const QString uid = TakeoverCustom::Uid.Get();
+    ASSERT_FALSE(uid.isEmpty());
+    Diamond.Set(6);
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] { return !Preferences::WriteFault() && AnyFileHolds(Profile::Folder(), uid.toUtf8()); }));
+}
+
 TEST_P(BackupLook, ARestoreReplacesTheStoreAndTheOldDeviceLosesTheBackup) {
     BackupTestServer server;
     Player player(Ren(GetParam()));
@@ -197,10 +224,7 @@ TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing)
 TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
     BackupTestServer server;
     Player player(Ren(GetParam()));
-    player.Tap("backup");
-    player.Tap("backupMenu/save");
-    Enter(player, "register/id", "ren1");
-    Enter(player, "register/password", "secret12");
+    OpenRegistration(player, "ren1", "secret12");
     player.Tap("register/send");
     player.Tap("backupDone/ok");
     const BusyAddress busyAddress(server);

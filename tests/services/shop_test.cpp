@@ -6,6 +6,7 @@
 #include "platform/sdk/test_receipt.h"
 #include "services/shop/diamond_exchange_manager.h"
 #include "services/shop/purchase_shop_manager.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
 #include "tests/support/victim.h"
@@ -51,10 +52,7 @@ protected:
     // Returns with the purchase made and applied on the server, and its reply on the way.
     void BuyWithReplyHeld() {
         Choose300(player);
-        server.Hang(kApply);
-        player.Tap("testStore/buy");
-        TestClock::RunFrames(2);
-        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() == 1; }));
+        TapWithTheReplyHeld(player, server, kApply, "testStore/buy");
     }
 
     ServerWithBuyer server;
@@ -254,6 +252,22 @@ TEST(DiamondExchange, OpensTheShopWhenShortAndReportsASpend) {
 
 using ShopLook = LanguageTest;
 IN_EVERY_LANGUAGE(ShopLook);
+
+// A credit that the device cannot store says so and why, adds nothing, and the purchase stays open for the
+// next showing, which credits it once there is room.
+TEST_P(ShopLook, ACreditThatCannotBeStoredSaysWhyAndIsMadeGoodAtTheNextShowing) {
+    ServerWithBuyer server;
+    Player player(AtTheTitle({}, GetParam()));
+    Choose300(player);
+    AnswerOntoAFullDisk(player, server, kApply, "testStore/buy", "shop/notStored");
+    EXPECT_EQ(SaveData::Diamond.Get(), 0);
+    EXPECT_FALSE(player.Sees("shop/success"));
+    player.Screenshot("notStored");
+    player.Tap("shop/notStored/ok");
+    player.Tap("shop/close");
+    OpenShop(player);
+    ExpectSettled(player, 300);
+}
 
 TEST_P(ShopLook, FromTheTitleToThePurchase) {
     ServerWithBuyer server;

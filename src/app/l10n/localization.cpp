@@ -37,6 +37,12 @@ bool Localization::Initialize(const QString& language) {
     return true;
 }
 
+QString Localization::WhyNotWritten(const std::optional<WholeFile::Fault>& fault) {
+    if (fault && fault->IsFull()) return GetText("storage.full");
+    if (fault && fault->IsRefused()) return GetText("storage.refused");
+    return GetText("storage.failed").arg(fault ? fault->reason : QString("?"));
+}
+
 QString Localization::GetText(const QString& key) { return Data().value(key).value(GetLanguageIndex(), ""); }
 
 void Localization::SetLocalizationText(const QString& key, TextView* text, const QString& language) {

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "platform/views/text_view.h"
+#include "platform/whole_file.h"
 
 // The text table: the files of assets/text/, one row a key and one column a language. It is also the
 // translator behind QML's qsTrId, so every caption follows a change of language by itself.
@@ -20,6 +21,10 @@ public:
     // Empty for a key that the table lacks.
     static QString GetText(const QString& key);
     static QString GetText(int key) { return GetText(QString::number(key)); }
+
+    // Why the game could not write to the device, told to the player: the storage is full, refuses, or fails
+    // with the system's reason.
+    static QString WhyNotWritten(const std::optional<WholeFile::Fault>& fault);
 
     // Writes the key's text into `text`, now and at each change of language. `language` holds only for now.
     static void SetLocalizationText(const QString& key, TextView* text,

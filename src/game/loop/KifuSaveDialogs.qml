@@ -14,6 +14,7 @@ KifuSaveView {
     kifuResultDialogInputNull: untitled
     kifuResultDialogFull: full
     kifuResultDialogSuccess: saved
+    kifuResultDialogNotWritten: notWritten
 
     Dialog {
         id: question
@@ -31,5 +32,6 @@ KifuSaveView {
     }
     MessageDialog { id: untitled; objectName: "untitled"; text: qsTrId("save.untitled") }
     MessageDialog { id: full; objectName: "full"; text: qsTrId("save.full") }
+    MessageDialog { id: notWritten; objectName: "notWritten"; title: qsTrId("error.title"); text: root.notWrittenText }
     MessageDialog { id: saved; objectName: "saved"; text: qsTrId("save.done") }
 }

@@ -1,5 +1,6 @@
 // GameMoveController: the end of a game and its titled save.
 
+#include "app/l10n/localization.h"
 #include "app/shell/sound_manager.h"
 #include "game/loop/game_move_controller.h"
 #include "kifu/codec/packed_kifu.h"
@@ -127,8 +128,15 @@ void GameMoveController::UserKifuConfirmButton() {
     if (!kifuSave || !kifuLocalUserData) return Log::Info("棋譜データが空");
     const QString title = kifuSave->kifuTitleInputField->Text();
     if (title.isEmpty()) return kifuSave->kifuResultDialogInputNull->SetActive(true);
-    if (!SavedGames::KifuSave(*kifuLocalUserData, title))
-        return kifuSave->kifuResultDialogFull->SetActive(true);
+    switch (SavedGames::KifuSave(*kifuLocalUserData, title)) {
+        case SavedGames::Saving::Saved: break;
+        case SavedGames::Saving::Full: return kifuSave->kifuResultDialogFull->SetActive(true);
+        case SavedGames::Saving::NotWritten:
+            // The dialog stays, with the title, so that the player can try again.
+            kifuSave->SetNotWrittenText(Localization::GetText("save.notWritten")
+                                            .arg(Localization::WhyNotWritten(Preferences::WriteFault())));
+            return kifuSave->kifuResultDialogNotWritten->SetActive(true);
+    }
     kifuSave->kifuResultDialogSuccess->SetActive(true);
     kifuSave->kifuResultDialog->SetActive(false);
     SetActiveIfPresent(result->kifuResultButton, false);

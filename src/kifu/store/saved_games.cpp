@@ -25,21 +25,20 @@ std::optional<KifuData> SavedGames::KifuLoad(int slot) {
     return record ? std::optional(record->ToKifuData()) : std::nullopt;
 }
 
-bool SavedGames::KifuSave(KifuLocalUserData record, const QString& title) {
+SavedGames::Saving SavedGames::KifuSave(KifuLocalUserData record, const QString& title) {
     for (int slot = 1; slot <= SaveData::UserKifuMax(); ++slot) {
         if (!SaveData::UserKifuLoad(slot).isEmpty()) continue;
         record.id = slot;
         record.string01 = title;
-        KifuSaveDirect(record, slot);
+        if (!KifuSaveDirect(record, slot)) return Saving::NotWritten;
         Log::Info(QString::number(slot) + "番目に保存しました");
-        return true;
+        return Saving::Saved;
     }
-    return false;
+    return Saving::Full;
 }
 
-void SavedGames::KifuSaveDirect(const KifuLocalUserData& record, int slot) {
-    SaveData::UserKifuRecord(slot, record.ToJson());
-    Preferences::Flush();
+bool SavedGames::KifuSaveDirect(const KifuLocalUserData& record, int slot) {
+    return Preferences::Commit([&] { SaveData::UserKifuRecord(slot, record.ToJson()); });
 }
 
 void SavedGames::KifuDelete(int slot) {

@@ -9,9 +9,12 @@ struct SavedGames {
     static std::optional<KifuData> KifuLoad(int slot);
     static std::optional<KifuLocalUserData> KifuLoadDirect(int slot);
 
-    // Into the first empty slot; false when there is none.
-    static bool KifuSave(KifuLocalUserData record, const QString& title);
-    static void KifuSaveDirect(const KifuLocalUserData& record, int slot);
+    enum class Saving { Saved, Full, NotWritten };
+    // Into the first empty slot, Full when there is none. A record that could not be written to the device
+    // (Preferences::WriteFault says why) is not kept: its slot stays empty.
+    static Saving KifuSave(KifuLocalUserData record, const QString& title);
+    // False when it could not be written, and the slot is then as it was.
+    static bool KifuSaveDirect(const KifuLocalUserData& record, int slot);
     // The later games move down by one slot.
     static void KifuDelete(int slot);
 };

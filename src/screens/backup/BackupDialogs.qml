@@ -42,6 +42,7 @@ SaveDataDialogManager {
         dialog: registerForm
         completeDialog: done
         failureDialog: failed
+        notStoredDialog: notStored
         idChack: SaveDataInputChack { parent: registration; inputField: firstId.field; message: idStatus }
         passChack: SaveDataInputChack { parent: registration; inputType: SaveDataInputChack.Pass; inputField: firstPassword.field; message: passwordStatus }
     }
@@ -156,6 +157,7 @@ SaveDataDialogManager {
 
         CurrentId { text: qsTrId("backup.currentId").arg(root.nowID) }
     }
+    MessageDialog { id: notStored; objectName: "backupNotStored"; title: qsTrId("error.title"); text: registration.notStoredText }
     MessageDialog { id: failed; objectName: "backupFailed"; title: qsTrId("backup.failedTitle"); text: qsTrId("backup.failed") }
     MessageDialog {
         id: restored

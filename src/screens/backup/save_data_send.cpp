@@ -1,7 +1,9 @@
 #include "screens/backup/save_data_send.h"
 
+#include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/web_answer.h"
+#include "platform/log.h"
 #include "takeover/used_takeover.h"
 
 namespace {
@@ -71,8 +73,18 @@ void SaveDataSend::SaveDataSendButton() {
     SetSending(true);
     UsedTakeover::Instance().InsertData(SaveData::GenerateId.Get(), name, passChack->inputField->Text(),
                                         UsedUserSaveData::Instance().CurrentText(),
-                                        WhileAlive([this](const BM::TakeoverCustomJson&) { Complete(); }),
+                                        WhileAlive([this](const BM::TakeoverCustomJson&) { Registered(); }),
                                         WhileAlive([this] { Fail(); }));
+}
+
+void SaveDataSend::Registered() {
+    // The backup's uid is in memory, and is written with the next change that the device can store.
+    const auto fault = Preferences::WriteFault();
+    if (!fault) return Complete();
+    Log::Error("The backup has been made, but its uid could not be stored on this device");
+    SetNotStoredText(Localization::GetText("backup.notStored").arg(Localization::WhyNotWritten(fault)));
+    dialog->SetActive(false);
+    notStoredDialog->Open();
 }
 
 REGISTER_QML_TYPE(SaveDataInputChack)

@@ -33,6 +33,9 @@ class SaveDataSend : public BackupDialog {
     Q_OBJECT
     SCENE_REF(SaveDataInputChack, idChack)
     SCENE_REF(SaveDataInputChack, passChack)
+    // Says that the backup was made but the device could not keep it, and why.
+    SCENE_REF(DialogOpenClose, notStoredDialog)
+    VIEW_PROPERTY(QString, notStoredText, NotStoredText, QString())
 
 public:
     Q_INVOKABLE void SaveDataSendButton();
@@ -43,4 +46,5 @@ protected:
 
 private:
     void InputChack() { SetOK(idChack->OK() && passChack->OK()); }
+    void Registered();
 };

@@ -16,6 +16,7 @@ PurchaseShopManager {
     alreadyAdded: alreadyAddedPanel
     notAdded: notAddedPanel
     failure: failurePanel
+    notStored: notStoredPanel
     unavailable: unavailablePanel
     clearLoadingObject: cover
 
@@ -55,6 +56,7 @@ PurchaseShopManager {
         BalanceRow {}
     }
     MessageDialog { id: failurePanel; objectName: "failure"; title: qsTrId("shop.failure"); text: qsTrId("shop.failureText") }
+    MessageDialog { id: notStoredPanel; objectName: "notStored"; title: qsTrId("error.title"); text: root.notStoredText }
     MessageDialog {
         id: unavailablePanel
         objectName: "unavailable"

@@ -47,7 +47,7 @@ Outcome Settle(const StoreProduct& product, const Reply& reply) {
         Log::Info(QString("課金失敗3: volume = %1").arg(reply.volume));
         return Outcome::GrantsNothing;
     }
-    if (isNew && !GetItem(product, reply)) return Outcome::StillOpen;
+    if (isNew && !GetItem(product, reply)) return Outcome::NotStored;
     ConfirmPendingPurchase(product, "OnPurchaseSuccess 2");
     if (isNew) {
         SoundManager::PlaySE(SoundName::SE_Item_Get);

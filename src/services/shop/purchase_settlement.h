@@ -15,8 +15,11 @@ enum class Outcome {
     // The server took the receipt but granted no diamonds, so nothing is added.
     GrantsNothing,
     Refused,
-    // The server gave no verdict, or the credit could not be stored; the store hands the purchase over again.
-    StillOpen
+    // The server gave no verdict; the store hands the purchase over again.
+    StillOpen,
+    // The credit could not be written to the device (Preferences::WriteFault says why), and nothing was
+    // added; the store hands the purchase over again.
+    NotStored
 };
 
 // Sends the receipt to the server and settles the purchase whenever the reply comes.

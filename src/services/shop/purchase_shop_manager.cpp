@@ -1,5 +1,6 @@
 #include "services/shop/purchase_shop_manager.h"
 
+#include "app/l10n/localization.h"
 #include "app/shell/main_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/commerce_api.h"
@@ -143,6 +144,10 @@ Routine PurchaseShopManager::OnPurchaseSuccess(StoreProduct product) {
         case Outcome::Refused: co_return;
         case Outcome::StillOpen:
             co_return Log::Info("ApplyPurchaseProduct: TimeOut, " + FlagText(answered()));
+        case Outcome::NotStored:
+            SetNotStoredText(Localization::GetText("shop.notStoredText")
+                                 .arg(Localization::WhyNotWritten(Preferences::WriteFault())));
+            co_return notStored->SetActive(true);
     }
 }
 

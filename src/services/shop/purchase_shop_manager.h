@@ -13,6 +13,9 @@ class PurchaseShopManager : public StoreListener {
     SCENE_REF(SceneObject, alreadyAdded)
     SCENE_REF(SceneObject, notAdded)
     SCENE_REF(SceneObject, failure)
+    SCENE_REF(SceneObject, notStored)
+    // Why the last purchase could not be stored on the device.
+    VIEW_PROPERTY(QString, notStoredText, NotStoredText, QString())
     SCENE_REF(SceneObject, unavailable)
     // An invisible cover that keeps taps from the screen. It stands outside the shop, which is mostly hidden.
     OPTIONAL_SCENE_REF(SceneObject, clearLoadingObject)

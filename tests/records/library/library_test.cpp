@@ -69,7 +69,7 @@ TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
         EXPECT_EQ(SaveData::UserKifuLoad(6), stored);
     }
     SaveData::UserKifuRecord(6, "");
-    EXPECT_TRUE(SavedGames::KifuSave({.kifu = "7776FU", .level = 3}, "\"題\""));
+    EXPECT_EQ(SavedGames::KifuSave({.kifu = "7776FU", .level = 3}, "\"題\""), SavedGames::Saving::Saved);
     EXPECT_EQ(SaveData::UserKifuLoad(1), "{broken");
     EXPECT_EQ(
         SaveData::UserKifuLoad(6),
