@@ -1,3 +1,4 @@
+#include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/commerce_api.h"
 #include "persistence/wire/wire_codec.h"
@@ -252,6 +253,36 @@ TEST(DiamondExchange, OpensTheShopWhenShortAndReportsASpend) {
 
 using ShopLook = LanguageTest;
 IN_EVERY_LANGUAGE(ShopLook);
+
+// A spend that the device cannot store charges nothing and says so and why; once there is room it is charged.
+TEST_P(ShopLook, ASpendThatCannotBeStoredChargesNothingAndSaysWhy) {
+    ServerWithBuyer server;
+    Player::Options options = AtTheTitle({}, GetParam());
+    options.scene = "services/ServicesStage.qml";
+    Player player(options);
+    auto* answer = player.Find<DiamondExchangeManager>("answerExchange");
+    answer->deliver = [] { return DiamondUseDetails{.tsumeNumber = 41}; };
+    SaveData::Diamond.Set(30);
+    ASSERT_TRUE(Preferences::Flush());
+    answer->Open();
+    {
+        const FullDisk full;
+        player.Tap("answerExchange/yes");
+        player.WaitFor("answerExchange/notStored", 5);
+    }
+    EXPECT_TRUE(player.TextOf("answerExchange/notStored").contains(Localization::GetText("storage.full")))
+        << player.TextOf("answerExchange/notStored").toStdString();
+    EXPECT_EQ(SaveData::Diamond.Get(), 30);
+    player.Screenshot("spendNotStored");
+    player.Tap("answerExchange/notStored/ok");
+    player.Wait(0.5);
+    EXPECT_TRUE(server.Forms("GameHistory/InsertDiamondUse").isEmpty());
+
+    answer->Open();
+    player.Tap("answerExchange/yes");
+    player.Wait(0.5);
+    EXPECT_EQ(SaveData::Diamond.Get(), 25);
+}
 
 // A credit that the device cannot store says so and why, adds nothing, and the purchase stays open for the
 // next showing, which credits it once there is room.

@@ -14,6 +14,7 @@ DiamondExchangeManager {
     dialog: offer
     purchaseShopManager: shop
     priceText: price.label
+    notStoredDialog: notStored
 
     Dialog {
         id: offer
@@ -40,5 +41,6 @@ DiamondExchangeManager {
             PushButton { objectName: "yes"; text: qsTrId("exchange.use"); tint: Theme.main; onClicked: root.DiamondExchange() }
         ]
     }
+    MessageDialog { id: notStored; objectName: "notStored"; title: qsTrId("error.title"); text: root.notStoredText }
     DiamondShop { id: shop }
 }

@@ -1,5 +1,6 @@
 #include "services/shop/diamond_exchange_manager.h"
 
+#include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
 #include "platform/log.h"
@@ -53,7 +54,7 @@ void DiamondExchangeManager::DiamondExchange() {
     // What the diamonds buy, their charge and its report are stored in one write before any of them shows,
     // and before the server hears of the spend: no kill leaves one without the others.
     std::optional<DiamondUseDetails> use;
-    Preferences::Commit([&] {
+    const bool stored = Preferences::Commit([&] {
         use = Deliver();
         if (!use) return;
         SaveData::Spend(SaveData::Diamond, price);
@@ -61,6 +62,13 @@ void DiamondExchangeManager::DiamondExchange() {
     });
     if (!use) return;
     dialog->SetActive(false);
+    if (!stored) {
+        // The store is as it was, so nothing is charged; a service that has begun (an answer, a hint) goes
+        // on.
+        SetNotStoredText(Localization::GetText("exchange.notStored")
+                             .arg(Localization::WhyNotWritten(Preferences::WriteFault())));
+        return notStoredDialog->SetActive(true);
+    }
     if (resultDialog) resultDialog->SetActive(true);
     BM::GameHistory::SendKeptDiamondUses();
     emit exchanged();

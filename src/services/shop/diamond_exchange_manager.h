@@ -30,6 +30,9 @@ public:
     SCENE_REF(SceneObject, dialog)
     SCENE_REF(SceneObject, purchaseShopManager)
     OPTIONAL_SCENE_REF(SceneObject, resultDialog)
+    // Says that nothing was spent, since the spend could not be stored on the device, and why.
+    SCENE_REF(SceneObject, notStoredDialog)
+    VIEW_PROPERTY(QString, notStoredText, NotStoredText, QString())
     OPTIONAL_SCENE_REF(TextView, priceText)
 
     // By exchange type; the hint's price follows the server's setting.
