@@ -2,6 +2,7 @@
 
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/web_answer.h"
+#include "persistence/webapi/web_request_extensions.h"
 #include "takeover/used_takeover.h"
 
 namespace {
@@ -69,10 +70,11 @@ void SaveDataSend::SaveDataSendButton() {
     const QString name = idChack->inputField->Text();
     BM::TakeoverCustom::Name.Set(name);
     SetSending(true);
-    UsedTakeover::Instance().InsertData(SaveData::GenerateId.Get(), name, passChack->inputField->Text(),
-                                        UsedUserSaveData::Instance().CurrentText(),
-                                        WhileAlive([this](const BM::TakeoverCustomJson&) { Complete(); }),
-                                        WhileAlive([this] { Fail(); }));
+    UsedTakeover::Instance().InsertData(
+        SaveData::GenerateId.Get(), name, passChack->inputField->Text(),
+        UsedUserSaveData::Instance().CurrentText(),
+        WhileAlive([this](const BM::TakeoverCustomJson&) { Complete(); }),
+        WhileAlive([this] { FailWith(BM3::Mvc::Core::WebRequestExtensions::FailingError()); }));
 }
 
 REGISTER_QML_TYPE(SaveDataInputChack)
