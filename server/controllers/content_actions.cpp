@@ -12,12 +12,8 @@ constexpr int kTickerLength = 30;
 BM::GeneralJson GetGeneralList(const Call& call) {
     const int type = call.Int("type", 1, 2);
     for (const auto& row :
-         call.db.Rows("SELECT id FROM general_settings WHERE type IN (0, ?) AND NOT ("
-                      "typeof(int1) = 'integer' AND int1 BETWEEN -2147483648 AND 2147483647 AND "
-                      "typeof(int2) = 'integer' AND int2 BETWEEN -2147483648 AND 2147483647 AND "
-                      "typeof(int3) = 'integer' AND int3 BETWEEN -2147483648 AND 2147483647 AND "
-                      "typeof(int4) = 'integer' AND int4 BETWEEN -2147483648 AND 2147483647 AND "
-                      "typeof(int5) = 'integer' AND int5 BETWEEN -2147483648 AND 2147483647) ORDER BY id",
+         call.db.Rows("SELECT id FROM general_settings_unfit JOIN general_settings USING (id) "
+                      "WHERE type IN (0, ?) ORDER BY id",
                       {type})) {
         call.log(Log::Level::Error,
                  QString("Server: General/GetGeneralList from %1 leaves out general setting %2: int1 to int5 "
@@ -26,12 +22,9 @@ BM::GeneralJson GetGeneralList(const Call& call) {
     }
     return {.generalList = call.db.Select<BM::GeneralDto>(
                 "SELECT id, int1, int2, int3, int4, int5, string1, string2, string3, string4, string5 "
-                "FROM general_settings WHERE type IN (0, ?) AND "
-                "typeof(int1) = 'integer' AND int1 BETWEEN -2147483648 AND 2147483647 AND "
-                "typeof(int2) = 'integer' AND int2 BETWEEN -2147483648 AND 2147483647 AND "
-                "typeof(int3) = 'integer' AND int3 BETWEEN -2147483648 AND 2147483647 AND "
-                "typeof(int4) = 'integer' AND int4 BETWEEN -2147483648 AND 2147483647 AND "
-                "typeof(int5) = 'integer' AND int5 BETWEEN -2147483648 AND 2147483647 ORDER BY id",
+                "FROM general_settings WHERE type IN (0, ?) AND id NOT IN (SELECT id FROM "
+                "general_settings_unfit) "
+                "ORDER BY id",
                 {type}),
             .serverDateTime = Database::TimeText(call.now)};
 }

@@ -44,6 +44,14 @@ void Enter(Player& player, const QString& field, const QString& text) {
     player.Wait(0.2);
 }
 
+void RegisterBackup(Player& player, const QString& name) {
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", name);
+    Enter(player, "register/password", "secret12");
+    player.Tap("register/send");
+}
+
 void Restore(Player& player, const QString& name, const QString& password = "secret12") {
     if (!player.Sees("backupMenu")) player.Tap("backup");
     player.Tap("backupMenu/restore");
@@ -198,11 +206,7 @@ TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing)
 TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
     BackupTestServer server;
     Player player(Ren(GetParam()));
-    player.Tap("backup");
-    player.Tap("backupMenu/save");
-    Enter(player, "register/id", "ren1");
-    Enter(player, "register/password", "secret12");
-    player.Tap("register/send");
+    RegisterBackup(player, "ren1");
     player.Tap("backupDone/ok");
     const BusyAddress busyAddress(server);
     player.Tap("backupMenu/save");
@@ -226,11 +230,7 @@ TEST_P(BackupLook, AServerWithoutRoomIsSaidToBeFullAndNothingChanges) {
                                                 {"savedata_ver", 1}}));
     server.storeBound = server.Sql().UsedBytes();
     server.Start();
-    player.Tap("backup");
-    player.Tap("backupMenu/save");
-    Enter(player, "register/id", "ren1");
-    Enter(player, "register/password", "secret12");
-    player.Tap("register/send");
+    RegisterBackup(player, "ren1");
     player.WaitFor("backupFailed");
     player.Screenshot("registerFull");
     const Trilingual full{"容量がいっぱい", "The server is full", "服务器已满"};

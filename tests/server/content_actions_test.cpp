@@ -46,7 +46,7 @@ TEST_F(ContentActions, AGeneralSettingThatIsNoWholeNumberIsRefusedWhenWrittenAnd
     server.Sql().Run("UPDATE general_settings SET int1 = 7 WHERE id = 6");
 
     // A store that took such cells before it refused them.
-    server.Sql().Run("DROP TRIGGER general_settings_numbers_on_update");
+    server.Sql().Run("DROP TRIGGER general_settings_fit_on_update");
     server.Sql().Run("UPDATE general_settings SET int3 = 1.5 WHERE id = 5");
     server.Sql().Run("UPDATE general_settings SET int2 = 'twelve' WHERE id = 20");
     QList<int> rows;
