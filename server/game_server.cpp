@@ -55,6 +55,7 @@ GameServer::GameServer(const Options& options)
             options.intercept ? options.intercept : std::bind_front(&GameServer::Serve, this),
             options.limits) {
     passwordWork.setMaxThreadCount(kPasswordThreads);
+    Log::Info(QString("Server: the hub listens on port %1").arg(hub.Port()));
 }
 
 GameServer::~GameServer() = default;

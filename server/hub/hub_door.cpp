@@ -1,5 +1,7 @@
 #include "server/hub/hub_door.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +106,9 @@ void HubDoor::incomingConnection(qintptr descriptor) {
     }
     open.insert(socket, {peer, key, *inode, ++accepted});
     ++perAddress[key];
+    // As gRPC sets it on the connections that it takes itself: each frame goes out at once.
+    const int noDelay = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     adopt(socket);
 }
 

@@ -96,3 +96,77 @@ TEST(StrangersAtTheHub, OneStreamsFloodOfFramesGetsOnlyItsShareOfTheLogAndEachLi
 }
 
 }  // namespace
+
+namespace {
+
+constexpr char kInPrivateNetwork[] = "SHOGI_IN_PRIVATE_NETWORK";
+
+// In a private network whose loopback holds 2001:db8::1 to ::2a, the server listens on the first and
+// strangers connect from the others, all of one /64.
+TEST(StrangersOfOneBlock, ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub) {
+    constexpr int kStrangers = 40;
+    if (!qEnvironmentVariableIsSet(kInPrivateNetwork)) {
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kInPrivateNetwork, "1");
+        inside.setProcessEnvironment(environment);
+        inside.setProcessChannelMode(QProcess::MergedChannels);
+        inside.start(
+            "unshare",
+            {"-n", "sh", "-c",
+             QString("ip link set lo up && for n in $(seq 1 %1); do ip addr add 2001:db8::$(printf "
+                     "%x $n)/64 dev lo nodad || exit 1; done && exec \"$0\" --gtest_filter=\"$1\"")
+                 .arg(kStrangers + 2),
+             QCoreApplication::applicationFilePath(),
+             "StrangersOfOneBlock.ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub"});
+        ASSERT_TRUE(inside.waitForFinished(120'000));
+        const QString told = inside.readAll();
+        if (inside.exitCode() != 0 && !told.contains("[ RUN"))
+            GTEST_SKIP() << "no private network: " << told.toStdString();
+        EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
+        EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+        return;
+    }
+    const QTemporaryDir folder;
+    QProcess server;
+    server.start(QCoreApplication::applicationDirPath() + "/shogi-server",
+                 {"--data-dir", folder.path(), "--address", "2001:db8::1", "--port", "0", "--hub-port", "0"});
+    ASSERT_TRUE(server.waitForReadyRead(60'000));
+    const int webPort = server.readLine().split(':').last().trimmed().toInt();
+    QStringList lines;
+    ASSERT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            QFile log(folder.path() + "/server.log");
+            lines = log.open(QFile::ReadOnly) ? QString(log.readAll()).split('\n') : QStringList();
+            return !lines.filter("Server: the hub listens on port ").isEmpty();
+        },
+        20));
+    const int hubPort = lines.filter("Server: the hub listens on port ").first().split(' ').last().toInt();
+    const auto crowd = [](int port, const QByteArray& request) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int stranger = 2; stranger < 2 + kStrangers; ++stranger) {
+            auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+            socket.bind(QHostAddress(QString("2001:db8::%1").arg(stranger, 0, 16)));
+            socket.connectToHost(QHostAddress("2001:db8::1"), port);
+            socket.write(request);
+        }
+        return sockets;
+    };
+    const auto kept = [](const auto& sockets) {
+        return std::ranges::count_if(
+            sockets, [](const auto& socket) { return socket->state() == QTcpSocket::ConnectedState; });
+    };
+    const auto web = crowd(webPort, "POST /Shogi/User/Lo");
+    const auto hub = crowd(hubPort, "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n");
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            return kept(web) == Server::WebFront::Limits{}.mostFromOneAddress &&
+                   kept(hub) == Server::HubDoor::Limits{}.mostFromOneAddress;
+        },
+        20))
+        << kept(web) << " " << kept(hub);
+    server.kill();
+    server.waitForFinished();
+}
+
+}  // namespace
