@@ -3,37 +3,59 @@
 #include <QDir>
 #include <QTimer>
 
+#include "persistence/wire/refusals.h"
 #include "server/core/actions.h"
+#include "server/core/address_key.h"
 
 namespace Server {
 namespace {
 
 constexpr int kHttpOk = 200;
-constexpr char kTryLater[] = "too many calls of this kind wait; try again later";
-constexpr char kStoresTooFast[] = "too many stores from this address; try again later";
+constexpr char kRegister[] = "User/Register";
 // Enough to hash beside the serving thread without starving it; each hash takes 64 MiB while it runs.
 constexpr int kPasswordThreads = 2;
 
-QString StorePathIn(const QString& folder) {
+// Files that the process holds besides the connections: the store, the log, gRPC's own, the threads'.
+constexpr int kFilesBesideConnections = 128;
+constexpr int kFewestHubConnections = 16;
+constexpr int kMostHubConnections = 1024;
+
+// The hub takes what the process may hold open beyond the web front's connections and its other files.
+HubDoor::Limits HubLimitsWithin(int openFiles, const WebFront::Limits& web) {
+    const int room = openFiles - web.MostFiles() - kFilesBesideConnections;
+    HubDoor::Limits limits{.mostConnections = std::clamp(room, kFewestHubConnections, kMostHubConnections)};
+    Log::Info(QString("Server: the hub takes up to %1 connections, %2 from one address")
+                  .arg(limits.mostConnections)
+                  .arg(limits.mostFromOneAddress));
+    return limits;
+}
+
+}  // namespace
+
+QString GameServer::OwnFolder(const QString& folder) {
     if (!QDir(folder).exists()) {
         if (!QDir().mkpath(folder)) throw std::runtime_error("Cannot create " + folder.toStdString());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    return folder + "/server.sqlite";
+    return folder;
 }
-
-}  // namespace
 
 GameServer::GameServer(const Options& options)
     : now(options.now),
       steadyNow(options.steadyNow),
       mostStoreBytes(options.mostStoreBytes),
-      store(StorePathIn(options.dataFolder), now()),
-      hub({store, now, options.moveSeconds}, options.address.toString(), options.hubPort, options.hostSeat),
+      store(OwnFolder(options.dataFolder) + "/server.sqlite", now()),
+      hub({store, now, options.moveSeconds,
+           [this](Log::Level level, const QHostAddress& peer, const QString& line) {
+               front.ClientLog().Write(level, peer, line);
+           }},
+          options.address, options.hubPort, options.hostSeat,
+          HubLimitsWithin(options.openFiles, options.limits)),
       front(options.address, options.port,
             options.intercept ? options.intercept : std::bind_front(&GameServer::Serve, this),
             options.limits) {
     passwordWork.setMaxThreadCount(kPasswordThreads);
+    Log::Info(QString("Server: the hub listens on port %1").arg(hub.Port()));
 }
 
 GameServer::~GameServer() = default;
@@ -45,10 +67,12 @@ Call GameServer::CallOf(const WebFront::Request& request) {
         front.ClientLog().Write(level, peer, line);
     };
     const qint64 bytes = FormBytes(request.form);
-    call.makeRoom = [this, bytes](qint64 used) { return MakeRoom(store, mostStoreBytes, bytes, used); };
-    call.stored = [this, peer = request.peer, bytes](qint64 usedBefore) {
-        if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(kStoresTooFast);
-        CheckBound(store, mostStoreBytes, usedBefore);
+    call.makeRoom = [this, bytes](qint64 used, bool neverFull) {
+        return MakeRoom(store, mostStoreBytes, bytes, used, neverFull);
+    };
+    call.stored = [this, peer = request.peer, bytes](qint64 usedBefore, bool neverFull) {
+        if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(Refusals::kStoresTooFast);
+        if (!neverFull) CheckBound(store, mostStoreBytes, usedBefore);
     };
     return call;
 }
@@ -60,17 +84,21 @@ void GameServer::Note(Log::Level level, const WebFront::Request& request, const 
 }
 
 void GameServer::Serve(const WebFront::Request& request) {
+    if (request.action == kRegister && !registrations.Take(request.peer, 1, steadyNow())) {
+        Note(Log::Level::Warning, request, QString("refused: ") + Refusals::kRegistersTooFast);
+        return request.respond(kHttpOk, Wire::Pack(WebReply{Refusals::kRegistersTooFast}));
+    }
     const auto needs = PasswordNeedsOf(request.action, CallOf(request));
     if (!needs) return request.respond(kHttpOk, Answer(request.action, CallOf(request)));
 
     // A check is paced by the backup's name and the client's address, a store by the address alone.
-    const QString address = "address " + request.peer.toString();
+    const QString address = "address " + AddressKey(request.peer).toString();
     const QStringList keys = needs->checkedName ? QStringList{"name " + *needs->checkedName, address}
                                                 : QStringList{"stores " + address};
     const auto wait = passwords.Book(keys, steadyNow());
     if (!wait) {
         Note(Log::Level::Warning, request, "refused: too many calls wait");
-        return request.respond(kHttpOk, Wire::Pack(WebReply{kTryLater}));
+        return request.respond(kHttpOk, Wire::Pack(WebReply{Refusals::kBusy}));
     }
     if (!needs->checkedName) passwords.Record(keys, false, steadyNow());
     if (wait->count() == 0) return DoPasswordWork(request, keys);

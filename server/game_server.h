@@ -25,6 +25,8 @@ public:
         quint16 port = 0;  // 0 takes a free one
         quint16 hubPort = 0;
         float moveSeconds = kMoveSeconds;
+        // What the process may hold open, which the hub's connections are kept within.
+        int openFiles = 1024;
         std::function<DateTime()> now = Clock::Now;
         // The clock of the pace of password checks.
         std::function<PasswordPace::Time()> steadyNow = std::chrono::steady_clock::now;
@@ -36,6 +38,10 @@ public:
         // Takes the requests in the server's place, to pass them on to Serve or not.
         WebFront::Handler intercept;
     };
+
+    // The folder, made readable by its owner alone when it is new. Throws std::runtime_error when it cannot
+    // be had.
+    static QString OwnFolder(const QString& folder);
 
     // Throws std::runtime_error when the folder, the store or the port cannot be had.
     explicit GameServer(const Options& options);
@@ -63,6 +69,7 @@ private:
     qint64 mostStoreBytes;
     PasswordPace passwords;
     StorePace stores;
+    RegisterPace registrations;
     // Ends the answers that still wait.
     QObject lifetime;
     Database store;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +33,18 @@ float SecondsOf(const QString& text) {
     return static_cast<float>(seconds);
 }
 
+// Raises the process's bound of open files as far as it may go, and returns it.
+int RaiseOpenFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -53,11 +67,20 @@ int main(int argc, char** argv) try {
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
 
+    // First, so that what is logged while the server is built is in the file too.
+    Log::SetFile(Server::GameServer::OwnFolder(options.value(dataDir)) + "/server.log",
+                 Log::Opening::Appended);
+    const int openFiles = RaiseOpenFiles();
+    Log::Info(QString("Server: starting in %1, with up to %2 open files")
+                  .arg(options.value(dataDir))
+                  .arg(openFiles));
+
     Server::GameServer server({.dataFolder = options.value(dataDir),
                                .address = AddressOf(options.value(address)),
                                .port = PortOf(options.value(port)),
                                .hubPort = PortOf(options.value(hubPort)),
-                               .moveSeconds = SecondsOf(options.value(moveSeconds))});
+                               .moveSeconds = SecondsOf(options.value(moveSeconds)),
+                               .openFiles = openFiles});
     QElapsedTimer sinceLastTick;
     sinceLastTick.start();
     QTimer tick;
@@ -65,7 +88,6 @@ int main(int argc, char** argv) try {
         [&] { server.RealtimeHub().Advance(static_cast<double>(sinceLastTick.restart()) / 1000); });
     tick.start(kTickMilliseconds);
 
-    Log::SetFile(options.value(dataDir) + "/server.log");
     std::printf("Listening on %s:%d\n", qPrintable(options.value(address)), server.Port());
     std::fflush(stdout);
     return QCoreApplication::exec();

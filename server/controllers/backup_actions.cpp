@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 
 #include "persistence/wire/account_records.h"
+#include "persistence/wire/refusals.h"
 #include "server/core/actions.h"
 #include "server/core/web_front.h"
 
@@ -18,7 +19,6 @@ constexpr int kLongestPassword = 64;
 constexpr int kUidWords = 8;
 // A form with a snapshot may be as long as any body that the web front reads.
 constexpr qsizetype kSnapshotForm = WebLimits{}.longestBody;
-constexpr char kWrongPassword[] = "the name and the password do not match";
 
 struct Backup {
     int id = 0;
@@ -121,15 +121,18 @@ Action ByUid(const char* name, Reply (*action)(const Call&, const Backup&)) {
 
 Reply CheckName(const Call& call) { return {.exists = Named(call, NameIn(call)).has_value(), .isUid = true}; }
 
+// A user keeps the snapshot of its latest backup: those before it keep their names, passwords and uids, so
+// that no device that holds one wipes itself, but no snapshot. A device registers only while it holds none.
 Reply InsertData(const Call& call) {
     const QString name = NewCredential(NameIn(call), "name");
     if (Named(call, name)) return {.exists = true, .isUid = true};
     const QString password = NewCredential(PasswordIn(call), "password");
+    const QString user = UserOrNobody(call, "generateId");
+    if (!user.isEmpty()) call.db.Run("UPDATE backups SET data = '' WHERE generate_id = ?", {user});
     call.db.Run(
         "INSERT INTO backups (name, password_hash, generate_id, data, savedata_ver, updated_at) "
         "VALUES (?, ?, ?, ?, ?, ?)",
-        {name, call.passwords->Hash(password), UserOrNobody(call, "generateId"), Snapshot(call),
-         Version(call), call.now});
+        {name, call.passwords->Hash(password), user, Snapshot(call), Version(call), call.now});
     return Record(IssueUid(call, Named(call, name).value()), name, Snapshot(call));
 }
 
@@ -137,7 +140,7 @@ Reply LoadFromNameAndPassword(const Call& call) {
     const auto backup = Named(call, NameIn(call));
     PasswordIn(call);
     if (!backup) call.passwordChecked(false);
-    if (!backup || !Opens(call, *backup)) return Error(kWrongPassword);
+    if (!backup || !Opens(call, *backup)) return Error(Refusals::kWrongPassword);
     if (backup->version <= Version(call)) return Record(IssueUid(call, *backup), backup->name, backup->data);
     Reply tooNew = Record("", backup->name, "");
     tooNew.savedata_var = backup->version;
@@ -159,7 +162,7 @@ Reply UpdateData(const Call& call, const Backup& backup) {
 }
 
 Reply UpdateName(const Call& call, const Backup& backup) {
-    if (!Opens(call, backup)) return Error(kWrongPassword);
+    if (!Opens(call, backup)) return Error(Refusals::kWrongPassword);
     const QString name = NewCredential(NameIn(call, "newName"), "newName");
     if (name != backup.name && Named(call, name)) return Error("the name is taken");
     call.db.Run("UPDATE backups SET name = ? WHERE id = ?", {name, backup.id});
@@ -167,7 +170,7 @@ Reply UpdateName(const Call& call, const Backup& backup) {
 }
 
 Reply UpdatePassword(const Call& call, const Backup& backup) {
-    if (!Opens(call, backup)) return Error(kWrongPassword);
+    if (!Opens(call, backup)) return Error(Refusals::kWrongPassword);
     const QString password = NewCredential(PasswordIn(call, "newPassword"), "newPassword");
     call.db.Run("UPDATE backups SET password_hash = ? WHERE id = ?",
                 {call.passwords->Hash(password), backup.id});
@@ -198,16 +201,21 @@ PasswordNeeds NeedsOfInsert(const Call& call) {
     return {.hashed = {NewCredential(PasswordIn(call), "password")}};
 }
 
+// A user keeps the latest of the saves that it put aside.
 void SaveBeforeTakeOver(const Call& call) {
+    const QString user = UserOrNobody(call, "generate_id");
+    if (!user.isEmpty()) call.db.Run("DELETE FROM replaced_saves WHERE generate_id = ?", {user});
     call.db.Run("INSERT INTO replaced_saves (generate_id, data, savedata_ver, saved_at) VALUES (?, ?, ?, ?)",
-                {UserOrNobody(call, "generate_id"), Snapshot(call), Version(call), call.now});
+                {user, Snapshot(call), Version(call), call.now});
 }
 
 const Actions actions{
     {"Takeover/CheckName", CheckName},
     Action("Takeover/InsertData", InsertData).NeedsPasswords(NeedsOfInsert).TakesUpTo(kSnapshotForm),
-    Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword).NeedsPasswords(NeedsOfName),
-    Action("Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver).TakesUpTo(kSnapshotForm),
+    Action("Takeover/LoadFromNameAndPassword", LoadFromNameAndPassword)
+        .NeedsPasswords(NeedsOfName)
+        .NeverFull(),
+    Action("Takeover/SaveBeforeTakeOver", SaveBeforeTakeOver).TakesUpTo(kSnapshotForm).NeverFull(),
     ByUid("Takeover/LoadFromUid", LoadFromUid),
     ByUid("Takeover/CheckPassword", CheckPassword).NeedsPasswords(NeedsOfUid),
     ByUid("Takeover/UpdateData", UpdateData).TakesUpTo(kSnapshotForm),

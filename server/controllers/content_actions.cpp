@@ -7,11 +7,25 @@ namespace {
 
 constexpr int kTickerLength = 30;
 
+// A row whose numbers are not all 32-bit integers, which a store may hold from before it refused them, is
+// left out, so that the game reads the others.
 BM::GeneralJson GetGeneralList(const Call& call) {
+    const int type = call.Int("type", 1, 2);
+    for (const auto& row :
+         call.db.Rows("SELECT id FROM general_settings_unfit JOIN general_settings USING (id) "
+                      "WHERE type IN (0, ?) ORDER BY id",
+                      {type})) {
+        call.log(Log::Level::Error,
+                 QString("Server: General/GetGeneralList from %1 leaves out general setting %2: int1 to int5 "
+                         "are not all whole numbers of 32 bits")
+                     .arg(call.from.toString(), row.value(0).toString()));
+    }
     return {.generalList = call.db.Select<BM::GeneralDto>(
                 "SELECT id, int1, int2, int3, int4, int5, string1, string2, string3, string4, string5 "
-                "FROM general_settings WHERE type IN (0, ?) ORDER BY id",
-                {call.Int("type", 1, 2)}),
+                "FROM general_settings WHERE type IN (0, ?) AND id NOT IN (SELECT id FROM "
+                "general_settings_unfit) "
+                "ORDER BY id",
+                {type}),
             .serverDateTime = Database::TimeText(call.now)};
 }
 

@@ -8,6 +8,8 @@ namespace Server {
 namespace {
 
 constexpr char kUser[] = "generate_id";
+// What the reports of one user keep at most: some thousands of games. Past it, the user's oldest go.
+constexpr int kShareOfAUser = 1 << 20;
 
 // Who may file a report: a user that the server issued, or also a device that has no user id yet.
 enum class Sender { KnownUser, UserOrNobody };
@@ -36,6 +38,13 @@ Action Report(const char* name, QList<const char*> numbers, QList<const char*> t
                 for (const auto& [field, value] : call.form) fields.insert(field, value);
                 call.db.Run("INSERT INTO reports (action, fields, reported_at) VALUES (?, ?, ?)",
                             {name, QString(QJsonDocument(fields).toJson(QJsonDocument::Compact)), call.now});
+                if (const QString user = fields.value(kUser).toString(); !user.isEmpty()) {
+                    call.db.Run(
+                        "DELETE FROM reports WHERE id IN (SELECT id FROM (SELECT id, sum(length(fields)) "
+                        "OVER (ORDER BY id DESC) AS newer FROM reports WHERE fields ->> 'generate_id' = ?) "
+                        "WHERE newer > ?)",
+                        {user, kShareOfAUser});
+                }
             }};
 }
 
@@ -69,7 +78,7 @@ const Actions actions{
     Report("GameHistory/UpdateUserSetting", {"set_type", "set_value", "set_spot"}),
     Report("ErrorCode/InsertErrorCode", {"code", "int1"}),
     Report("FeedBack/Send", {"type"}, {kUser, "comment"}),
-    Report("TakeOverUser/InsertTakeOverUser", {}, {kUser, "language", "appVer", "model"}),
+    Report("TakeOverUser/InsertTakeOverUser", {}, {kUser, "language", "appVer", "model"}).NeverFull(),
     Report("InstallReferrer/Register", {}, {kUser, "referrer", "click", "begin"}),
     Report("Ad/InsertAdvertisingId", {}, {"advertisingId"}),
     Report("Analytics/Collect", {}, {"v"}),

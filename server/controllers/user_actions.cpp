@@ -40,8 +40,8 @@ BM::UserJson UpdateGooglePlayGamesId(const Call& call) {
     return UserReply(call, id);
 }
 
-const Actions actions{{"User/Register", Register},
-                      {"User/Login", Login},
+const Actions actions{Action("User/Register", Register).NeverFull(),
+                      Action("User/Login", Login).NeverFull(),
                       {"User/UpdateGooglePlayGamesId", UpdateGooglePlayGamesId}};
 
 }  // namespace

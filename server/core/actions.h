@@ -44,8 +44,17 @@ struct Action {
         return *this;
     }
 
+    // For an action that strangers who have filled the store must not shut out: a registration, and the
+    // steps of a restore. What it adds is small, or replaces what its user stored before, and it is paced;
+    // it may push out any put-aside save, and it is not refused for want of room.
+    Action& NeverFull() {
+        neverFull = true;
+        return *this;
+    }
+
     QString name;
     qsizetype longestForm = kLongestForm;
+    bool neverFull = false;
     std::function<QByteArray(const Call&)> answer;
     std::function<PasswordNeeds(const Call&)> passwordNeeds;
 };

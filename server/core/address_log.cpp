@@ -1,13 +1,16 @@
 #include "server/core/address_log.h"
 
+#include "server/core/address_key.h"
+
 namespace Server {
 
 std::optional<QString> AddressLog::Admit(const QHostAddress& peer, const QString& line) {
     const std::scoped_lock lock(mutex);
     if (windows.size() > kMostAddresses) windows.clear();
     const auto now = Clock::now();
-    auto found = windows.find(peer);
-    if (found == windows.end()) found = windows.insert(peer, {now});
+    const QHostAddress key = AddressKey(peer);
+    auto found = windows.find(key);
+    if (found == windows.end()) found = windows.insert(key, {now});
     Window& window = *found;
     const std::chrono::duration<double> passed = now - window.last;
     window.last = now;

@@ -10,7 +10,8 @@
 
 namespace Server {
 
-// The lines of the log that clients cause, each naming its client's address. One address gets at most
+// The lines of the log that clients cause, each naming its client's address. One address (by AddressKey) gets
+// at most
 // kBurst lines at once and then kLinesPerSecond; the next line that it gets says how many were left out, so
 // that no client can flood the log or push out what came before. Safe on any thread.
 class AddressLog {

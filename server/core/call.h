@@ -41,11 +41,11 @@ struct Call {
         level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
     };
     // Before the action: makes room for what the call may add in the store, whose rows take `usedBytes`;
-    // whether it has deleted any.
-    std::function<bool(qint64 usedBytes)> makeRoom = [](qint64) { return false; };
+    // whether it has deleted any. `neverFull` for an action that is never refused for want of room.
+    std::function<bool(qint64 usedBytes, bool neverFull)> makeRoom = [](qint64, bool) { return false; };
     // Told, before the call's changes are kept, that it has changed the store, and how many bytes the store's
     // rows took before it; throws Refusal to undo the changes.
-    std::function<void(qint64 usedBefore)> stored = [](qint64) {};
+    std::function<void(qint64 usedBefore, bool neverFull)> stored = [](qint64, bool) {};
     // Checks and hashes passwords; what the server did of it beforehand is not done again.
     std::shared_ptr<const Password::Work> passwords = std::make_shared<Password::Work>();
 };

@@ -1,5 +1,9 @@
 #include "server/core/store_bounds.h"
 
+#include <span>
+
+#include "persistence/wire/refusals.h"
+#include "server/core/address_key.h"
 #include "server/core/call.h"
 
 namespace Server {
@@ -8,50 +12,87 @@ namespace {
 // Deleted at once when the store is past its bound.
 constexpr int kRowsAtOnce = 16;
 
-}  // namespace
+// One kind of row that may go to make room: when the oldest of them was stored, and how the oldest few go.
+struct Expendable {
+    Sql oldest, deleteOldest;
+};
 
-double StorePace::Refilled(const Bucket& bucket, Time now) {
-    const std::chrono::duration<double> passed = now - bucket.last;
-    return std::min<double>(kBurst, bucket.bytes + std::max(0.0, passed.count()) * kBytesPerSecond);
-}
+constexpr Expendable kOwnerless[] = {
+    {"SELECT min(saved_at) FROM replaced_saves WHERE generate_id = ''",
+     "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves "
+     "WHERE generate_id = '' ORDER BY saved_at, id LIMIT ?)"},
+    {"SELECT min(reported_at) FROM reports WHERE coalesce(fields ->> 'generate_id', '') = ''",
+     "DELETE FROM reports WHERE id IN (SELECT id FROM reports "
+     "WHERE coalesce(fields ->> 'generate_id', '') = '' ORDER BY reported_at, id LIMIT ?)"},
+    {"SELECT min(updated_at) FROM backups WHERE generate_id = '' AND data != ''",
+     "UPDATE backups SET data = '' WHERE id IN (SELECT id FROM backups "
+     "WHERE generate_id = '' AND data != '' ORDER BY updated_at, id LIMIT ?)"},
+};
+// Of the ids that have not logged in since they were registered: those that strangers make and leave.
+constexpr Expendable kNeverBack[] = {
+    {"SELECT min(saved_at) FROM replaced_saves WHERE generate_id IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
+     "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves WHERE generate_id IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY saved_at, id LIMIT ?)"},
+    {"SELECT min(reported_at) FROM reports WHERE fields ->> 'generate_id' IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
+     "DELETE FROM reports WHERE id IN (SELECT id FROM reports WHERE fields ->> 'generate_id' IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY reported_at, id LIMIT ?)"},
+    {"SELECT min(updated_at) FROM backups WHERE data != '' AND generate_id IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
+     "UPDATE backups SET data = '' WHERE id IN (SELECT id FROM backups WHERE data != '' AND generate_id IN "
+     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY updated_at, id LIMIT ?)"},
+};
+constexpr Expendable kAnySave[] = {
+    {"SELECT min(saved_at) FROM replaced_saves",
+     "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves ORDER BY saved_at, id LIMIT ?)"},
+};
 
-bool StorePace::Take(const QHostAddress& peer, qint64 bytes, Time now) {
-    if (buckets.size() > kMostAddresses) {
-        buckets.removeIf([now](const auto& entry) { return Refilled(entry.value(), now) >= kBurst; });
-        if (buckets.size() > kMostAddresses) buckets.clear();
+// Deletes the oldest few rows of the kind whose oldest is oldest; false when none of them is left.
+bool DeleteOldest(Database& store, std::span<const Expendable> kinds) {
+    const Expendable* chosen = nullptr;
+    QString oldest;
+    for (const Expendable& kind : kinds) {
+        const QString time = store.Value(kind.oldest).toString();
+        if (!time.isEmpty() && (!chosen || time < oldest)) std::tie(chosen, oldest) = std::pair(&kind, time);
     }
-    auto found = buckets.find(peer);
-    if (found == buckets.end()) found = buckets.insert(peer, {now});
-    const double refilled = Refilled(*found, now);
-    const qint64 cost = bytes + kCostOfACall;
-    if (refilled < cost) return false;
-    *found = {now, refilled - static_cast<double>(cost)};
+    if (!chosen) return false;
+    store.Run(chosen->deleteOldest, {kRowsAtOnce});
     return true;
 }
 
-bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedBytes) {
+}  // namespace
+
+double AddressPace::Refilled(const Bucket& bucket, Time now) const {
+    const std::chrono::duration<double> passed = now - bucket.last;
+    return std::min(burst, bucket.left + std::max(0.0, passed.count()) * perSecond);
+}
+
+bool AddressPace::Take(const QHostAddress& peer, double cost, Time now) {
+    if (buckets.size() > kMostAddresses) {
+        buckets.removeIf([&](const auto& entry) { return Refilled(entry.value(), now) >= burst; });
+        if (buckets.size() > kMostAddresses) buckets.clear();
+    }
+    const QHostAddress key = AddressKey(peer);
+    auto found = buckets.find(key);
+    if (found == buckets.end()) found = buckets.insert(key, {now, burst});
+    const double refilled = Refilled(*found, now);
+    if (refilled < cost) return false;
+    *found = {now, refilled - cost};
+    return true;
+}
+
+bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedBytes, bool always) {
+    std::vector<std::span<const Expendable>> tiers{kOwnerless, kNeverBack};
+    if (always) tiers.emplace_back(kAnySave);
     bool deleted = false;
-    for (qint64 used = usedBytes; used + forBytes > mostBytes; used = store.UsedBytes()) {
-        // The older of the oldest put-aside save and the oldest report without an owner.
-        const QString save =
-            store.Value("SELECT min(saved_at) FROM replaced_saves WHERE generate_id = ''").toString();
-        const QString report = store
-                                   .Value(
-                                       "SELECT min(reported_at) FROM reports "
-                                       "WHERE coalesce(fields ->> 'generate_id', '') = ''")
-                                   .toString();
-        if (save.isEmpty() && report.isEmpty()) break;
-        deleted = true;
-        if (!save.isEmpty() && (report.isEmpty() || save <= report)) {
-            store.Run(
-                "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves "
-                "WHERE generate_id = '' ORDER BY saved_at, id LIMIT ?)",
-                {kRowsAtOnce});
+    auto tier = tiers.begin();
+    for (qint64 used = usedBytes; used + forBytes > mostBytes && tier != tiers.end();) {
+        if (DeleteOldest(store, *tier)) {
+            deleted = true;
+            used = store.UsedBytes();
         } else {
-            store.Run(
-                "DELETE FROM reports WHERE id IN (SELECT id FROM reports "
-                "WHERE coalesce(fields ->> 'generate_id', '') = '' ORDER BY reported_at, id LIMIT ?)",
-                {kRowsAtOnce});
+            ++tier;
         }
     }
     return deleted;
@@ -59,7 +100,7 @@ bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedByt
 
 void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore) {
     const qint64 used = store.UsedBytes();
-    if (used > mostBytes && used > usedBefore) throw Refusal("the store is full");
+    if (used > mostBytes && used > usedBefore) throw Refusal(Refusals::kStoreFull);
 }
 
 qint64 FormBytes(const Http::Form& form) {

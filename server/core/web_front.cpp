@@ -15,6 +15,7 @@
 
 #include "persistence/wire/wire_codec.h"
 #include "platform/log.h"
+#include "server/core/address_key.h"
 
 // The network side is libmicrohttpd's: it parses the heads, keeps to the memory bound of each connection,
 // counts the inactive time and reads a connection's next request only once its last answer has gone. What it
@@ -36,9 +37,6 @@ constexpr int kMostStopWaits = 2000;
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 // How long a refused client may go on sending, unread, before the connection is cut.
 constexpr auto kDrainTime = std::chrono::seconds(2);
-// Room beyond `mostConnections` for the connections that are being closed, so that the library goes on
-// taking new ones to this front, which refuses them or makes room for them.
-constexpr unsigned kRoomForClosing = 256;
 // The most blanks that may stand between a header's colon and its value.
 constexpr std::uintptr_t kLongestGap = 256;
 
@@ -289,7 +287,7 @@ public:
         daemon = MHD_start_daemon(
             flags, wantedPort, &Listener::Admit, this, &Listener::Access, this, MHD_OPTION_EXTERNAL_LOGGER,
             HearLibrary, nullptr, MHD_OPTION_SOCK_ADDR, &socketAddress, MHD_OPTION_STRICT_FOR_CLIENT, 1,
-            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.mostConnections) + kRoomForClosing,
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.MostFiles()),
             MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             static_cast<size_t>(limits.longestHead + kConnectionMemoryBeyondHead),
             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idleSeconds),
@@ -315,26 +313,28 @@ private:
         const QHostAddress peer(address);
         {
             const std::scoped_lock lock(listener.mutex);
-            if (listener.perAddress.value(peer) < listener.limits.mostFromOneAddress &&
-                listener.MakeRoomFor(peer))
+            if (listener.perAddress.value(AddressKey(peer)) < listener.limits.mostFromOneAddress &&
+                listener.MakeRoomFor(AddressKey(peer)))
                 return MHD_YES;
         }
         listener.Note({kServiceUnavailable, "too many connections"}, peer);
         return MHD_NO;
     }
 
-    // Whether a connection from `peer` may be taken. At the cap, the address that holds the most connections
-    // gives up one that is not being answered, as long as `peer` then holds fewer than it: strangers who hold
-    // many connections from a few addresses cannot shut out another address. Called with `mutex` held.
-    bool MakeRoomFor(const QHostAddress& peer) {
+    // Whether a connection from `key` (an AddressKey) may be taken. At the cap, the address that holds the
+    // most connections gives up one that is not being answered, as long as `key` then holds fewer than it:
+    // strangers who hold many connections from a few addresses cannot shut out another address. Called with
+    // `mutex` held.
+    bool MakeRoomFor(const QHostAddress& key) {
         const auto open = [](const Link* link) { return link->phase != Link::Phase::Refused; };
         if (std::ranges::count_if(links, open) < limits.mostConnections) return true;
         QHash<QHostAddress, QList<Link*>> held;
         for (Link* link : std::as_const(links))
-            if (open(link) && link->phase != Link::Phase::Answering) held[link->peer].append(link);
+            if (open(link) && link->phase != Link::Phase::Answering)
+                held[AddressKey(link->peer)].append(link);
         const auto most =
             std::ranges::max_element(held, {}, [](const QList<Link*>& ofOne) { return ofOne.size(); });
-        if (most == held.end() || held.value(peer).size() + 1 >= most->size()) return false;
+        if (most == held.end() || held.value(key).size() + 1 >= most->size()) return false;
         Reject(*most->front(), {kServiceUnavailable, "too many connections"}, SteadyClock::now());
         return true;
     }
@@ -349,7 +349,7 @@ private:
                                   SteadyClock::now() + std::chrono::seconds(listener.limits.idleSeconds)};
             const std::scoped_lock lock(listener.mutex);
             listener.links.insert(link);
-            ++listener.perAddress[link->peer];
+            ++listener.perAddress[AddressKey(link->peer)];
             *socketContext = link;
             return;
         }
@@ -362,7 +362,8 @@ private:
             listener.Note({kBadRequest, "not a request"}, link->peer);
         const std::scoped_lock lock(listener.mutex);
         listener.links.remove(link);
-        if (--listener.perAddress[link->peer] <= 0) listener.perAddress.remove(link->peer);
+        if (--listener.perAddress[AddressKey(link->peer)] <= 0)
+            listener.perAddress.remove(AddressKey(link->peer));
         delete link;
     }
 

@@ -21,6 +21,12 @@ struct WebLimits {
     // holds fewer than another, which then gives up one.
     int mostConnections = 512;
     int mostFromOneAddress = 32;
+    // Room beyond `mostConnections` for the connections that are being closed, so that the library goes on
+    // taking new ones to the front, which refuses them or makes room for them.
+    static constexpr int kRoomForClosing = 256;
+
+    // The files that its connections may hold open at the most.
+    int MostFiles() const { return mostConnections + kRoomForClosing; }
 };
 
 // Takes the form posts of the web API off the network while it lives. An analytics hit, GET /collect, comes

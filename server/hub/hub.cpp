@@ -2,6 +2,7 @@
 
 #include "persistence/wire/wire_codec.h"
 #include "platform/log.h"
+#include "server/core/address_key.h"
 #include "server/core/call.h"
 #include "server/hub/game_archive.h"
 
@@ -23,14 +24,56 @@ constexpr int kCallWithoutReply = 2;
 
 }  // namespace
 
-Hub::Hub(const HubRoom::House& house, const QString& address, int port, std::function<int()> hostSeat)
+Hub::Hub(const HubRoom::House& house, const QHostAddress& address, int port, std::function<int()> hostSeat,
+         HubDoor::Limits limits)
     : house(house),
       hostSeat(std::move(hostSeat)),
-      address(address),
-      listener(address, port, std::bind_front(&Hub::Accept, this)) {}
+      address(address.toString()),
+      listener(std::bind_front(&Hub::Accept, this)),
+      door(address, port, limits, std::bind_front(&HubListener::Adopt, &listener),
+           std::bind_front(&Hub::SeatedSockets, this), house.log) {}
+
+namespace {
+
+// The socket of a stream on a connection that the door let in.
+int SocketOf(const HubStream& stream) {
+    const QString peer = stream.Peer();
+    return peer.startsWith("fd:") ? peer.mid(3).toInt() : -1;
+}
+
+}  // namespace
+
+QSet<int> Hub::SeatedSockets() const {
+    QSet<int> sockets;
+    for (const auto& room : rooms) {
+        for (const int seat : {0, 1}) {
+            const HubStream* stream = room->StreamOf(seat);
+            const auto session = std::ranges::find_if(
+                sessions, [&](const Session& session) { return session.stream.get() == stream; });
+            if (stream && session != sessions.end()) sockets.insert(session->socket);
+        }
+    }
+    return sockets;
+}
+
+void Hub::Note(const Session& session, const QString& line) const {
+    house.log(Log::Level::Info, session.peer, line);
+}
 
 void Hub::Accept(std::shared_ptr<HubStream> stream) {
-    Session* const session = &sessions.emplace_back(Session{stream});
+    const int socket = SocketOf(*stream);
+    const QHostAddress peer = door.PeerOf(socket);
+    const QHostAddress key = AddressKey(peer);
+    const auto fromThere = std::ranges::count_if(
+        sessions, [&](const Session& session) { return AddressKey(session.peer) == key; });
+    if (peer.isNull() || fromThere >= kMostStreamsFromOneAddress ||
+        std::ssize(sessions) >= door.limits.mostConnections) {
+        // Letting go of it ends it.
+        return house.log(
+            Log::Level::Warning, peer,
+            QString("Server: the hub refused a stream from %1: too many streams").arg(peer.toString()));
+    }
+    Session* const session = &sessions.emplace_back(Session{stream, socket, peer});
     stream->onFrame = [=, this](const QByteArray& bytes) { Receive(*session, bytes); };
     stream->onEnd = [=, this] { Drop([&](const Session& other) { return &other == session; }); };
 }
@@ -83,7 +126,8 @@ void Hub::Receive(Session& session, const QByteArray& bytes) {
             throw Refusal("unknown method");
     } catch (const std::runtime_error& error) {
         const QString reason = error.what();
-        Log::Info("The hub refused a frame: " + reason);
+        Note(session,
+             QString("Server: the hub refused a frame from %1: %2").arg(session.peer.toString(), reason));
         if (messageId)
             session.stream->Write(Wire::Pack(std::tuple(*messageId, kFailedPrecondition, reason, reason)));
     }
@@ -151,7 +195,8 @@ JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
         return room.Is(Phase::Waiting) && room.key == key ? room.FreeSeat() : -1;
     });
     if (!place.room) place = {rooms.emplace_back(std::make_unique<HubRoom>(house, key)).get(), hostSeat()};
-    place.room->Sit(place.seat, *player, call.platform, session.stream.get(), session.connectionId, HostId());
+    place.room->Sit(place.seat, *player, call.platform, session.stream.get(), session.connectionId,
+                    session.peer, HostId());
     return {.RoomMember = place.room->Member(place.seat)};
 }
 
@@ -164,7 +209,7 @@ ComebackResult Hub::Answer(Session& session, const IRoomHub::Comeback& call) {
     if (HeldByAnother(place, session)) throw Refusal("the seat's stream still answers");
     const auto [room, seat] = place;
     session.user = call.generateId;
-    room->Rebind(seat, call.platform, session.stream.get(), session.connectionId);
+    room->Rebind(seat, call.platform, session.stream.get(), session.connectionId, session.peer);
     return {.RoomMember = room->Member(seat)};
 }
 

@@ -5,18 +5,24 @@
 
 #include "persistence/wire/message_pack.h"
 #include "protocol/hub_methods.h"
+#include "server/hub/hub_door.h"
 #include "server/hub/hub_room.h"
 
 namespace Server {
 
 // The realtime hub: it pairs the players who join, and passes each stream's calls to the seat that it holds.
-// Its time stands still between calls of Advance.
+// Its time stands still between calls of Advance. Its door bounds the connections; of the streams, at most
+// kMostStreamsFromOneAddress come from one address (by AddressKey) and `limits.mostConnections` in all, and
+// one more is refused and logged. Every line that a peer causes goes to `house.log`, naming its address.
 class Hub {
 public:
-    // `hostSeat` chooses the side of a player who opens a room.
-    Hub(const HubRoom::House& house, const QString& address, int port, std::function<int()> hostSeat);
+    static constexpr int kMostStreamsFromOneAddress = 32;
 
-    int Port() const { return listener.Port(); }
+    // `hostSeat` chooses the side of a player who opens a room.
+    Hub(const HubRoom::House& house, const QHostAddress& address, int port, std::function<int()> hostSeat,
+        HubDoor::Limits limits = {});
+
+    int Port() const { return door.Port(); }
     bool IsPlaying(const QString& user) const;
     void Advance(double seconds);
     // Ends the user's streams, as a failing network would.
@@ -25,6 +31,8 @@ public:
 private:
     struct Session {
         std::shared_ptr<HubStream> stream;
+        int socket = -1;
+        QHostAddress peer;
         // Whom it has joined or come back as.
         QString user;
         int missedChecks = 0;
@@ -37,6 +45,9 @@ private:
     };
 
     void Accept(std::shared_ptr<HubStream> stream);
+    // The sockets of the connections through whose streams players sit.
+    QSet<int> SeatedSockets() const;
+    void Note(const Session& session, const QString& line) const;
     void Drop(const std::function<bool(const Session&)>& chosen);
     void CheckAlive();
     void Receive(Session& session, const QByteArray& bytes);
@@ -67,6 +78,7 @@ private:
     const std::function<int()> hostSeat;
     const QString address;
     HubListener listener;
+    HubDoor door;
     std::list<Session> sessions;
     // Oldest first.
     std::vector<std::unique_ptr<HubRoom>> rooms;

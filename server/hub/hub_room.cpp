@@ -50,22 +50,24 @@ void HubRoom::Broadcast(const QByteArray& frame) const {
 }
 
 void HubRoom::Sit(int seat, const OnlineDto& player, int platform, HubStream* stream,
-                  const QString& connection, const QString& host) {
+                  const QString& connection, const QHostAddress& peer, const QString& host) {
     RoomMember member = RoomMember::Create(RoomMember::Create(player), seat + 1);
     member.RoomId = id;
     member.Platform = platform;
     member.SetConnectionId(connection);
     member.SetHstId(host);
-    seats.at(seat) = {member, stream};
+    seats.at(seat) = {member, stream, peer};
     Status(seat).SetIsConnect(true);
     if (!seats[1 - seat].member.IsDefault()) phase = Phase::Starting;
 }
 
 // A lost player is never NoResponse on the wire: a comeback would wait for ever on such a first member. The
 // hub drops a stream at the check that makes it so, and the seat becomes Disconnect at once.
-void HubRoom::Rebind(int seat, int platform, HubStream* stream, const QString& connection) {
+void HubRoom::Rebind(int seat, int platform, HubStream* stream, const QString& connection,
+                     const QHostAddress& peer) {
     GameStatus& status = Status(seat);
     seats.at(seat).stream = stream;
+    seats.at(seat).peer = peer;
     seats.at(seat).member.Platform = platform;
     seats.at(seat).member.SetConnectionId(connection);
     status.ResetNoResponseValue();
@@ -204,11 +206,13 @@ void HubRoom::LogSeats() {
         GameStatus& status = Status(seat);
         const QString connection = status.GetLog();
         if (connection.isEmpty() && status.IsDisconnectRateClear()) continue;
-        Log::Info(
-            QString("Room %1, seat %2: %3%4")
-                .arg(id)
-                .arg(seat)
-                .arg(connection, status.IsDisconnectRateClear() ? "" : ", away for a third of the game"));
+        const QHostAddress& peer = seats[seat].peer;
+        house.log(Log::Level::Info, peer,
+                  QString("Server: room %1, seat %2 from %3: %4%5")
+                      .arg(id)
+                      .arg(seat)
+                      .arg(peer.toString(), connection,
+                           status.IsDisconnectRateClear() ? "" : ", away for a third of the game"));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHostAddress>
+
+#include "platform/log.h"
 #include "protocol/hub_messages.h"
 #include "protocol/hub_stream.h"
 #include "protocol/reproduction_action.h"
@@ -18,6 +21,12 @@ public:
         Database& db;
         std::function<DateTime()> now;
         float moveSeconds;
+        // Where the lines go that a peer of the hub causes, each naming the peer's address.
+        std::function<void(Log::Level, const QHostAddress& peer, const QString& line)> log =
+            [](Log::Level level, const QHostAddress&, const QString& line) {
+                if (level == Log::Level::Info) return Log::Info(line);
+                level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
+            };
     };
 
     HubRoom(const House& house, const QString& key);
@@ -34,12 +43,14 @@ public:
     int FreeSeat() const { return seats[0].member.IsDefault() ? 0 : 1; }
     const ServiceDefinition::RoomMember& Member(int seat) const { return seats.at(seat).member; }
 
-    // The player's device is named by `platform`, the stream by `connection` and the hub by `host`.
+    // The player's device is named by `platform`, the stream by `connection` and its address by `peer`, and
+    // the hub by `host`.
     void Sit(int seat, const OnlineDto& player, int platform, HubStream* stream, const QString& connection,
-             const QString& host);
+             const QHostAddress& peer, const QString& host);
     // Tells the room who is in it; a newcomer has been told its seat before.
     void Introduce() const;
-    void Rebind(int seat, int platform, HubStream* stream, const QString& connection);
+    void Rebind(int seat, int platform, HubStream* stream, const QString& connection,
+                const QHostAddress& peer);
     // An alive check of the seat's stream has gone unanswered, or has been answered.
     void MissCheck(int seat) { Status(seat).AddNoResponseValue(1); }
     void AnswerCheck(int seat) { Status(seat).ResetNoResponseValue(); }
@@ -57,6 +68,8 @@ private:
         // A blank member of the room while nobody sits here; its status is the hub's bookkeeping of the seat.
         ServiceDefinition::RoomMember member;
         HubStream* stream = nullptr;
+        // Where its player last came from.
+        QHostAddress peer;
         bool ready = false;
         bool wantsRematch = false;
     };

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <cstdio>
 #include <mutex>
@@ -48,7 +49,7 @@ void Write(Log::Level level, const char* label, const QString& text) {
     if (level >= sinks.terminalLevel) std::fputs(line.constData(), stderr);
     if (sinks.file.isOpen()) {
         // Before the line that would pass the bound, so that the file holds what came just before it.
-        if (sinks.file.pos() + line.size() > Log::kLongestFile) Log::SetFile(sinks.file.fileName());
+        if (sinks.file.size() + line.size() > Log::kLongestFile) Log::SetFile(sinks.file.fileName());
         WriteToFile(sinks, line);
     }
     std::erase_if(sinks.listeners, [](const auto& listener) { return listener.expired(); });
@@ -75,15 +76,21 @@ void Log::SetTerminalLevel(Level level) {
     TheSinks().terminalLevel = level;
 }
 
-void Log::SetFile(const QString& path) {
+void Log::SetFile(const QString& path, Opening opening) {
     const std::scoped_lock lock(TheSinks().mutex);
     QFile& file = TheSinks().file;
     file.close();
     if (path.isEmpty()) return;
-    QFile::remove(path + ".old");
-    QFile::rename(path, path + ".old");
+    constexpr auto kOwnerAlone = QFile::ReadOwner | QFile::WriteOwner;
+    if (opening == Opening::Anew || QFileInfo(path).size() >= kLongestFile) {
+        QFile::remove(path + ".old");
+        QFile::rename(path, path + ".old");
+        // Also one that an older build left readable.
+        QFile::setPermissions(path + ".old", kOwnerAlone);
+    }
     file.setFileName(path);
-    file.open(QFile::WriteOnly | QFile::Unbuffered, QFile::ReadOwner | QFile::WriteOwner);
+    file.open(QFile::WriteOnly | QFile::Append | QFile::Unbuffered, kOwnerAlone);
+    file.setPermissions(kOwnerAlone);
 }
 
 std::shared_ptr<void> Log::Listen(Listener listener) {

@@ -28,10 +28,12 @@ QString Cut(const QString& text, qsizetype length = kLongestText);
 // Lines below `level` stay off the terminal; the default is Warning.
 void SetTerminalLevel(Level level);
 
-// Copies every line to `path`, keeping the previous run's file as `path`.old. An empty path ends that. A file
-// that grows past kLongestFile bytes starts anew in the same way.
+// Copies every line to `path`, readable by its owner alone. `Anew` keeps the previous run's file as
+// `path`.old; `Appended` goes on after what the file holds. An empty path ends that. A file that grows past
+// kLongestFile bytes starts anew, the one before kept as `path`.old.
 inline constexpr qint64 kLongestFile = 8 << 20;
-void SetFile(const QString& path);
+enum class Opening { Anew, Appended };
+void SetFile(const QString& path, Opening opening = Opening::Anew);
 
 // Hears every line, on the thread that wrote it, until the returned token is dropped.
 [[nodiscard]] std::shared_ptr<void> Listen(Listener listener);

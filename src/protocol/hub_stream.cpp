@@ -2,7 +2,9 @@
 
 #include <grpc/byte_buffer_reader.h>
 #include <grpc/grpc.h>
+#include <grpc/grpc_posix.h>
 #include <grpc/grpc_security.h>
+#include <grpc/support/alloc.h>
 
 #include "protocol/grpc_queue.h"
 #include "protocol/hub_methods.h"
@@ -68,6 +70,13 @@ QByteArray BytesOf(grpc_byte_buffer* message) {
 }
 
 }  // namespace
+
+QString HubStream::Peer() const {
+    char* const peer = grpc_call_get_peer(call);
+    const QString text = QString::fromUtf8(peer);
+    gpr_free(peer);
+    return text;
+}
 
 HubStream::~HubStream() {
     grpc_call_cancel(call, nullptr);
@@ -161,6 +170,14 @@ std::shared_ptr<HubStream> HubChannel::OpenStream() {
     return stream;
 }
 
+HubListener::HubListener(Accept accept) : accept(std::make_shared<Accept>(std::move(accept))) {
+    grpc_completion_queue* const queue = Queue();  // which starts gRPC
+    server = grpc_server_create(Settings(), nullptr);
+    grpc_server_register_completion_queue(server, queue, nullptr);
+    grpc_server_start(server);
+    AwaitCall();
+}
+
 HubListener::HubListener(const QString& host, int wantedPort, Accept accept)
     : accept(std::make_shared<Accept>(std::move(accept))) {
     grpc_completion_queue* const queue = Queue();
@@ -175,6 +192,12 @@ HubListener::HubListener(const QString& host, int wantedPort, Accept accept)
     }
     grpc_server_start(server);
     AwaitCall();
+}
+
+void HubListener::Adopt(int socket) {
+    grpc_server_credentials* const credentials = grpc_insecure_server_credentials_create();
+    grpc_server_add_channel_from_fd(server, socket, credentials);
+    grpc_server_credentials_release(credentials);
 }
 
 HubListener::~HubListener() {

@@ -24,6 +24,9 @@ public:
 
     // Frames arrive in the order of their writing. A peer that has stopped reading is cut off.
     void Write(const QByteArray& frame);
+    // gRPC's name of the other end: "ipv4:127.0.0.1:5000", or "fd:12" for a connection that a listener
+    // adopted.
+    QString Peer() const;
 
     std::function<void(const QByteArray&)> onFrame;
     std::function<void()> onEnd;
@@ -65,22 +68,29 @@ private:
     std::optional<PendingWork> firstAttempt = PendingWork();
 };
 
-// The server's port. It hands over each call to the hub, and must outlive those streams.
+// The server's side. It serves the connections that it is given, hands over each call to the hub, and must
+// outlive those streams.
 class HubListener {
 public:
     using Accept = std::function<void(std::shared_ptr<HubStream>)>;
 
-    // Port 0 takes a free one. Throws std::runtime_error when the port cannot be had.
+    // Listens on no port: its connections come through Adopt.
+    explicit HubListener(Accept accept);
+    // Listens on a port of its own, without bounds; port 0 takes a free one. Throws std::runtime_error when
+    // the port cannot be had.
     HubListener(const QString& host, int port, Accept accept);
     HubListener(const HubListener&) = delete;
     ~HubListener();
 
     int Port() const { return port; }
+    // Serves the calls that come over a connected socket, which it owns from now on; its streams' Peer is
+    // "fd:" and the socket.
+    void Adopt(int socket);
 
 private:
     void AwaitCall();
 
     grpc_server* server;
-    int port;
+    int port = 0;
     const std::shared_ptr<Accept> accept;
 };

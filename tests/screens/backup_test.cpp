@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/wire/refusals.h"
 #include "screens/backup/backup_dialog.h"
 #include "server/core/password_pace.h"
 #include "takeover/used_takeover.h"
@@ -50,6 +51,11 @@ void OpenRegistration(Player& player, const QString& name, const QString& passwo
     player.Tap("backupMenu/save");
     Enter(player, "register/id", name);
     Enter(player, "register/password", password);
+}
+
+void RegisterBackup(Player& player, const QString& name) {
+    OpenRegistration(player, name, "secret12");
+    player.Tap("register/send");
 }
 
 void Restore(Player& player, const QString& name, const QString& password = "secret12") {
@@ -224,8 +230,7 @@ TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing)
 TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
     BackupTestServer server;
     Player player(Ren(GetParam()));
-    OpenRegistration(player, "ren1", "secret12");
-    player.Tap("register/send");
+    RegisterBackup(player, "ren1");
     player.Tap("backupDone/ok");
     const BusyAddress busyAddress(server);
     player.Tap("backupMenu/save");
@@ -235,6 +240,38 @@ TEST_P(BackupLook, ACheckThatTheServerRefusesForAWhileSaysSo) {
     EXPECT_TRUE(player.Reads(BackupMessage::kBusy.Now()));
     EXPECT_TRUE(player.Sees("changePassword/cover"));
     player.Screenshot("changePasswordBusy");
+}
+
+TEST_P(BackupLook, AServerWithoutRoomIsSaidToBeFullAndNothingChanges) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    // Aoi is a player, whose rows the server keeps.
+    server.Sql().Run("UPDATE users SET logged_in_at = '2026-04-15 12:00:00'");
+    ASSERT_TRUE(PostBackupAction("InsertData", {{"generateId", "aoi"},
+                                                {"name", "aoi1"},
+                                                {"password", "secret12"},
+                                                {"data", kAoisData},
+                                                {"savedata_ver", 1}}));
+    server.storeBound = server.Sql().UsedBytes();
+    server.Start();
+    RegisterBackup(player, "ren1");
+    player.WaitFor("backupFailed");
+    player.Screenshot("registerFull");
+    const Trilingual full{"容量がいっぱい", "The server is full", "服务器已满"};
+    EXPECT_TRUE(player.Reads(full.Now()));
+    player.Tap("backupFailed/ok");
+    EXPECT_EQ(TakeoverCustom::Uid.Get(), "");
+    EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM backups WHERE name = 'ren1'"), 0);
+
+    // The server makes room for a restore; one that refuses it all the same is told apart too.
+    server.AnswerWith("Takeover/SaveBeforeTakeOver", Wire::Pack(WebReply{Refusals::kStoreFull}));
+    Restore(player, "aoi1");
+    player.WaitFor("restoreFailed");
+    player.Screenshot("restoreFull");
+    EXPECT_TRUE(player.Reads(full.Now()));
+    player.Tap("restoreFailed/ok");
+    EXPECT_EQ(QStringList({GenerateId.Get(), TakeoverCustom::Uid.Get()}), QStringList({"ren", ""}));
+    EXPECT_EQ(Diamond.Get(), 5);
 }
 
 TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {

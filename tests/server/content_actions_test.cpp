@@ -4,6 +4,7 @@
 #include "persistence/webapi/online_record_api.h"
 #include "persistence/webapi/report_api.h"
 #include "persistence/webapi/server_url.h"
+#include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
 #include "tests/server/signed_up.h"
 
@@ -31,6 +32,33 @@ TEST_F(ContentActions, TheTablesOfTheOperatorAreServed) {
     EXPECT_EQ(event.text_title + event.start_dateTime + event.end_dateTime, "Springaz");
     EXPECT_EQ(DateTime::TryParse(events.serverDateTime), server.now);
     EXPECT_EQ(Await<TimeJson>(Time::GetDatabaseTime).value().DatabaseTime(), server.now);
+}
+
+TEST_F(ContentActions, AGeneralSettingThatIsNoWholeNumberIsRefusedWhenWrittenAndLeftOutWhenRead) {
+    EXPECT_THROW(server.Sql().Run("UPDATE general_settings SET int3 = 1.5 WHERE id = 5"),
+                 Server::StorageFault);
+    EXPECT_THROW(server.Sql().Run("UPDATE general_settings SET int2 = 'twelve' WHERE id = 6"),
+                 Server::StorageFault);
+    EXPECT_THROW(server.Sql().Run("UPDATE general_settings SET int1 = 4294967296 WHERE id = 6"),
+                 Server::StorageFault);
+    EXPECT_THROW(server.Sql().Run("INSERT INTO general_settings (id, type, int1) VALUES (40, 0, 0.5)"),
+                 Server::StorageFault);
+    server.Sql().Run("UPDATE general_settings SET int1 = 7 WHERE id = 6");
+
+    // A store that took such cells before it refused them.
+    server.Sql().Run("DROP TRIGGER general_settings_fit_on_update");
+    server.Sql().Run("UPDATE general_settings SET int3 = 1.5 WHERE id = 5");
+    server.Sql().Run("UPDATE general_settings SET int2 = 'twelve' WHERE id = 20");
+    QList<int> rows;
+    const auto reply = Await<GeneralJson>([](auto success, auto failure) {
+        SendWebRequest(Url::General("GetGeneralList"), {{"type", "1"}}, success, failure);
+    });
+    for (const GeneralDto& row : reply.value().generalList) rows.append(row.id);
+    EXPECT_FALSE(rows.contains(5));
+    EXPECT_FALSE(rows.contains(20));
+    EXPECT_GT(rows.size(), 5);
+    EXPECT_TRUE(log.Holds("leaves out general setting 5: int1 to int5 are not all whole numbers of 32 bits"));
+    EXPECT_TRUE(log.Holds("leaves out general setting 20: "));
 }
 
 TEST_F(ContentActions, APresentIsClaimedOnceByItsOwnerInItsTime) {

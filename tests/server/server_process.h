@@ -9,12 +9,15 @@
 #include "platform/http.h"
 #include "tests/support/fixtures.h"
 
-// The program itself, on a free port; it is killed without warning when the object ends.
+// The program itself, on a free port; it is killed without warning when the object ends. SHOGI_SERVER names
+// another build to run in its place; `before` is a command that runs it, such as prlimit.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QString& folder) : folder(folder) {
-        process.start(QCoreApplication::applicationDirPath() + "/shogi-server",
-                      {"--data-dir", folder, "--port", "0", "--hub-port", "0"});
+    explicit ServerProcess(const QString& folder, QStringList before = {}) : folder(folder) {
+        const QString program =
+            qEnvironmentVariable("SHOGI_SERVER", QCoreApplication::applicationDirPath() + "/shogi-server");
+        before << program << QStringList{"--data-dir", folder, "--port", "0", "--hub-port", "0"};
+        process.start(before.takeFirst(), before);
         EXPECT_TRUE(process.waitForReadyRead(60'000));
         port = process.readLine().split(':').last().trimmed().toInt();
         TestProfile::UseServer(port, TestProfile::kClosedPort);

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 
 #include "persistence/webapi/user_api.h"
+#include "persistence/wire/refusals.h"
+#include "server/core/address_key.h"
+#include "server/core/password_pace.h"
 #include "server/core/store_bounds.h"
 #include "server/game_server.h"
 #include "tests/server/server_process.h"
@@ -74,49 +77,119 @@ TEST(StrangersAtTheStore, StoresOfOneAddressArePacedWithOrWithoutAnIdAndRefusals
     EXPECT_LT(store.Value("SELECT count(*) FROM reports").toInt(), 100);
 }
 
-TEST(StrangersAtTheStore, PastItsBoundTheOldestRowsWithoutAnOwnerGoFirstAndThenStoresAreRefused) {
+TEST(StrangersAtTheStore, PastItsBoundRowsGoThatNoPlayerNeedsAndNoRegistrationOrRestoreIsShutOut) {
     const QTemporaryDir folder;
     constexpr qint64 kBound = 4 << 20;
     Server::GameServer server({.dataFolder = folder.path(), .mostStoreBytes = kBound});
     Server::Database& store = server.Store();
-    store.Run("INSERT INTO users (generate_id) VALUES ('ann')");
     const QString snapshot = QString(R"({"a":"%1"})").arg(QString(200 << 10, 'x'));
-    const auto putAside = [&](const QString& user, int from) {
-        return PostForm(server.Port(), "Takeover/SaveBeforeTakeOver", PutAside(user, snapshot),
-                        Loopback(8, from))
-            .error;
+    const auto post = [&](const QString& action, const Http::Form& form, const QHostAddress& from) {
+        return PostForm(server.Port(), action, form, from).error;
     };
-    for (int from = 1; from <= 3; ++from) EXPECT_EQ(putAside("ann", from), "");
-    // Each address stores within its pace, and all of them together more than the store may hold.
+    const auto putAside = [&](const QString& user, const QHostAddress& from) {
+        return post("Takeover/SaveBeforeTakeOver", PutAside(user, snapshot), from);
+    };
+    const auto backUp = [&](const QString& user, const QString& name, const QHostAddress& from) {
+        return post("Takeover/InsertData",
+                    {{"generateId", user},
+                     {"name", name},
+                     {"password", "secret12"},
+                     {"data", snapshot},
+                     {"savedata_ver", "1"}},
+                    from);
+    };
+    // A new user, as the game registers it at its first start; empty when it was refused.
+    const auto registered = [&](const QHostAddress& from) {
+        const QString error =
+            post("User/Register", {{"language", "Japanese"}, {"appVer", "1"}, {"model", "m"}}, from);
+        EXPECT_EQ(error, "");
+        return error.isEmpty()
+                   ? store.Value("SELECT generate_id FROM users ORDER BY rowid DESC LIMIT 1").toString()
+                   : QString();
+    };
+    const auto login = [&](const QString& user, const QHostAddress& from) {
+        return post("User/Login", {{"generateId", user}, {"appVer", "1"}, {"model", "m"}}, from);
+    };
+
+    // A player, who logs in at every start, keeps the latest save put aside.
+    const QString ann = registered(Loopback(8, 1));
+    EXPECT_EQ(login(ann, Loopback(8, 1)), "");
+    for (int from = 1; from <= 3; ++from) EXPECT_EQ(putAside(ann, Loopback(8, from)), "");
+    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = ?", {ann}).toInt(), 1);
+
+    // Each address stores within its pace, and all of them together more than the store may hold: the
+    // oldest rows that carry no id go first.
     QList<int> anonymous;
     for (int from = 10; from < 40; ++from) {
-        EXPECT_EQ(putAside("", from), "");
+        EXPECT_EQ(putAside("", Loopback(8, from)), "");
         anonymous.append(store.Value("SELECT max(id) FROM replaced_saves").toInt());
     }
-    const QList<int> kept = [&] {
-        QList<int> ids;
-        for (const auto& row : store.Rows("SELECT id FROM replaced_saves WHERE generate_id = '' ORDER BY id"))
-            ids.append(row.value(0).toInt());
-        return ids;
-    }();
+    QList<int> kept;
+    for (const auto& row : store.Rows("SELECT id FROM replaced_saves WHERE generate_id = '' ORDER BY id"))
+        kept.append(row.value(0).toInt());
     ASSERT_FALSE(kept.isEmpty());
     EXPECT_LT(kept.size(), anonymous.size());
     EXPECT_EQ(kept, anonymous.mid(anonymous.size() - kept.size()));
-    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = 'ann'"), 3);
     EXPECT_LE(store.UsedBytes(), kBound);
 
-    // With nothing left that no one owns, the store refuses more.
+    // Strangers register ids that never come back, and store under them as much as one id keeps: its latest
+    // backup and put-aside. Theirs go before any player's.
+    QStringList strangers;
+    for (int from = 1; from <= 12; ++from) {
+        const QString stranger = registered(Loopback(9, from));
+        strangers.append(stranger);
+        EXPECT_EQ(backUp(stranger, QString("str%1a").arg(from), Loopback(9, from)), "");
+        EXPECT_EQ(backUp(stranger, QString("str%1b").arg(from), Loopback(9, from)), "");
+        for (int time = 0; time < 2; ++time) EXPECT_EQ(putAside(stranger, Loopback(9, from)), "");
+    }
+    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = ?", {ann}).toInt(), 1);
+    EXPECT_EQ(
+        store
+            .Value(
+                "SELECT max(saves) FROM (SELECT count(*) AS saves FROM replaced_saves GROUP BY generate_id "
+                "HAVING generate_id != '')")
+            .toInt(),
+        1);
+    EXPECT_EQ(store
+                  .Value("SELECT max(kept) FROM (SELECT count(*) AS kept FROM backups WHERE data != '' "
+                         "GROUP BY generate_id)")
+                  .toInt(),
+              1);
+    EXPECT_LE(store.UsedBytes(), kBound);
+
+    // Once the store holds players' rows alone, a backup is refused for want of room.
     QStringList errors;
-    for (int from = 40; from < 70 && !errors.contains("the store is full"); ++from)
-        errors.append(putAside("ann", from));
-    EXPECT_EQ(errors.last(), "the store is full");
-    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = 'ann'"),
-              3 + errors.count(""));
-    // What changes the store without making it grow still passes.
-    EXPECT_EQ(PostForm(server.Port(), "User/Login", {{"generateId", "ann"}, {"appVer", "1"}, {"model", "m"}},
-                       Loopback(8, 99))
-                  .error,
-              "");
+    for (int from = 1; from < 40 && !errors.contains(Refusals::kStoreFull); ++from) {
+        const QString player = registered(Loopback(10, from));
+        EXPECT_EQ(login(player, Loopback(10, from)), "");
+        errors.append(backUp(player, QString("play%1").arg(from), Loopback(10, from)));
+    }
+    EXPECT_EQ(errors.last(), Refusals::kStoreFull);
+    // By then the strangers' rows have gone. A backup whose snapshot has gone keeps its name, so that the
+    // device that holds it is not wiped.
+    EXPECT_EQ(store.Value("SELECT count(*) FROM backups WHERE name LIKE 'str%' AND data = ''").toInt(),
+              2 * strangers.size());
+    EXPECT_EQ(
+        store
+            .Value(
+                "SELECT count(*) FROM replaced_saves WHERE generate_id IN (SELECT value FROM json_each(?))",
+                {strangers})
+            .toInt(),
+        0);
+    EXPECT_EQ(store.Value("SELECT count(*) FROM replaced_saves WHERE generate_id = ?", {ann}).toInt(), 1);
+    EXPECT_EQ(store.Value("SELECT count(*) FROM backups WHERE name = ? AND data != ''", {"play1"}).toInt(),
+              1);
+
+    // A registration and a restore still pass.
+    const QString newcomer = registered(Loopback(11, 1));
+    ASSERT_FALSE(newcomer.isEmpty());
+    EXPECT_EQ(
+        post("Takeover/LoadFromNameAndPassword",
+             {{"generateId", newcomer}, {"name", "play1"}, {"password", "secret12"}, {"savedata_ver", "1"}},
+             Loopback(11, 1)),
+        "");
+    EXPECT_EQ(putAside(newcomer, Loopback(11, 1)), "");
+    EXPECT_EQ(login(ann, Loopback(11, 2)), "");
 }
 
 TEST(StrangersAtTheStore, EveryActionRefusesAFormLongerThanItTakes) {
@@ -232,6 +305,104 @@ TEST(StrangersOnTheMachine, TheStoreIsOnlyItsOwnersWhateverTheFolder) {
     // A store that an older server left readable.
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther);
     EXPECT_EQ(opened(), QStringList());
+}
+
+TEST(StrangersOnTheMachine, TheLogIsKeptAcrossStartsWithinItsBoundAndIsOnlyItsOwnersWithItsOldCopy) {
+    const QTemporaryDir folder;
+    const QString path = folder.path() + "/server.log";
+    const auto register_ = [](const ServerProcess& server) {
+        EXPECT_EQ(Exchange(server.port,
+                           Post("User/Register", {{"language", "ja"}, {"appVer", "1"}, {"model", "m"}}))
+                      .status,
+                  200);
+        EXPECT_TRUE(Logs(server, "Server: User/Register from 127.0.0.1"));
+    };
+    for (int start = 0; start < 3; ++start) register_(ServerProcess(folder.path()));
+    const auto linesOf = [](const QString& name) {
+        QFile file(name);
+        return file.open(QFile::ReadOnly) ? QString(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+    };
+    QStringList lines = linesOf(path);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().contains("Server: starting in " + folder.path() + ", with up to "));
+    EXPECT_EQ(lines.filter("Server: starting in").size(), 3);
+    EXPECT_EQ(lines.filter("Server: User/Register from 127.0.0.1").size(), 3);
+    EXPECT_FALSE(QFile::exists(path + ".old"));
+
+    // A log that an older build left full and readable to all.
+    {
+        QFile full(path);
+        ASSERT_TRUE(full.open(QFile::Append));
+        full.write(QByteArray(Log::kLongestFile, 'x') + '\n');
+    }
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther);
+    register_(ServerProcess(folder.path(), {"prlimit", "--nofile=900:1000", "--"}));
+    lines = linesOf(path);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().contains(", with up to 1000 open files"));
+    EXPECT_TRUE(lines.filter("Server: the hub takes up to ").first().contains("up to 104 connections"));
+    EXPECT_EQ(linesOf(path + ".old").filter("Server: starting in").size(), 3);
+    for (const QString& name : {path, path + ".old"}) {
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_FALSE(QFileInfo(name).permissions() & others) << name.toStdString();
+        EXPECT_LE(QFileInfo(name).size(), Log::kLongestFile + Log::kLongestText);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every address of one IPv6 /64 counts as one client, as the block of one subscriber.
+TEST(StrangersOfOneBlock, EveryAddressOfAnIPv6BlockSharesItsBounds) {
+    const QTemporaryDir folder;
+    Server::GameServer server({.dataFolder = folder.path()});
+    const auto in = [](int block, int host) {
+        return QHostAddress(QString("2001:db8:0:%1::%2").arg(block).arg(host, 0, 16));
+    };
+    const auto serve = [&](const QString& action, const Http::Form& form, const QHostAddress& from) {
+        QString error = "unanswered";
+        server.Serve({action, form,
+                      [&](int, const QByteArray& body) { error = Wire::Unpack<WebReply>(body).error; },
+                      from});
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return error != "unanswered"; }, 30));
+        return error;
+    };
+    const Http::Form registration{{"language", "Japanese"}, {"appVer", "1"}, {"model", "m"}};
+    QStringList registered;
+    for (int host = 1; host <= Server::RegisterPace::kBurst + 1; ++host)
+        registered.append(serve("User/Register", registration, in(1, host)));
+    EXPECT_EQ(registered.count(""), Server::RegisterPace::kBurst);
+    EXPECT_EQ(registered.last(), Refusals::kRegistersTooFast);
+    EXPECT_EQ(serve("User/Register", registration, in(2, 1)), "");
+
+    QStringList stored;
+    for (int host = 1; host <= 10; ++host)
+        stored.append(serve("Takeover/SaveBeforeTakeOver", PutAside("", LargeSnapshot()), in(3, host)));
+    EXPECT_LE(stored.count(""), StorePace::kBurst / LargeSnapshot().size() + 1);
+    EXPECT_EQ(stored.last(), Refusals::kStoresTooFast);
+
+    // The lines that one block causes get the share of one address.
+    Server::AddressLog log;
+    int admitted = 0;
+    for (int host = 1; host <= 40; ++host) admitted += log.Admit(in(4, host), "a line").has_value();
+    EXPECT_EQ(admitted, Server::AddressLog::kBurst);
+    EXPECT_TRUE(log.Admit(in(5, 1), "a line"));
+    // An IPv4 address in IPv6 form is the IPv4 address.
+    EXPECT_EQ(Server::AddressKey(QHostAddress("::ffff:127.0.0.1")), QHostAddress("127.0.0.1"));
+
+    // Guesses from all over the block pace it as one.
+    LogRecorder heard;
+    const auto guess = [](const QString& name) {
+        return Http::Form{{"generateId", ""}, {"name", name}, {"password", "hunter2"}, {"savedata_ver", "1"}};
+    };
+    for (int host = 1; host <= Server::PasswordPace::kFreeFailures; ++host)
+        EXPECT_EQ(serve("Takeover/LoadFromNameAndPassword", guess(QString("aoi%1").arg(host)), in(6, host)),
+                  Refusals::kWrongPassword);
+    EXPECT_FALSE(heard.Holds(" waits "));
+    EXPECT_EQ(serve("Takeover/LoadFromNameAndPassword", guess("aoi9"), in(6, 99)), Refusals::kWrongPassword);
+    EXPECT_TRUE(heard.Holds("Server: Takeover/LoadFromNameAndPassword from 2001:db8:0:6::63 waits "));
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ void TestServer::Start() {
         Server::GameServer::Options{.dataFolder = folder.path(),
                                     .port = port,
                                     .hubPort = hubPort,
+                                    .openFiles = openFiles,
                                     .now = [this] { return now; },
                                     .hostSeat = [this] { return hostSeat; },
+                                    .mostStoreBytes = storeBound,
                                     .intercept = std::bind_front(&TestServer::Intercept, this)});
     port = server->Port();
     hubPort = Hub().Port();

@@ -38,6 +38,9 @@ public:
     int hostSeat = 0;
     // The hub's time passes with the frames.
     bool hubClockRuns = true;
+    // What the store's rows may take, and what the process may hold open; Start takes them over.
+    qint64 storeBound = Server::GameServer::Options{}.mostStoreBytes;
+    int openFiles = Server::GameServer::Options{}.openFiles;
 
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();

@@ -158,7 +158,14 @@ SaveDataDialogManager {
         CurrentId { text: qsTrId("backup.currentId").arg(root.nowID) }
     }
     MessageDialog { id: notStored; objectName: "backupNotStored"; title: qsTrId("error.title"); text: registration.notStoredText }
-    MessageDialog { id: failed; objectName: "backupFailed"; title: qsTrId("backup.failedTitle"); text: qsTrId("backup.failed") }
+    MessageDialog {
+        id: failed
+        objectName: "backupFailed"
+        title: qsTrId("backup.failedTitle")
+        text: registration.full ? qsTrId("backup.failedFull")
+            : registration.busy ? qsTrId("backup.failedBusy")
+            : qsTrId("backup.failed")
+    }
     MessageDialog {
         id: restored
         objectName: "restored"
@@ -171,6 +178,7 @@ SaveDataDialogManager {
         objectName: "restoreFailed"
         title: qsTrId("backup.restoreFailedTitle")
         text: reception.busy ? qsTrId("backup.restoreBusy")
+            : reception.full ? qsTrId("backup.restoreFull")
             : reception.ver_receive_text === "" ? qsTrId("backup.restoreFailed")
             : qsTrId("backup.tooNew").arg(reception.ver_text).arg(reception.ver_receive_text)
     }

@@ -23,6 +23,10 @@ void BackupDialog::Awake() {
         StopAllRoutines();
         SetSending(false);
         SetOK(false);
+        if (dialog->IsActive()) {
+            SetBusy(false);
+            SetFull(false);
+        }
         Reset();
     });
 }
@@ -36,6 +40,13 @@ void BackupDialog::Complete() {
 void BackupDialog::Fail() {
     dialog->SetActive(false);
     failureDialog->Open();
+}
+
+void BackupDialog::FailWith(const QString& error) {
+    const Refusals::Kind kind = Refusals::KindOf(error);
+    SetBusy(kind == Refusals::Kind::ForAWhile);
+    SetFull(kind == Refusals::Kind::Full);
+    Fail();
 }
 
 REGISTER_QML_TYPE(BackupMessage)

@@ -2,7 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/ui/dialog_open_close.h"
-#include "persistence/wire/refused_for_a_while.h"
+#include "persistence/wire/refusals.h"
 #include "platform/views/input_field_view.h"
 
 // The length rule of an ID and of a password.
@@ -27,11 +27,17 @@ public:
                                           "×无法连接服务器"};
     static constexpr Trilingual kBusy{"×サーバーが混み合っています", "The server is busy; try later",
                                       "×服务器繁忙，请稍后再试"};
+    static constexpr Trilingual kFull{"×サーバーの容量がいっぱいです", "The server is full", "×服务器已满"};
 
-    // What a call that has failed with `error` says: that the server is busy for now, or that it did not
-    // answer.
+    // What a call that has failed with `error` says: that the server is busy for now, that it is full, or
+    // that it did not answer.
     static const Trilingual& Unanswered(const QString& error) {
-        return IsRefusedForAWhile(error) ? kBusy : kNoAnswer;
+        switch (Refusals::KindOf(error)) {
+            case Refusals::Kind::ForAWhile: return kBusy;
+            case Refusals::Kind::Full: return kFull;
+            case Refusals::Kind::Other: return kNoAnswer;
+        }
+        return kNoAnswer;
     }
 
     BackupMessage();
@@ -57,6 +63,10 @@ class BackupDialog : public Behaviour {
     VIEW_PROPERTY(bool, sending, Sending, false)
     // The checks have passed, so its main button is uncovered.
     VIEW_PROPERTY(bool, ok, OK, false)
+    // Its last failure was the server's: refused for a while, or for want of room, rather than for what was
+    // typed.
+    VIEW_PROPERTY(bool, busy, Busy, false)
+    VIEW_PROPERTY(bool, full, Full, false)
 
 protected:
     void Awake() override;
@@ -66,4 +76,6 @@ protected:
     // Both close the dialog.
     void Complete();
     void Fail();
+    // Fails, telling why when the server has said so in `error`.
+    void FailWith(const QString& error);
 };

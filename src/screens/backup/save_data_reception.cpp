@@ -2,7 +2,6 @@
 
 #include "app/shell/scene_loader.h"
 #include "persistence/storage/save_data.h"
-#include "persistence/wire/refused_for_a_while.h"
 #include "takeover/used_takeover.h"
 
 namespace {
@@ -24,16 +23,12 @@ void SaveDataReception::Reset() {
     passInput->SetText("");
     message->Hide();
     SetVerText(VersionText(SaveData::SaveDataVer));
-    if (dialog->IsActive()) {
-        SetVerReceiveText({});
-        SetBusy(false);
-    }
+    if (dialog->IsActive()) SetVerReceiveText({});
 }
 
 template <typename Reply>
 void SaveDataReception::FailAfter(const WebAnswer<Reply>& answer) {
-    SetBusy(IsRefusedForAWhile(answer.Error()));
-    Fail();
+    FailWith(answer.Error());
 }
 
 void SaveDataReception::InputChack() {

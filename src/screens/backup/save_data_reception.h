@@ -13,8 +13,6 @@ class SaveDataReception : public BackupDialog {
     // The version of this game's save data, and that of a backup which it cannot restore.
     VIEW_PROPERTY(QString, ver_text, VerText, QString())
     VIEW_PROPERTY(QString, ver_receive_text, VerReceiveText, QString())
-    // The server has refused the restore for a while, so the player may try again later as it stands.
-    VIEW_PROPERTY(bool, busy, Busy, false)
 
 public:
     Q_INVOKABLE void InputChack();

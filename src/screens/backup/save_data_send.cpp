@@ -3,6 +3,7 @@
 #include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/web_answer.h"
+#include "persistence/webapi/web_request_extensions.h"
 #include "platform/log.h"
 #include "takeover/used_takeover.h"
 
@@ -71,10 +72,11 @@ void SaveDataSend::SaveDataSendButton() {
     const QString name = idChack->inputField->Text();
     BM::TakeoverCustom::Name.Set(name);
     SetSending(true);
-    UsedTakeover::Instance().InsertData(SaveData::GenerateId.Get(), name, passChack->inputField->Text(),
-                                        UsedUserSaveData::Instance().CurrentText(),
-                                        WhileAlive([this](const BM::TakeoverCustomJson&) { Registered(); }),
-                                        WhileAlive([this] { Fail(); }));
+    UsedTakeover::Instance().InsertData(
+        SaveData::GenerateId.Get(), name, passChack->inputField->Text(),
+        UsedUserSaveData::Instance().CurrentText(),
+        WhileAlive([this](const BM::TakeoverCustomJson&) { Registered(); }),
+        WhileAlive([this] { FailWith(BM3::Mvc::Core::WebRequestExtensions::FailingError()); }));
 }
 
 void SaveDataSend::Registered() {

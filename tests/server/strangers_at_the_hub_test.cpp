@@ -1,0 +1,172 @@
+// Strangers who hold the hub's connections and streams and flood the log through it, each from addresses of
+// its own, while players are seated.
+
+#include "tests/server/server_process.h"
+#include "tests/support/hub_player.h"
+
+using namespace ServiceDefinition;
+
+namespace {
+
+// Raw connections to the hub from `addresses` addresses of 127.0.<third>.x, `each` from every one.
+std::vector<std::unique_ptr<QTcpSocket>> Crowd(quint16 port, int third, int addresses, int each) {
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int address = 1; address <= addresses; ++address)
+        for (int connection = 0; connection < each; ++connection)
+            crowd.push_back(Open(port, Loopback(third, address), "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n"));
+    return crowd;
+}
+
+// How many of them the server keeps open so far.
+qsizetype Kept(const std::vector<std::unique_ptr<QTcpSocket>>& crowd) {
+    return std::ranges::count_if(
+        crowd, [](const auto& socket) { return socket->state() == QTcpSocket::ConnectedState; });
+}
+
+// Once the server has taken or turned away each of them: a connection that it keeps hears its settings, one
+// that it refuses is closed at once.
+qsizetype Settled(const std::vector<std::unique_ptr<QTcpSocket>>& crowd) {
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            return std::ranges::all_of(crowd, [](const auto& socket) {
+                return socket->state() == QTcpSocket::UnconnectedState || socket->bytesAvailable() > 0;
+            });
+        },
+        20));
+    return Kept(crowd);
+}
+
+TEST(StrangersAtTheHub, PastItsBoundsConnectionsAreRefusedAndLoggedWhileSeatedPlayersAndTheWebArePlayed) {
+    LogRecorder log;
+    TestProfile profile;
+    TestServer server;
+    // Room for 40 hub connections beside the web front and the process's other files.
+    server.openFiles = Server::WebFront::Limits{}.MostFiles() + 128 + 40;
+    server.Start();
+    HubPlayer black{server, "aoi"}, white{server, "ren"};
+    black.Join();
+    white.Join();
+    black.Ready();
+    white.Ready();
+
+    // One address gets its share, and no more.
+    const auto one = Crowd(server.Hub().Port(), 30, 1, 40);
+    EXPECT_EQ(Settled(one), Server::HubDoor::Limits{}.mostFromOneAddress);
+    EXPECT_TRUE(log.Holds("Server: the hub refused a connection from 127.0.30.1: too many connections"));
+    // Many addresses together get no more than the bound in all; those who hold the most give way first.
+    const auto many = Crowd(server.Hub().Port(), 31, 20, 4);
+    Settled(many);
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return Kept(one) + Kept(many) <= 40 - 2; }, 20));
+    EXPECT_LT(Kept(one), Server::HubDoor::Limits{}.mostFromOneAddress);
+    EXPECT_TRUE(log.Holds("Server: the hub refused a connection from 127.0.31."));
+
+    // The seated players go on, and a newcomer from an address that holds fewer takes a stranger's place.
+    EXPECT_TRUE(black.Play("7776FU"));
+    white.Sync();
+    EXPECT_EQ(white.commands.size(), 1);
+    HubPlayer newcomer{server, "kai"};
+    newcomer.Join();
+    newcomer.Sync();
+    EXPECT_EQ(newcomer.members.size(), 1);
+    EXPECT_TRUE(log.Holds("to make room for 127.0.0.1: too many connections"));
+    EXPECT_EQ(PostForm(server.Game().Port(), "User/Login",
+                       {{"generateId", "aoi"}, {"appVer", "1"}, {"model", "m"}}, Loopback(32, 1))
+                  .error,
+              "");
+}
+
+TEST(StrangersAtTheHub, OneStreamsFloodOfFramesGetsOnlyItsShareOfTheLogAndEachLineNamesIt) {
+    LogRecorder log;
+    TestProfile profile;
+    TestServer server;
+    const auto channel = HubChannel::Connect("127.0.0.1", server.Hub().Port());
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return channel->HasConnected(); }));
+    const auto stream = channel->OpenStream();
+    int answers = 0;
+    stream->onFrame = [&](const QByteArray&) { ++answers; };
+    stream->onEnd = [] {};
+    constexpr int kJoins = 3000;
+    for (int call = 0; call < kJoins; ++call)
+        stream->Write(
+            Wire::Pack(std::tuple(call, IRoomHub::Join::kId, IRoomHub::Join{.generateId = "nobody"})));
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return answers == kJoins; }, 60));
+    const QStringList lines = log.lines.filter("the hub refused a frame");
+    EXPECT_LT(lines.size(), 100);
+    EXPECT_EQ(lines.filter("the hub refused a frame from 127.0.0.1: unknown player").size(), lines.size());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr char kInPrivateNetwork[] = "SHOGI_IN_PRIVATE_NETWORK";
+
+// In a private network whose loopback holds 2001:db8::1 to ::2a, the server listens on the first and
+// strangers connect from the others, all of one /64.
+TEST(StrangersOfOneBlock, ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub) {
+    constexpr int kStrangers = 40;
+    if (!qEnvironmentVariableIsSet(kInPrivateNetwork)) {
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kInPrivateNetwork, "1");
+        inside.setProcessEnvironment(environment);
+        inside.setProcessChannelMode(QProcess::MergedChannels);
+        inside.start(
+            "unshare",
+            {"-n", "sh", "-c",
+             QString("ip link set lo up && for n in $(seq 1 %1); do ip addr add 2001:db8::$(printf "
+                     "%x $n)/64 dev lo nodad || exit 1; done && exec \"$0\" --gtest_filter=\"$1\"")
+                 .arg(kStrangers + 2),
+             QCoreApplication::applicationFilePath(),
+             "StrangersOfOneBlock.ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub"});
+        ASSERT_TRUE(inside.waitForFinished(120'000));
+        const QString told = inside.readAll();
+        if (inside.exitCode() != 0 && !told.contains("[ RUN"))
+            GTEST_SKIP() << "no private network: " << told.toStdString();
+        EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
+        EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+        return;
+    }
+    const QTemporaryDir folder;
+    QProcess server;
+    server.start(QCoreApplication::applicationDirPath() + "/shogi-server",
+                 {"--data-dir", folder.path(), "--address", "2001:db8::1", "--port", "0", "--hub-port", "0"});
+    ASSERT_TRUE(server.waitForReadyRead(60'000));
+    const int webPort = server.readLine().split(':').last().trimmed().toInt();
+    QStringList lines;
+    ASSERT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            QFile log(folder.path() + "/server.log");
+            lines = log.open(QFile::ReadOnly) ? QString(log.readAll()).split('\n') : QStringList();
+            return !lines.filter("Server: the hub listens on port ").isEmpty();
+        },
+        20));
+    const int hubPort = lines.filter("Server: the hub listens on port ").first().split(' ').last().toInt();
+    const auto crowd = [](int port, const QByteArray& request) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int stranger = 2; stranger < 2 + kStrangers; ++stranger) {
+            auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+            socket.bind(QHostAddress(QString("2001:db8::%1").arg(stranger, 0, 16)));
+            socket.connectToHost(QHostAddress("2001:db8::1"), port);
+            socket.write(request);
+        }
+        return sockets;
+    };
+    const auto kept = [](const auto& sockets) {
+        return std::ranges::count_if(
+            sockets, [](const auto& socket) { return socket->state() == QTcpSocket::ConnectedState; });
+    };
+    const auto web = crowd(webPort, "POST /Shogi/User/Lo");
+    const auto hub = crowd(hubPort, "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n");
+    EXPECT_TRUE(TestClock::AwaitInRealTime(
+        [&] {
+            return kept(web) == Server::WebFront::Limits{}.mostFromOneAddress &&
+                   kept(hub) == Server::HubDoor::Limits{}.mostFromOneAddress;
+        },
+        20))
+        << kept(web) << " " << kept(hub);
+    server.kill();
+    server.waitForFinished();
+}
+
+}  // namespace
