@@ -12,9 +12,6 @@ namespace SaveData {
 
 // ---- Rating and results
 
-// More games than anybody plays; only a damaged store goes beyond.
-inline constexpr Range<int> kGames{0, 999'999};
-
 // Reading and writing clamp the rating to what a player can hold, so that a damaged store shows, ranks and
 // uploads one rating; writing then tells `onlineRateWritten` what was stored.
 extern const ComputedPreference<int> OnlineRate;
@@ -110,8 +107,9 @@ inline const Preference<QString> OnlineIconMale{"OnlineIconMaleSave"};
 inline const Preference<QString> OnlineIconFemale{"OnlineIconFemaleSave"};
 // The one of the two that the sex type chooses.
 extern const ComputedPreference<QString> OnlineIcon;
-RANGED_FAMILY(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", 0, kSwitch, int, int,
-              int)  // by category and part number
+// Ownership: only 1 owns a part.
+FLAG_FAMILY(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", int, int,
+            int)  // by category and part number
 
 // ---- Tags and rankings
 

@@ -8,6 +8,7 @@
 // from run to run until an answer replaces them. Switches are 1 or 0.
 namespace ServerSave {
 
+using SaveData::kAnyNumber;
 using SaveData::kCount;
 using SaveData::kSwitch;
 inline constexpr int kLongestCoolDown = 7 * 24 * 60 * 60;  // seconds
@@ -44,10 +45,11 @@ inline QString RateDialogTitleUS4, RateDialogMessageUS4, RateDialogRateButtonUS4
 
 // ---- The title and its exit dialog's link button
 
-inline const BoundedPreference TitleGameButtonType{
-    "TitleGameButtonTypeSave", 1, {0, 2}};  // 1 opens the lobby
+// 1 opens the lobby; any other number starts matching at once.
+inline const BoundedPreference TitleGameButtonType{"TitleGameButtonTypeSave", 1, kAnyNumber};
 inline const BoundedPreference RankingUseSetting{"RankingUseSettingSave", 0, kSwitch};
-inline const BoundedPreference RankingSendSetting{"RankingSendSettingSave", 0, kSwitch};
+// Any number but 0 sends the ranking score of a win.
+inline const BoundedPreference RankingSendSetting{"RankingSendSettingSave", 0, kAnyNumber};
 inline const BoundedPreference UserEventHistoryLog{"UserEventHistoryLogSave", 1, kSwitch};
 inline const BoundedPreference SocialManagerActive{"SocialManagerActiveSave", 0, kSwitch};
 inline const BoundedPreference ServerUrlButtonUse2{"ServerUrlButtonUse2Save", 0, kSwitch};
@@ -57,8 +59,10 @@ inline const Preference<QString> ServerButtonUrlString2{"ServerButtonUrlString2S
 
 // ---- Games
 
-inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kSwitch};
-inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1, kSwitch};
+// Only 1 turns these on.
+inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kAnyNumber};
+inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1,
+                                                            kAnyNumber};
 inline const BoundedPreference OnlineMatchingForceEscapeTime{
     "OnlineMatchingForceEscapeTimeSave", 60, {0, kLongestWait}};  // seconds
 inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1, kSwitch};
