@@ -43,6 +43,11 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
     EXPECT_EQ(player.Find("backgrounds")->property("value").toInt(), 0);
     EXPECT_TRUE(player.log.Holds("背景セーブデータがないので0番を設定"));
     player.Screenshot("damaged");
+    // Down to the backgrounds, and to the notifications.
+    player.Drag({540, 1700}, {540, 900}, 1.5);
+    player.Screenshot("damagedMiddle");
+    for (int drag = 0; drag < 2; ++drag) player.Drag({540, 1700}, {540, 200});
+    player.Screenshot("damagedBelow");
 }
 
 IN_EVERY_LANGUAGE(DamagedSettings);

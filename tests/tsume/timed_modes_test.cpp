@@ -84,24 +84,32 @@ TEST(DailyRun, TenProblemsGiveAStampAndCoinsOnceADay) {
     EXPECT_FALSE(player.Find<ButtonView>("daily")->Interactable());
 }
 
+// In the process that is killed: solves the daily run's tenth problem, does `then` at its final dialog, and
+// dies.
+void DieAfterTheTenth(const Victim& victim, const std::function<void(ProblemPlayer&)>& then) {
+    ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim.profileFolder});
+    SaveData::DailyTsumeSetting.Set(SaveData::Normal);
+    ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
+    DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
+    DailyRun::SetDailyTsume();
+    ProblemContext::StageStart(ProblemContext::StageNumber);
+    player.WaitForProblem();
+    Preferences::Flush();
+    player.Solve();
+    player.WaitFor("dailyResult");
+    then(player);
+    std::raise(SIGKILL);
+}
+
 // The process dies at the final dialog, or as the stamp starts to fall: the run is kept with its coins.
 class KilledAfterTheTenth : public testing::TestWithParam<bool> {};
 
 TEST_P(KilledAfterTheTenth, KeepsTheDaysRecordAndItsCoins) {
     const bool duringTheStamp = GetParam();
     if (const auto victim = Victim::Current()) {
-        ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim->profileFolder});
-        SaveData::DailyTsumeSetting.Set(SaveData::Normal);
-        ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
-        DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
-        DailyRun::SetDailyTsume();
-        ProblemContext::StageStart(ProblemContext::StageNumber);
-        player.WaitForProblem();
-        Preferences::Flush();
-        player.Solve();
-        player.WaitFor("dailyResult");
-        if (duringTheStamp) player.Tap("dailyResult/stamp");
-        std::raise(SIGKILL);
+        return DieAfterTheTenth(*victim, [&](ProblemPlayer& player) {
+            if (duringTheStamp) player.Tap("dailyResult/stamp");
+        });
     }
 
     TestServer server;
@@ -119,17 +127,7 @@ INSTANTIATE_TEST_SUITE_P(DuringTheStamp, KilledAfterTheTenth, testing::Bool());
 // server files it once.
 TEST(DailyRun, TheCompletedRunsReportWaitsUntilTheServerHasIt) {
     if (const auto victim = Victim::Current()) {
-        ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim->profileFolder});
-        SaveData::DailyTsumeSetting.Set(SaveData::Normal);
-        ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
-        DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
-        DailyRun::SetDailyTsume();
-        ProblemContext::StageStart(ProblemContext::StageNumber);
-        player.WaitForProblem();
-        player.Solve();
-        player.WaitFor("dailyResult");
-        player.Wait(2);
-        std::raise(SIGKILL);
+        return DieAfterTheTenth(*victim, [](ProblemPlayer& player) { player.Wait(2); });
     }
 
     TestServer server;

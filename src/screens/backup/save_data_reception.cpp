@@ -14,7 +14,7 @@ constexpr Trilingual kNoMatch{"IDとパスワードが一致していません",
                               "ID和密码不匹配"};
 constexpr Trilingual kNoUser{"このバックアップにはユーザーIDがないため、引き継げません",
                              "This backup holds no user ID, so it cannot be restored",
-                             "此备份没有用户ID，无法继承"};
+                             "此备份没有用户ID，无法恢复"};
 constexpr int kRestorable = -1;
 
 QString VersionText(int version) { return "Ver " + QString::number(version); }
