@@ -150,6 +150,8 @@ TEST_F(GeneralSettings, ANumberWithAMeaningOutsideOnAndOffIsTakenAsItMeans) {
     server.Sql().Run("UPDATE general_settings SET int3 = 2 WHERE id = 15");
     server.Sql().Run("UPDATE general_settings SET int2 = 2 WHERE id = 17");
     server.Sql().Run("UPDATE general_settings SET int2 = 0, int3 = -4 WHERE id = 29");
+    server.Sql().Run("UPDATE general_settings SET int1 = 2 WHERE id = 22");
+    server.Sql().Run("UPDATE general_settings SET int2 = -1 WHERE id = 9");
     const LogRecorder log;
     Fetch();
     EXPECT_EQ(RankingSendSetting.Get(), 2);
@@ -158,6 +160,8 @@ TEST_F(GeneralSettings, ANumberWithAMeaningOutsideOnAndOffIsTakenAsItMeans) {
     EXPECT_EQ(OnlineMatchingForceEscapeUse.Get(), 2);
     EXPECT_EQ(OnlineGameParameter::FRMoveTe, 0);
     EXPECT_EQ(OnlineGameParameter::FRCheckAlive, -4);
+    EXPECT_EQ(UserEventHistoryLog.Get(), 2) << "which turns the ticker off";
+    EXPECT_EQ(TitleRateDialogActive.Get(), -1) << "which leaves the title's prompt on";
     EXPECT_TRUE(log.errors.filter("the defaults are kept").isEmpty()) << log.errors.join('\n').toStdString();
     // They stay so across a restart.
     profile.reset();
