@@ -82,7 +82,8 @@ std::optional<BattleLogEntry> ReadBattleLogEntry(const QString& entry);
 // The player's own disconnections among the last ten results.
 int OnlineDisconnectCountNow();
 inline const BoundedPreference OnlineDisconnectCountAll{"OnlineDisconnectCountAllSave", 0, kCount};
-inline const BoundedPreference OnlineDisconnectLock{"OnlineDisconnectLockSave", 0, kSwitch};
+inline const BoundedPreference OnlineDisconnectLock{"OnlineDisconnectLockSave", 0, kSwitch,
+                                                    OutOfRange::Low};  // only 1 locks
 inline const Preference<QString> OnlineDisconnectUnLockDate{
     "OnlineDisconnectUnLockDateSave"};  // when the lock ends
 

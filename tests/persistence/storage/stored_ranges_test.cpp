@@ -169,6 +169,7 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
                    {"DoubleHandtFixSave", 2},
                    {"OnlineMatchingForceEscapeUseSave", 2},
                    {"goAbleMark", 2},
+                   {"OnlineDisconnectLockSave", 5},
                    {"BGConfSave", 3}});
     using namespace SaveData;
     struct Case {
@@ -184,6 +185,8 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
              // Flags that grant: an owned part, an answer paid for.
              Case{"an avatar part", OnlineIconBuyLoad(4, 86), 0},
              Case{"an answer", AnswerStageLoad(12), 0},
+             // Only 1 locks online play.
+             Case{"the online lock", DisconnectWarning::DisconnectLockJudge(), false},
              // Any number but 0 sends; any but 1 starts matching at once; only 1 turns these on.
              Case{"ranking scores", ServerSave::RankingSendSetting.Get(), 2},
              Case{"the title's online button", ServerSave::TitleGameButtonType.Get(), 3},
