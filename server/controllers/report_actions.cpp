@@ -65,7 +65,7 @@ const Actions actions{
            {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"},
            {kUser, "kifu"}),
     Report("GameHistory/InsertGameStage", {"difficult", "number", "result"}),
-    Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}),
+    Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}, {kUser}, Sender::UserOrNobody, "report_id"),
     Report("GameHistory/InsertDiamondUse", {"type_id", "use_num", "rest_num"}, {kUser}, Sender::UserOrNobody,
            "use_id"),
     Report("GameHistory/InsertVideo", {"type_id"}),

@@ -95,8 +95,9 @@ struct Preference {
 // list themselves here, which is how a test damages every one of them. The list holds copies, never the
 // declarations themselves, and a declaration made as a local stays off it (`StoredKeys::Unlisted`).
 
-// How a stored number outside its range reads.
-enum class OutOfRange { Nearest, Default };
+// How a stored number outside its range reads: as the nearest end, as the default, or as the low end (a
+// flag that grants something, which only 1 sets, reads any other number as not set).
+enum class OutOfRange { Nearest, Default, Low };
 
 template <typename T>
 struct Range {
@@ -158,6 +159,7 @@ struct RangedPreference : private Preference<T> {
         }
         if (Holds(value)) return value;
         if (outside == OutOfRange::Default) return fallback;
+        if (outside == OutOfRange::Low) return range.low;
         return value < range.low ? range.low : range.high;
     }
     T Get() const { return Read(Preference<T>::Get()); }
@@ -201,10 +203,16 @@ struct RangedFamily {
 
 // Declares the family `load##Family` with `load(indices...)` and `record(indices..., value)`, as
 // INDEXED_PREFERENCE does; the type of the value precedes those of the indices.
-#define RANGED_FAMILY(load, record, prefix, fallback, range, ...)                 \
-    inline const RangedFamily<__VA_ARGS__> load##Family{prefix, fallback, range}; \
-    inline constexpr RangedFamily<__VA_ARGS__>::Load load{&load##Family};         \
+#define RANGED_FAMILY(load, record, prefix, fallback, range, ...) \
+    RANGED_FAMILY_READ(load, record, prefix, fallback, range, OutOfRange::Nearest, __VA_ARGS__)
+// The same, with the reading of a number outside the range.
+#define RANGED_FAMILY_READ(load, record, prefix, fallback, range, outside, ...)            \
+    inline const RangedFamily<__VA_ARGS__> load##Family{prefix, fallback, range, outside}; \
+    inline constexpr RangedFamily<__VA_ARGS__>::Load load{&load##Family};                  \
     inline constexpr RangedFamily<__VA_ARGS__>::Record record{&load##Family};
+// A family of flags that grant something: 1 is set, any other number reads as 0.
+#define FLAG_FAMILY(load, record, prefix, ...) \
+    RANGED_FAMILY_READ(load, record, prefix, 0, (Range<int>{0, 1}), OutOfRange::Low, __VA_ARGS__)
 
 // A switch of 1 or 0 that lists itself, for a key that is only ever read as on or off.
 Preference<bool> DeclaredSwitch(const QString& key, bool fallback = false);

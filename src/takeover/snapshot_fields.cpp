@@ -135,7 +135,8 @@ void ApplyEventBox(const QJsonObject& snapshot, const QJsonObject& /*own*/) {
 
 #define SAME(name) Stored(#name, SaveData::name)
 #define COUNT(name) Stored(#name, SaveData::name, kCounted)
-#define SWITCH(name) Stored(#name, SaveData::name, kOnOff)
+// A switch reads a number outside 0 and 1 as its own declaration says.
+#define SWITCH(name) Stored(#name, SaveData::name)
 
 const std::vector<SnapshotField>& SnapshotFields() {
     const Bounds rank{0, MyPageData::RankMaster().back().index}, rate{0, OnlineMaster::MaxRate};
@@ -148,7 +149,8 @@ const std::vector<SnapshotField>& SnapshotFields() {
         Answers("AnswerStageEasy", Easy), Answers("AnswerStageNormal", Normal), Answers("AnswerStageHard", Hard),
         COUNT(DivineWatchLimit), SAME(DivineTime), SWITCH(NoticeDivine), SWITCH(NoticeReturn),
         SWITCH(NoticeOnlineRestore), Stored("HintOnePlay", HintOnePlay, {-1}), COUNT(PriceHint), COUNT(SaleHint),
-        Stored("OnlineRank", OnlineRank, rank), Stored("OnlineRate", OnlineRateTakeover, rate),
+        Stored("OnlineRank", OnlineRank, rank), // The rating as it reads, written back as it came.
+        Field("OnlineRate", OnlineRate.Get, [rate](int value) { OnlineRateTakeover.Set(rate(value)); }),
         COUNT(OnlineCountAll),
         Field("OnlineCountWin", OnlineWins, [](int wins) { OnlineCountWin.Set(wins); }), COUNT(OnlineWinConsective), SAME(OnlineTactics),
         Field("OnlineBattleLog", OnlineBattleLog.Get, OnlineBattleLogApply),
@@ -165,7 +167,7 @@ const std::vector<SnapshotField>& SnapshotFields() {
         Stored("cpuLevelOriginal", cpuLevelOriginal, level),
         SAME(firstPlayerGS), SAME(laterPlayerGS), SAME(hintAILevelGS), SAME(kentouAILevelGS),
         SAME(kaisetsuAILevelGS), SWITCH(movesMarkGS), SWITCH(notSleepGS), SWITCH(outeLinePrintGS),
-        SWITCH(goAbleMarkGS), SWITCH(soundBGMGS), SWITCH(soundKomaGS), COUNT(moveSpeedGS), SWITCH(situationGageGS),
+        SAME(goAbleMarkGS), SWITCH(soundBGMGS), SWITCH(soundKomaGS), COUNT(moveSpeedGS), SWITCH(situationGageGS),
         Field("RecordGame", RecordDataSave, RecordDataApply),
         Field("TaikyokuLogString", TaikyokuLogDataSave, TaikyokuLogDataApply),
         COUNT(OnlineDisconnectCountAll), SWITCH(OnlineDisconnectLock), SAME(OnlineDisconnectUnLockDate),

@@ -73,10 +73,8 @@ void Snapshot::RecordDataApply(const QStringList& records) {
     for (int level = 0; level < levels; ++level) {
         const auto record = RecordDataJson::FromJSON(records[level]);
         if (!record) continue;
-        const auto count = [](int number) { return std::max(number, 0); };
-        TakeoverRecordGameRecord(
-            level,
-            RecordDataJson{level, count(record->win), count(record->lose), count(record->draw)}.ToJSON());
+        TakeoverRecordGameRecord(level,
+                                 RecordDataJson{level, record->win, record->lose, record->draw}.ToJSON());
     }
 }
 
@@ -149,7 +147,7 @@ void Snapshot::OnlineIconBuyApply(const QStringList& categories) {
         const qsizetype parts = std::min<qsizetype>(
             record.categoryID.size(), AvatarTable::LargestCategoryID(AvatarCategory(record.category)) + 1);
         for (int part = 0; part < parts; ++part) {
-            OnlineIconBuyRecord(record.category, part, record.categoryID[part] != 0 ? 1 : 0);
+            OnlineIconBuyRecord(record.category, part, record.categoryID[part] == 1 ? 1 : 0);
         }
     }
 }

@@ -46,12 +46,23 @@ const TakeoverCustom& UsedTakeover::Instance() {
 }
 
 bool UsedTakeover::Restore(const BM::TakeoverCustomDto& backup, const BM::UserSaveData& snapshot) {
+    if (snapshot.NamesNoUser()) {
+        Log::Error("The backup names no user, and is not restored: the device keeps its own");
+        return false;
+    }
     const bool stored = Preferences::Commit([&] {
         const QString formerId = SaveData::GenerateId.Get();
         // What a damaged backup does not say, the device keeps.
         BM::UserSaveData own;
         own.Save();
+        // What the server has not taken yet stays to be sent: the reports of spends and daily runs, each
+        // under the user it is of, and the presents claimed before their credit was stored.
+        std::vector<std::pair<const Preference<QString>*, QString>> unsent;
+        for (const auto* kept :
+             {&SaveData::DiamondUseUnsent, &SaveData::DailyTsumeUnsent, &SaveData::PresentClaimNote})
+            if (kept->Exists()) unsent.emplace_back(kept, kept->Get());
         Preferences::DeleteAll();
+        for (const auto& [kept, text] : unsent) kept->Set(text);
         TakeoverCustom::Uid.Set(backup.uid);
         TakeoverCustom::Name.Set(backup.name);
         SaveData::OldSaveDataGenerateId.Set(formerId);

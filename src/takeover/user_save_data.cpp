@@ -44,6 +44,11 @@ QString BM::UserSaveData::ToJSON() const {
     return json;
 }
 
+bool BM::UserSaveData::NamesNoUser() const {
+    const QJsonValue id = members["GenerateId"];
+    return id.isString() && id.toString().trimmed().isEmpty();
+}
+
 std::optional<BM::UserSaveData> BM::UserSaveData::FromJSON(const QString& json) {
     Log::Info(LogLine("FromJSON", json));
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());

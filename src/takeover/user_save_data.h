@@ -15,6 +15,9 @@ public:
     // from before the store was emptied; pieces of a list that do not read are skipped.
     void Load(const UserSaveData& own = {}) const;
 
+    // Whether it names an empty user id, which a restore would put in place of the device's own.
+    bool NamesNoUser() const;
+
     QString ToJSON() const;
     // None for a text that is no JSON object.
     static std::optional<UserSaveData> FromJSON(const QString& json);

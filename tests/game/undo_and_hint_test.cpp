@@ -1,13 +1,16 @@
 #include <QSignalSpy>
+#include <csignal>
 
 #include "ai/engine/kestrel_ai.h"
 #include "ai/engine/m_layer.h"
+#include "app/l10n/time_text.h"
 #include "game/normal/game_controller.h"
 #include "persistence/storage/server_save.h"
 #include "platform/frame_loop.h"
 #include "rules/kyokumen_util.h"
 #include "tests/support/board_player.h"
 #include "tests/support/phone_sheets.h"
+#include "tests/support/victim.h"
 
 namespace {
 
@@ -87,6 +90,26 @@ TEST(Undo, ATicketIsSpentOnlyWhenTheUndoStarts) {
     EXPECT_EQ(Game(player).gameTurn(), 1);
 }
 
+// The process dies as soon as the undo has been shown: the ticket it used is spent for good.
+TEST(Undo, ATicketShownAsUsedStaysSpentAfterAKill) {
+    if (const auto victim = Victim::Current()) {
+        Player::Options options = GameAgainst(3, false, [] { SaveData::HitHaveKey.Set(2); });
+        options.profileFolder = victim->profileFolder;
+        BoardPlayer player(options);
+        Preferences::Flush();
+        PlayAndAwaitReply(player, "7776FU");
+        player.Tap("undo");
+        player.Tap("ticketOffer/yes");
+        player.WaitUntil([&] { return Game(player).gameTurn() == 0; });
+        std::raise(SIGKILL);
+    }
+    TestServer server;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    const TestProfile nextRun(Victim::ProfileIn(folder));
+    EXPECT_EQ(SaveData::HitHaveKey.Get(), 1);
+}
+
 TEST(Hint, AVideoGivesOneAndStartsTheCoolDown) {
     BoardPlayer player(GameAgainst(3));
     player.Tap("hint");
@@ -118,6 +141,24 @@ TEST(Hint, AVideoUsedYearsAheadWaitsOnlyTheCoolDown) {
     FrameLoop::Instance().RunFrame(12 * 3600);
     EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
 }
+
+// The hint's cool-down reads hours, minutes and seconds also in its last hour, where the fortune's wait
+// drops the hours.
+using HintCoolDown = LanguageTest;
+TEST_P(HintCoolDown, ReadsHoursMinutesAndSecondsInItsLastHour) {
+    Player::Options options = GameAgainst(3, false, [] {
+        HintOffer::HintVideoLastUseTime.Set(Clock::Now().AddSeconds(36 * 60 + 20 - 12 * 3600).ToString());
+    });
+    options.locale = GetParam();
+    BoardPlayer player(options);
+    player.Tap("hint");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Reads("00:36:")) << "the cool-down shows no hours";
+    EXPECT_FALSE(IsOffered(player, "hintExchange/video"));
+    player.Screenshot("hintCoolDown");
+    EXPECT_EQ(TimeText::Countdown(36 * 60 + 20), "36:20");
+}
+IN_EVERY_LANGUAGE(HintCoolDown);
 
 TEST(Hint, CostsDiamondsUpToTheAllowanceAndNamesWhitesSquaresAsTheBoardDoes) {
     BoardPlayer player(GameAgainst(3, true, [] {

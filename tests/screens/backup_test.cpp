@@ -207,6 +207,20 @@ TEST_P(BackupLook, ARestoreReplacesTheStoreAndTheOldDeviceLosesTheBackup) {
     EXPECT_FALSE(player.log.Holds(TakeoverCustom::Uid.Get()));
 }
 
+// A backup made by a device that had no user id would take this device's.
+TEST_P(BackupLook, ARestoreOfABackupWithoutAUserSaysSoAndChangesNothing) {
+    BackupTestServer server;
+    Player player(Ren(GetParam()));
+    InsertBackup("anon1", R"({"GenerateId":"","Diamond":300})");
+    Restore(player, "anon1");
+    const Trilingual noUser{"ユーザーIDがない", "holds no user ID", "没有用户ID"};
+    player.WaitUntil([&] { return player.Reads(noUser.Now()); });
+    player.Screenshot("restoreNoUser");
+    EXPECT_EQ(QStringList({GenerateId.Get(), TakeoverCustom::Uid.Get()}), QStringList({"ren", ""}));
+    EXPECT_EQ(Diamond.Get(), 5);
+    EXPECT_TRUE(server.Forms("Takeover/SaveBeforeTakeOver").isEmpty()) << "nothing was put aside";
+}
+
 TEST_P(BackupLook, ARestoreThatTheServerRefusesForAWhileSaysSoAndChangesNothing) {
     BackupTestServer server;
     Player player(Ren(GetParam()));

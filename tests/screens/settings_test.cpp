@@ -1,4 +1,5 @@
 #include "app/shell/game_setting.h"
+#include "persistence/storage/save_data.h"
 #include "tests/support/player.h"
 
 namespace {
@@ -13,6 +14,10 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
                        Preferences::SetInt("moveSpeed", 5);
                        Preferences::SetInt("goAbleMark", 7);
                        Preferences::SetInt("DailyTsumeSettingSave", 9);
+                       // Only 1 turns a switch on; a number that names no background shows the first.
+                       Preferences::SetInt("NoticeDivineSave", 2);
+                       Preferences::SetInt("soundBGM", 2);
+                       Preferences::SetInt("BGConfSave", 3);
                    }});
     player.Wait(0.5);
     struct Case {
@@ -31,7 +36,18 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
     }
     // A daily difficulty that the run does not have is not chosen, and is asked for again.
     EXPECT_EQ(SaveData::DailyTsumeSetting.Get(), -1);
+    for (const char* off : {"fortuneNotice", "music"}) {
+        EXPECT_FALSE(player.Find(off)->property("isOn").toBool()) << off;
+    }
+    EXPECT_FALSE(SaveData::NoticeDivine.Get() == 1) << "the reminders read the switch as the screen shows it";
+    EXPECT_EQ(player.Find("backgrounds")->property("value").toInt(), 0);
+    EXPECT_TRUE(player.log.Holds("背景セーブデータがないので0番を設定"));
     player.Screenshot("damaged");
+    // Down to the backgrounds, and to the notifications.
+    player.Drag({540, 1700}, {540, 900}, 1.5);
+    player.Screenshot("damagedMiddle");
+    for (int drag = 0; drag < 2; ++drag) player.Drag({540, 1700}, {540, 200});
+    player.Screenshot("damagedBelow");
 }
 
 IN_EVERY_LANGUAGE(DamagedSettings);

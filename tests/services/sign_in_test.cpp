@@ -1,5 +1,8 @@
+#include "persistence/storage/save_data.h"
+#include "persistence/webapi/social_api.h"
 #include "services/device/social_manager.h"
 #include "tests/support/player.h"
+#include "tests/support/test_server.h"
 
 namespace {
 
@@ -46,4 +49,27 @@ TEST_P(SignIn, AsksOnceAndKeepsTheAccountThroughALaterFailure) {
     EXPECT_TRUE(player.log.Holds("spot:11"));
     EXPECT_EQ(SocialManager::UserId(), account);
     EXPECT_FALSE(player.log.Holds("test-token"));
+}
+
+// The account's id finds the player's binding on the server, and with it the user id: no log line shows it,
+// neither the sign-in's nor the replies of the binding's calls.
+TEST(SignInPrivacy, TheAccountsIdIsMaskedInTheLog) {
+    TestServer server;
+    Player player({.scene = "services/ServicesStage.qml"});
+    int successes = 0;
+    SocialManager::SignIn([&] { ++successes; }, [] { ADD_FAILURE(); });
+    player.Tap("testAccounts/Aoi");
+    player.WaitUntil([&] { return successes == 1; });
+    const QString account = SocialManager::UserId();
+    ASSERT_FALSE(account.isEmpty());
+    EXPECT_TRUE(player.log.Holds("Success, UserId:***"));
+
+    SaveData::GenerateId.Set("aoi");
+    server.Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES ('aoi')");
+    ASSERT_TRUE(
+        Await<UserSocialJson>(SocialApi::InsertUserSocial, account, SaveData::GenerateId.Get(), 1500));
+    const auto binding = Await<UserSocialJson>(SocialApi::GetUserSocial, account);
+    ASSERT_TRUE(binding && binding->userSocial);
+    EXPECT_EQ(binding->userSocial->google, account);
+    EXPECT_FALSE(player.log.Holds(account)) << player.log.lines.filter(account).join('\n').toStdString();
 }

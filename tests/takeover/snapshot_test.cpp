@@ -6,11 +6,13 @@
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/my_page_data.h"
+#include "persistence/webapi/game_history_api.h"
 #include "tables/avatar_master.h"
 #include "tables/online_master.h"
 #include "takeover/used_takeover.h"
 #include "takeover/user_save_data.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/test_server.h"
 
 using namespace SaveData;
 
@@ -136,6 +138,63 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     EXPECT_EQ(Preferences::Keys().filter("TakeoverRecordGame").size(), ShogiSingleton::CpuLevelMax);
     EXPECT_EQ(TakeoverRecordGameLoad(5), (RecordDataJson{5, 0, 2, 0}.ToJSON()));
     EXPECT_TRUE(Preferences::Keys().filter("424242").isEmpty());
+}
+
+// What a player chose and what the title reads go to the backup as they read.
+TEST(Snapshot, CarriesTheThirdMarkStyleAndTheRatingAsItReads) {
+    const TestProfile profile;
+    goAbleMarkGS.Set(2);
+    OnlineRateTakeover.Set(3000);
+    const QString text = Captured();
+    EXPECT_TRUE(text.contains(QString(R"("OnlineRate":%1,)").arg(OnlineMaster::MaxRate)))
+        << text.toStdString();
+    Apply(text);
+    EXPECT_EQ(goAbleMarkGS.Get(), 2) << "Tint stays Tint";
+    EXPECT_EQ(OnlineRate.Get(), OnlineMaster::MaxRate);
+    // Results carried from a backup are counts of games too.
+    TakeoverRecordGameRecord(3, R"({"level":3,"win":2147483647,"lose":2147483647})");
+    EXPECT_EQ(RecordDataJson::FromJSON(TakeoverRecordGameLoad(3))->win, kGames.high);
+}
+
+// A backup that names an empty user would cost the device its own, and with it the player's history.
+TEST(Snapshot, ARestoreOfABackupWithoutAUserIsRefusedAndChangesNothing) {
+    const TestProfile profile;
+    GenerateId.Set("mine");
+    Diamond.Set(40);
+    const auto nameless = BM::UserSaveData::FromJSON(R"({"GenerateId":"","Diamond":900})");
+    ASSERT_TRUE(nameless);
+    const LogRecorder log;
+    EXPECT_FALSE(UsedTakeover::Restore({"uid", "name", ""}, *nameless));
+    EXPECT_EQ(GenerateId.Get(), "mine");
+    EXPECT_EQ(Diamond.Get(), 40);
+    EXPECT_TRUE(log.Holds("names no user"));
+}
+
+// A spend whose report the server has not taken, and a claimed present whose credit is not stored, outlive
+// a restore: the report then reaches the server under the user who spent.
+TEST(Snapshot, ARestoreKeepsWhatTheServerHasNotTakenYet) {
+    TestServer server;
+    const TestProfile profile;
+    server.Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES ('mine'), ('theirs')");
+    GenerateId.Set("mine");
+    server.Stop();
+    Preferences::Commit([] {
+        BM::GameHistory::KeepDiamondUse({.type_id = 3, .use_num = 25, .rest_num = 189});
+        PresentClaimNote.Set("12_1_5");
+    });
+    const auto backup = BM::UserSaveData::FromJSON(R"({"GenerateId":"theirs","Diamond":300})");
+    ASSERT_TRUE(UsedTakeover::Restore({"uid", "name", ""}, *backup));
+    EXPECT_EQ(GenerateId.Get(), "theirs");
+    EXPECT_EQ(PresentClaimNote.Get(), "12_1_5");
+
+    server.Start();
+    BM::GameHistory::SendKeptDiamondUses();
+    ASSERT_TRUE(TestClock::AwaitInRealTime([] {
+        TestClock::RunFrames();
+        return DiamondUseUnsent.Get() == "[]";
+    }));
+    EXPECT_EQ(server.LastField("GameHistory/InsertDiamondUse", "rest_num"), "189");
+    EXPECT_EQ(server.LastField("GameHistory/InsertDiamondUse", "generate_id"), "mine");
 }
 
 TEST(Snapshot, TheLogTellsOnlyTheSnapshotsSize) {

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "persistence/webapi/game_history_api.h"
 #include "tests/support/test_server.h"
 #include "tests/support/victim.h"
 #include "tests/tsume/problem_player.h"
@@ -83,24 +84,32 @@ TEST(DailyRun, TenProblemsGiveAStampAndCoinsOnceADay) {
     EXPECT_FALSE(player.Find<ButtonView>("daily")->Interactable());
 }
 
+// In the process that is killed: solves the daily run's tenth problem, does `then` at its final dialog, and
+// dies.
+void DieAfterTheTenth(const Victim& victim, const std::function<void(ProblemPlayer&)>& then) {
+    ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim.profileFolder});
+    SaveData::DailyTsumeSetting.Set(SaveData::Normal);
+    ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
+    DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
+    DailyRun::SetDailyTsume();
+    ProblemContext::StageStart(ProblemContext::StageNumber);
+    player.WaitForProblem();
+    Preferences::Flush();
+    player.Solve();
+    player.WaitFor("dailyResult");
+    then(player);
+    std::raise(SIGKILL);
+}
+
 // The process dies at the final dialog, or as the stamp starts to fall: the run is kept with its coins.
 class KilledAfterTheTenth : public testing::TestWithParam<bool> {};
 
 TEST_P(KilledAfterTheTenth, KeepsTheDaysRecordAndItsCoins) {
     const bool duringTheStamp = GetParam();
     if (const auto victim = Victim::Current()) {
-        ProblemPlayer player({.scene = "StageSelect", .profileFolder = victim->profileFolder});
-        SaveData::DailyTsumeSetting.Set(SaveData::Normal);
-        ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
-        DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
-        DailyRun::SetDailyTsume();
-        ProblemContext::StageStart(ProblemContext::StageNumber);
-        player.WaitForProblem();
-        Preferences::Flush();
-        player.Solve();
-        player.WaitFor("dailyResult");
-        if (duringTheStamp) player.Tap("dailyResult/stamp");
-        std::raise(SIGKILL);
+        return DieAfterTheTenth(*victim, [&](ProblemPlayer& player) {
+            if (duringTheStamp) player.Tap("dailyResult/stamp");
+        });
     }
 
     TestServer server;
@@ -113,6 +122,36 @@ TEST_P(KilledAfterTheTenth, KeepsTheDaysRecordAndItsCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringTheStamp, KilledAfterTheTenth, testing::Bool());
+
+// The server turns the day's report away, and the process then dies: the next start sends it again, and the
+// server files it once.
+TEST(DailyRun, TheCompletedRunsReportWaitsUntilTheServerHasIt) {
+    if (const auto victim = Victim::Current()) {
+        return DieAfterTheTenth(*victim, [](ProblemPlayer& player) { player.Wait(2); });
+    }
+
+    TestServer server;
+    const QTemporaryDir folder;
+    server.Refuse("GameHistory/InsertDailyTsume");
+    ASSERT_TRUE(Victim::RunUntilKilled(server, folder));
+    ASSERT_EQ(server.Forms("GameHistory/InsertDailyTsume").size(), 1);
+    server.Restore("GameHistory/InsertDailyTsume");
+    const auto filed = [&] {
+        return server.Sql()
+            .Value("SELECT count(*) FROM reports WHERE action = 'GameHistory/InsertDailyTsume'")
+            .toInt();
+    };
+    Player nextRun({.profileFolder = Victim::ProfileIn(folder)});
+    nextRun.WaitUntil([] { return SaveData::DailyTsumeUnsent.Get() == "[]"; });
+    EXPECT_EQ(filed(), 1);
+    EXPECT_EQ(server.LastField("GameHistory/InsertDailyTsume", "end_type"), "0");
+    // Sent again after a lost reply, it is filed once.
+    const QString again = server.LastField("GameHistory/InsertDailyTsume", "report_id");
+    EXPECT_FALSE(again.isEmpty());
+    ASSERT_TRUE(
+        Await<WebReply>(BM::GameHistory::InsertDailyTsume, BM::GameHistory::DailyTsume{.report_id = again}));
+    EXPECT_EQ(filed(), 1);
+}
 
 TEST(DailyRun, TheAnswerIsFreeAfterAMinuteAndQuittingIsReported) {
     TestServer server;
@@ -151,6 +190,7 @@ TEST(Calendar, ShowsReadableRecordsFromItsFirstMonthToThisOne) {
     EXPECT_FALSE(player.Sees("day2/stamp"));
     EXPECT_TRUE(player.Sees("day3/stamp"));
     for (int day = 4; day <= 8; ++day) EXPECT_FALSE(player.Sees(QString("day%1/stamp").arg(day))) << day;
+    EXPECT_TRUE(player.log.errors.contains("Error")) << "a record that does not read is logged so";
     EXPECT_GT(player.Find("day1")->x(), player.Find("day7")->x()) << "the first is a Saturday";
     EXPECT_FALSE(player.Sees("day31") || player.Sees("nextMonth"));
     player.Tap("previousMonth");

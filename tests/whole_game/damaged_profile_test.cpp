@@ -172,6 +172,8 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
                        }
                        SaveData::BGConf.Set(0);
                        SaveData::StageSelectTutorial.Set(1);
+                       // Any number but 0 switches the title's review prompt on, which would cover it.
+                       ServerSave::TitleRateDialogActive.Set(0);
                        // The lobby's start is then a game against a quick computer, who lets the person move
                        // first.
                        SaveData::SetUpGameMode.Set(0);

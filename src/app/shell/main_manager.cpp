@@ -54,6 +54,7 @@ void MainManager::Register() {
         TakeDebugMode(reply);
         emit userKnown(BM::User::GenerateId.Get());
         BM::GameHistory::SendKeptDiamondUses();
+        BM::GameHistory::SendKeptDailyTsumes();
     };
     BM::User::Register(WhileAlive(welcome), [] { ConnectEnd = true; });
 }
@@ -63,8 +64,9 @@ void MainManager::Login() {
         ConnectEnd = true;
         Log::Info("【ユーザーログイン】 成功");
         TakeDebugMode(reply);
-        // The spends whose reports an earlier run could not send.
+        // The spends and daily runs whose reports an earlier run could not send.
         BM::GameHistory::SendKeptDiamondUses();
+        BM::GameHistory::SendKeptDailyTsumes();
     };
     BM::User::Login(welcome, [] {
         ConnectEnd = true;

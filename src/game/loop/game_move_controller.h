@@ -275,7 +275,7 @@ private:
     int UndoPlies() const { return AreBothPersons() ? 1 : 2; }
     bool HasMovesToUndo() const;
     Routine MattaCyecle();
-    Routine UndoWhenPossible(std::function<void()> pay);
+    Routine UndoWhenPossible(std::function<bool()> pay);
 
     RoutineHandle ticketUndo;
 };

@@ -75,20 +75,24 @@ void GameMoveController::MattaDialogJudge() {
         ->SetActive(true);
 }
 
-// The engine may be busy for a moment; what pays for the undo is spent only when that starts.
-Routine GameMoveController::UndoWhenPossible(std::function<void()> pay) {
+// The engine may be busy for a moment; what pays for the undo is spent only when that starts, and the undo
+// follows only what could be paid.
+Routine GameMoveController::UndoWhenPossible(std::function<bool()> pay) {
     while (!CanMatta()) {
         if (gameEnd) co_return;
         co_await NextFrame();
     }
-    pay();
-    Matta();
+    if (pay()) Matta();
 }
 
 void GameMoveController::MattaHaveUse() {
     if (undoButton) undoButton->mattaHaveDialog->SetActive(false);
     if (!ticketUndo.IsRunning() && HasMovesToUndo() && SaveData::HitHaveKey.Get() > 0) {
-        ticketUndo = Run(UndoWhenPossible([] { UseOne(SaveData::HitHaveKey); }));
+        // The ticket is stored as spent before the undo shows, so that no kill gives it back.
+        ticketUndo = Run(UndoWhenPossible([] {
+            bool spent = false;
+            return Preferences::Commit([&] { spent = SaveData::Spend(SaveData::HitHaveKey, 1); }) && spent;
+        }));
     }
 }
 
@@ -100,6 +104,7 @@ void GameMoveController::VideoShow() {
             mattaNum = std::max(mattaNum - 1, 0);
             UseOne(ServerSave::ServerVideoMattaOneDay);
             ReportVideo(kUndoVideo);
+            return true;
         }));
     }));
 }

@@ -35,7 +35,8 @@ void HintOffer::Step(float /*frameTime*/) {
     const DateTime now = LoginTimer::NowDateTime();
     const auto lastUse = HintVideoLastUseTime.Read(now);
     const TimeSpan left = lastUse ? lastUse->AddSeconds(kCoolDownSeconds) - now : TimeSpan();
-    SetCoolDown(left > TimeSpan() ? TimeText::Countdown(left.TotalSeconds()) : QString());
+    // Always hh:mm:ss: the wait is never a day long.
+    SetCoolDown(left > TimeSpan() ? TimeText::Hours(left.TotalSeconds()) : QString());
 }
 
 REGISTER_QML_TYPE(HintOffer)

@@ -12,6 +12,6 @@ struct RecordDataJson {
     int rate = 0;
 
     QString ToJSON() const;
-    // None for text that is empty or no such record. The results read as none and up.
+    // None for text that is empty or no such record. The results read within the counts of games.
     static std::optional<RecordDataJson> FromJSON(const QString& text);
 };

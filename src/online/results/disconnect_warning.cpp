@@ -3,6 +3,7 @@
 #include "app/l10n/localization.h"
 #include "persistence/storage/save_data.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -12,11 +13,17 @@ constexpr int kLockingDisconnections = 8;
 // For that many, and for each one more.
 constexpr std::array kLockHours{50, 100, 300};
 
-// A date that cannot be read has long passed, and no lock lasts longer than the longest of the rule.
+// A date that cannot be read has long passed, and no lock lasts longer than the longest of the rule: a
+// later date is written back as that, so that the lock ends then and not the longest after each reading.
 TimeSpan LockLeft() {
-    const TimeSpan left =
-        DateTime::TryParse(SaveData::OnlineDisconnectUnLockDate.Get()).value_or(DateTime()) - Clock::Now();
-    return std::min(left, TimeSpan::FromSeconds(kLockHours.back() * 3600.0));
+    const DateTime now = Clock::Now(), latest = now.AddHours(kLockHours.back());
+    const QString stored = SaveData::OnlineDisconnectUnLockDate.Get();
+    const DateTime until = DateTime::TryParse(stored).value_or(DateTime());
+    if (until <= latest) return until - now;
+    Log::Error(QString("The online lock's end %1 lies past the longest lock, and ends at %2")
+                   .arg(stored, latest.ToString()));
+    SaveData::OnlineDisconnectUnLockDate.Set(latest.ToString());
+    return latest - now;
 }
 
 void Unlock() {

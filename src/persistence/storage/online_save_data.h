@@ -12,9 +12,6 @@ namespace SaveData {
 
 // ---- Rating and results
 
-// More games than anybody plays; only a damaged store goes beyond.
-inline constexpr Range<int> kGames{0, 999'999};
-
 // Reading and writing clamp the rating to what a player can hold, so that a damaged store shows, ranks and
 // uploads one rating; writing then tells `onlineRateWritten` what was stored.
 extern const ComputedPreference<int> OnlineRate;
@@ -85,7 +82,8 @@ std::optional<BattleLogEntry> ReadBattleLogEntry(const QString& entry);
 // The player's own disconnections among the last ten results.
 int OnlineDisconnectCountNow();
 inline const BoundedPreference OnlineDisconnectCountAll{"OnlineDisconnectCountAllSave", 0, kCount};
-inline const BoundedPreference OnlineDisconnectLock{"OnlineDisconnectLockSave", 0, kSwitch};
+inline const BoundedPreference OnlineDisconnectLock{"OnlineDisconnectLockSave", 0, kSwitch,
+                                                    OutOfRange::Low};  // only 1 locks
 inline const Preference<QString> OnlineDisconnectUnLockDate{
     "OnlineDisconnectUnLockDateSave"};  // when the lock ends
 
@@ -110,8 +108,9 @@ inline const Preference<QString> OnlineIconMale{"OnlineIconMaleSave"};
 inline const Preference<QString> OnlineIconFemale{"OnlineIconFemaleSave"};
 // The one of the two that the sex type chooses.
 extern const ComputedPreference<QString> OnlineIcon;
-RANGED_FAMILY(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", 0, kSwitch, int, int,
-              int)  // by category and part number
+// Ownership: only 1 owns a part.
+FLAG_FAMILY(OnlineIconBuyLoad, OnlineIconBuyRecord, "OnlineIconBuySave", int, int,
+            int)  // by category and part number
 
 // ---- Tags and rankings
 

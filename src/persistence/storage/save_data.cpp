@@ -17,13 +17,14 @@ const StageFamily kBestScores[] = {{"BestScoreSaveOne", 0, SaveData::kBestTime, 
                                    {"BestScoreSaveThree", 0, SaveData::kBestTime, OutOfRange::Default},
                                    {"BestScoreSaveFive", 0, SaveData::kBestTime, OutOfRange::Default},
                                    {"BestScoreSaveSeven", 0, SaveData::kBestTime, OutOfRange::Default}};
-const StageFamily kAnswerStages[] = {{"AnswerStageSaveOne", 0, SaveData::kSwitch},
-                                     {"AnswerStageSaveThree", 0, SaveData::kSwitch},
-                                     {"AnswerStageSaveFive", 0, SaveData::kSwitch},
-                                     {"AnswerStageSaveSeven", 0, SaveData::kSwitch}};
+// An answer paid for is marked 1; any other number is no answer.
+const StageFamily kAnswerStages[] = {{"AnswerStageSaveOne", 0, SaveData::kSwitch, OutOfRange::Low},
+                                     {"AnswerStageSaveThree", 0, SaveData::kSwitch, OutOfRange::Low},
+                                     {"AnswerStageSaveFive", 0, SaveData::kSwitch, OutOfRange::Low},
+                                     {"AnswerStageSaveSeven", 0, SaveData::kSwitch, OutOfRange::Low}};
 // Without a known difficulty the keys lack its word.
 const StageFamily kBestScoreUnknown{"BestScoreSave", 0, SaveData::kBestTime, OutOfRange::Default};
-const StageFamily kAnswerStageUnknown{"AnswerStageSave", 0, SaveData::kSwitch};
+const StageFamily kAnswerStageUnknown{"AnswerStageSave", 0, SaveData::kSwitch, OutOfRange::Low};
 
 RangedPreference<int> BestScore(int stage) {
     return (KnowsDifficulty() ? kBestScores[SaveData::NowDifficulty] : kBestScoreUnknown).At(stage);

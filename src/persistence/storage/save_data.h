@@ -46,6 +46,8 @@ inline const BoundedPreference Densho{"DenshoSave", 1, kBalance};
 
 // The reports of diamond spends that the server has not taken yet, as a JSON array.
 inline const Preference<QString> DiamondUseUnsent{"DiamondUseUnsentSave"};
+// The same of the daily run's completion.
+inline const Preference<QString> DailyTsumeUnsent{"DailyTsumeUnsentSave"};
 
 // The presents whose claim was sent while their credit is not stored yet, as pieces id_kind_count joined by
 // ",".
@@ -71,17 +73,20 @@ inline const BoundedPreference laterPlayerGS{"laterPlayer", 1, kPlayer};
 inline const BoundedPreference hintAILevelGS{"hintAILevel", 1, kLevelName};
 inline const BoundedPreference kentouAILevelGS{"kentouAILevel", 1, kLevelName};
 inline const BoundedPreference kaisetsuAILevelGS{"kaisetsuAILevel", 1, kLevelName};
-inline const BoundedPreference movesMarkGS{"movesMark", 1, kSwitch};
-inline const BoundedPreference notSleepGS{"notSleep", 1, kSwitch};
-inline const BoundedPreference outeLinePrintGS{"outeLinePrint", 1, kSwitch};
+// Only 1 turns these switches on, wherever they are read.
+inline const BoundedPreference movesMarkGS{"movesMark", 1, kSwitch, OutOfRange::Low};
+inline const BoundedPreference notSleepGS{"notSleep", 1, kSwitch, OutOfRange::Low};
+inline const BoundedPreference outeLinePrintGS{"outeLinePrint", 1, kSwitch, OutOfRange::Low};
 inline const BoundedPreference goAbleMarkGS{"goAbleMark", 0, {0, 2}};  // of three styles
-inline const BoundedPreference soundBGMGS{"soundBGM", 1, kSwitch};
-inline const BoundedPreference soundKomaGS{"soundKoma", 1, kSwitch};
+inline const BoundedPreference soundBGMGS{"soundBGM", 1, kSwitch, OutOfRange::Low};
+inline const BoundedPreference soundKomaGS{"soundKoma", 1, kSwitch, OutOfRange::Low};
 inline const BoundedPreference moveSpeedGS{"moveSpeed", 0, kSwitch};  // fast or slow
-inline const BoundedPreference situationGageGS{"situationGage", 1, kSwitch};
+inline const BoundedPreference situationGageGS{"situationGage", 1, kSwitch, OutOfRange::Low};
 inline const BoundedPreference BegConf1Target{"BegConf1Save", 2, {0, 2}};     // 2 until chosen
 inline const BoundedPreference BegConf2MoveArrow{"BegConf2Save", 2, {0, 2}};  // 2 until chosen
-inline const BoundedPreference BGConf{"BGConfSave", -2, {-2, 2}};  // -2 until the first-run pages are done
+// A background; -2 until the first-run pages are done, -1 when they were skipped. Any number is kept as it
+// is: one that names no background shows the first, which BackGroundManager::SavedIndex logs.
+inline const BoundedPreference BGConf{"BGConfSave", -2, kAnyNumber};
 // -1 follows the device; a number past the languages is Japanese, as Language reads it.
 inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, {-1, kCount.high}};
 inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, kCount};
@@ -177,9 +182,10 @@ inline const BoundedPreference TotalLogin{"TotalLoginSave", 0, kCount};
 inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kCount};
 inline const StoredTime DivineTime{"DivineTimeSave"};  // of the last fortune
 inline const BoundedPreference DivineWatchLimit{"DivineWatchLimitSave", 0, kCount};
-inline const BoundedPreference NoticeDivine{"NoticeDivineSave", 1, kSwitch};
-inline const BoundedPreference NoticeReturn{"NoticeReturnSave", 1, kSwitch};
-inline const BoundedPreference NoticeOnlineRestore{"NoticeOnlineRestoreSave", 1, kSwitch};
+// Only 1 allows a notification, on the settings screen and in the scheduler alike.
+inline const BoundedPreference NoticeDivine{"NoticeDivineSave", 1, kSwitch, OutOfRange::Low};
+inline const BoundedPreference NoticeReturn{"NoticeReturnSave", 1, kSwitch, OutOfRange::Low};
+inline const BoundedPreference NoticeOnlineRestore{"NoticeOnlineRestoreSave", 1, kSwitch, OutOfRange::Low};
 
 // ---- Prompts
 

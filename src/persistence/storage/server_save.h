@@ -8,6 +8,7 @@
 // from run to run until an answer replaces them. Switches are 1 or 0.
 namespace ServerSave {
 
+using SaveData::kAnyNumber;
 using SaveData::kCount;
 using SaveData::kSwitch;
 inline constexpr int kLongestCoolDown = 7 * 24 * 60 * 60;  // seconds
@@ -26,8 +27,9 @@ inline const BoundedPreference ServerDivineCoolTime{
 // ---- Review prompts
 
 inline const BoundedPreference TitleRateDialogShowCount{"TitleRateDialogShowCountSave", 3, kCount};
-inline const BoundedPreference TitleRateDialogActive{"TitleRateDialogActiveSave", 1, kSwitch};
-inline const BoundedPreference NewAppRateActive{"NewAppRateActiveSave", 1, kSwitch};
+// 0 switches these prompts off, any other number on.
+inline const BoundedPreference TitleRateDialogActive{"TitleRateDialogActiveSave", 1, kAnyNumber};
+inline const BoundedPreference NewAppRateActive{"NewAppRateActiveSave", 1, kAnyNumber};
 inline const BoundedPreference NewAppRateFlg{"NewAppRateFlgSave", 0, kSwitch};
 inline const BoundedPreference NewAppRateCount{"NewAppRateCountSave", 0, kCount};
 inline const Preference<QString> NewAppRateIntervalList{"NewAppRateIntervalListSave", "2_4_6"};
@@ -44,26 +46,31 @@ inline QString RateDialogTitleUS4, RateDialogMessageUS4, RateDialogRateButtonUS4
 
 // ---- The title and its exit dialog's link button
 
-inline const BoundedPreference TitleGameButtonType{
-    "TitleGameButtonTypeSave", 1, {0, 2}};  // 1 opens the lobby
-inline const BoundedPreference RankingUseSetting{"RankingUseSettingSave", 0, kSwitch};
-inline const BoundedPreference RankingSendSetting{"RankingSendSettingSave", 0, kSwitch};
-inline const BoundedPreference UserEventHistoryLog{"UserEventHistoryLogSave", 1, kSwitch};
-inline const BoundedPreference SocialManagerActive{"SocialManagerActiveSave", 0, kSwitch};
-inline const BoundedPreference ServerUrlButtonUse2{"ServerUrlButtonUse2Save", 0, kSwitch};
+// 1 opens the lobby; any other number starts matching at once.
+inline const BoundedPreference TitleGameButtonType{"TitleGameButtonTypeSave", 1, kAnyNumber};
+// Any number but 0 sends the ranking score of a win.
+inline const BoundedPreference RankingSendSetting{"RankingSendSettingSave", 0, kAnyNumber};
+// Only 1 turns these on.
+inline const BoundedPreference RankingUseSetting{"RankingUseSettingSave", 0, kAnyNumber};
+inline const BoundedPreference UserEventHistoryLog{"UserEventHistoryLogSave", 1, kAnyNumber};
+inline const BoundedPreference SocialManagerActive{"SocialManagerActiveSave", 0, kAnyNumber};
+inline const BoundedPreference ServerUrlButtonUse2{"ServerUrlButtonUse2Save", 0, kAnyNumber};
 inline const Preference<QString> ServerButtonTitleString2{"ServerButtonTitleString2Save"};
 inline const Preference<QString> ServerButtonTitleStringEN2{"ServerButtonTitleStringEN2Save"};
 inline const Preference<QString> ServerButtonUrlString2{"ServerButtonUrlString2Save"};
 
 // ---- Games
 
-inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kSwitch};
-inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1, kSwitch};
+// Only 1 turns these on.
+inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kAnyNumber};
+inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1,
+                                                            kAnyNumber};
 inline const BoundedPreference OnlineMatchingForceEscapeTime{
     "OnlineMatchingForceEscapeTimeSave", 60, {0, kLongestWait}};  // seconds
-inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1, kSwitch};
+inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1,
+                                                  kAnyNumber};  // 0 hides the panel
 inline const BoundedPreference DenshoEnableTurn{"DenshoEnableTurnSave", 9, {0, 1000}};
-inline const BoundedPreference DenshoSituationUse{"DenshoSituationUseSave", 0, kSwitch};
+inline const BoundedPreference DenshoSituationUse{"DenshoSituationUseSave", 0, kAnyNumber};  // only 1 allows
 inline const BoundedPreference KestrelWaitFrameCount{"KestrelWaitFrameCountSave", 0, {0, 600}};
 
 // Lives in memory and meets the store only through these two.
@@ -73,7 +80,7 @@ void RecordOnlineForceReconnectUseSave();  // flushes
 
 // ---- Tags
 
-inline const BoundedPreference OnlineTagUse{"OnlineTagUseSave", 1, kSwitch};
+inline const BoundedPreference OnlineTagUse{"OnlineTagUseSave", 1, kAnyNumber};  // only 1 turns them on
 inline const Preference<QString> OnlineTagEnableVersion{"OnlineTagEnableVersionSave", "5.1.17"};
 inline const BoundedPreference OnlineTagLikeGetNum{"OnlineTagLikeGetNumSave", 1, kCount};  // coins for a like
 // Whether they are switched on, and this version of the game is new enough for them.

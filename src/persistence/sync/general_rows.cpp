@@ -65,9 +65,6 @@ void StoreNumber(const BM::GeneralDto& /*row*/, const ComputedPreference<int>& d
 
 void TakeRow(const BM::GeneralDto& row);
 
-// Seconds that the reconnection waits.
-constexpr Range<int> kReconnectWait{1, 600};
-
 // Stores int1 in the first of them, int2 in the second, and so on.
 void StoreNumbers(const BM::GeneralDto& row, const auto&... preferences) {
     const int numbers[] = {row.int1, row.int2, row.int3, row.int4, row.int5};
@@ -175,10 +172,9 @@ void TakeRow(const BM::GeneralDto& row) {
         case kReconnection:
             OnlineForceReconnectUse = row.int1;
             RecordOnlineForceReconnectUseSave();
-            OnlineGameParameter::FRMoveTe =
-                static_cast<float>(InRange(row, "FRMoveTe", row.int2, kReconnectWait, 3));
-            OnlineGameParameter::FRCheckAlive =
-                static_cast<float>(InRange(row, "FRCheckAlive", row.int3, kReconnectWait, 10));
+            // Seconds; 0 or below switches that check off.
+            OnlineGameParameter::FRMoveTe = static_cast<float>(row.int2);
+            OnlineGameParameter::FRCheckAlive = static_cast<float>(row.int3);
             StoreNumber(row, KestrelWaitFrameCount, row.int4);
             break;
     }

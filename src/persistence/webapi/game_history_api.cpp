@@ -31,15 +31,76 @@ constexpr std::array<std::pair<const char*, DiamondNumber>, 9> kDiamondUseNumber
     {"kifu_use", &BM::GameHistory::DiamondUse::kifu_use},
     {"kifu_max", &BM::GameHistory::DiamondUse::kifu_max},
 }};
-// A device that the server never answers keeps the newest reports.
-constexpr qsizetype kMostKeptDiamondUses = 100;
-
-QJsonArray KeptDiamondUses() {
-    return QJsonDocument::fromJson(SaveData::DiamondUseUnsent.Get().toUtf8()).array();
-}
-
 WebForm OfUser(const WebForm& fields) {
     return WebForm{{"generate_id", SaveData::GenerateId.Get()}} + fields;
+}
+
+// Reports that wait in the store until the server has taken them, each with an id of its own, by which the
+// server files one sent again only once, and the user it is of.
+class KeptReports {
+public:
+    explicit KeptReports(const Preference<QString>& store) : store(store) {}
+
+    struct Sender {
+        QString id, user;
+        OnReply<WebReply> taken;
+        OnFailure lost;
+    };
+
+    void Keep(QJsonObject report) const {
+        report.insert("report_id", QUuid::createUuid().toString(QUuid::WithoutBraces));
+        report.insert("generate_id", SaveData::GenerateId.Get());
+        QJsonArray reports = Read();
+        reports.append(report);
+        while (reports.size() > kMostKept) reports.removeFirst();
+        Write(reports);
+    }
+
+    // Sends each that is not on its way through `send`, which calls `taken` or `lost`.
+    void SendEach(const std::function<void(const QJsonObject&, const Sender&)>& send) {
+        for (const QJsonValue& value : Read()) {
+            const QJsonObject report = value.toObject();
+            // The reports of spends kept before they had a report_id name it use_id.
+            const QString id =
+                report.contains("report_id") ? report["report_id"].toString() : report["use_id"].toString();
+            if (id.isEmpty() || onTheirWay.contains(id)) continue;
+            onTheirWay.insert(id);
+            const auto taken = [this, id](const WebReply&) {
+                onTheirWay.remove(id);
+                QJsonArray reports = Read();
+                for (qsizetype index = reports.size() - 1; index >= 0; --index) {
+                    const QJsonValue kept = reports.at(index);
+                    if (kept["report_id"].toString() == id || kept["use_id"].toString() == id)
+                        reports.removeAt(index);
+                }
+                Write(reports);
+                Preferences::Flush();
+            };
+            send(report,
+                 {id, report["generate_id"].toString(), taken, [this, id] { onTheirWay.remove(id); }});
+        }
+    }
+
+private:
+    // A device that the server never answers keeps the newest reports.
+    static constexpr qsizetype kMostKept = 100;
+
+    QJsonArray Read() const { return QJsonDocument::fromJson(store.Get().toUtf8()).array(); }
+    void Write(const QJsonArray& reports) const {
+        store.Set(QJsonDocument(reports).toJson(QJsonDocument::Compact));
+    }
+
+    const Preference<QString>& store;
+    QSet<QString> onTheirWay;
+};
+
+KeptReports keptDiamondUses{SaveData::DiamondUseUnsent};
+KeptReports keptDailyTsumes{SaveData::DailyTsumeUnsent};
+
+// The user a kept report is of, in place of the player of now.
+WebForm OfKeptUser(WebForm form, const QString& user) {
+    if (!user.isEmpty()) form.first() = {"generate_id", user};
+    return form;
 }
 
 WebForm ShortReport(const WebForm& fields, const WebForm& spare = {}) {
@@ -107,49 +168,55 @@ void BM::GameHistory::InsertGameStage(const Stage& stage, OnReply<WebReply> succ
 }
 
 void BM::GameHistory::InsertDailyTsume(const DailyTsume& run, OnReply<WebReply> success, OnFailure failure) {
+    const WebForm form = OfKeptUser(Report({{"moves", run.moves},
+                                            {"end_type", run.end_type},
+                                            {"play_count", run.play_count},
+                                            {"play_time", run.play_time}}),
+                                    run.generate_id);
     SendWebRequest(BM::Url::GameHistory("InsertDailyTsume"),
-                   Report({{"moves", run.moves},
-                           {"end_type", run.end_type},
-                           {"play_count", run.play_count},
-                           {"play_time", run.play_time}}),
-                   success, failure);
+                   run.report_id.isEmpty() ? form : form + WebForm{{"report_id", run.report_id}}, success,
+                   failure);
 }
 
 void BM::GameHistory::InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> success, OnFailure failure) {
     WebForm fields{{"type_name", Title(DiamondUseTitleArray, use.type_id)}};
     for (const auto& [name, number] : kDiamondUseNumbers) fields.append({name, use.*number});
-    SendWebRequest(BM::Url::GameHistory("InsertDiamondUse"), Report(fields) + WebForm{{"use_id", use.use_id}},
-                   success, failure);
+    SendWebRequest(BM::Url::GameHistory("InsertDiamondUse"),
+                   OfKeptUser(Report(fields), use.generate_id) + WebForm{{"use_id", use.use_id}}, success,
+                   failure);
 }
 
 void BM::GameHistory::KeepDiamondUse(DiamondUse use) {
-    use.use_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QJsonObject kept{{"use_id", use.use_id}};
+    QJsonObject kept;
     for (const auto& [name, number] : kDiamondUseNumbers) kept.insert(name, use.*number);
-    QJsonArray uses = KeptDiamondUses();
-    uses.append(kept);
-    while (uses.size() > kMostKeptDiamondUses) uses.removeFirst();
-    SaveData::DiamondUseUnsent.Set(QJsonDocument(uses).toJson(QJsonDocument::Compact));
+    keptDiamondUses.Keep(kept);
 }
 
 void BM::GameHistory::SendKeptDiamondUses() {
-    static QSet<QString> onTheirWay;
-    for (const QJsonValue& value : KeptDiamondUses()) {
-        DiamondUse use{.use_id = value["use_id"].toString()};
-        if (use.use_id.isEmpty() || onTheirWay.contains(use.use_id)) continue;
-        for (const auto& [name, number] : kDiamondUseNumbers) use.*number = value[name].toInt();
-        onTheirWay.insert(use.use_id);
-        const auto taken = [id = use.use_id](const WebReply&) {
-            onTheirWay.remove(id);
-            QJsonArray uses = KeptDiamondUses();
-            for (qsizetype index = uses.size() - 1; index >= 0; --index) {
-                if (uses.at(index)["use_id"].toString() == id) uses.removeAt(index);
-            }
-            SaveData::DiamondUseUnsent.Set(QJsonDocument(uses).toJson(QJsonDocument::Compact));
-            Preferences::Flush();
-        };
-        InsertDiamondUse(use, taken, [id = use.use_id] { onTheirWay.remove(id); });
-    }
+    keptDiamondUses.SendEach([](const QJsonObject& kept, const KeptReports::Sender& sender) {
+        DiamondUse use{.use_id = sender.id, .generate_id = sender.user};
+        for (const auto& [name, number] : kDiamondUseNumbers) use.*number = kept[name].toInt();
+        InsertDiamondUse(use, sender.taken, sender.lost);
+    });
+}
+
+void BM::GameHistory::KeepDailyTsume(const DailyTsume& run) {
+    keptDailyTsumes.Keep({{"moves", run.moves},
+                          {"end_type", run.end_type},
+                          {"play_count", run.play_count},
+                          {"play_time", run.play_time}});
+}
+
+void BM::GameHistory::SendKeptDailyTsumes() {
+    keptDailyTsumes.SendEach([](const QJsonObject& kept, const KeptReports::Sender& sender) {
+        const DailyTsume run{.moves = kept["moves"].toInt(),
+                             .end_type = kept["end_type"].toInt(),
+                             .play_count = kept["play_count"].toInt(),
+                             .play_time = kept["play_time"].toInt(),
+                             .report_id = sender.id,
+                             .generate_id = sender.user};
+        InsertDailyTsume(run, sender.taken, sender.lost);
+    });
 }
 
 void BM::GameHistory::InsertVideo(const Video& video, OnReply<WebReply> success, OnFailure failure) {

@@ -43,20 +43,28 @@ struct DailyTsume {
     int moves = 0;     // the chosen option
     int end_type = 0;  // 0 completed, 1 left
     int play_count = 0, play_time = 0;
+    QString report_id;    // a kept report's own, by which the server takes one sent again only once
+    QString generate_id;  // the user who ran, when it is not the player of now
 };
 void InsertDailyTsume(const DailyTsume& run, OnReply<WebReply> success = {}, OnFailure failure = {});
+// A completed run's report waits in the store until the server has it, as a spend's does (below): keep it in
+// the same Preferences::Commit as the run's reward.
+void KeepDailyTsume(const DailyTsume& run);
+void SendKeptDailyTsumes();
 
 struct DiamondUse {
     int type_id = 0;  // 1 hint, 2 answer, 3 record slots, 4 densho
     int use_num = 0, rest_num = 0, play_level = 0, play_count = 0, tsume_difficult = 0, tsume_number = 0,
         kifu_use = 0, kifu_max = 0;
-    QString use_id;  // the spend's own, by which the server takes a report sent again only once
+    QString use_id;       // the spend's own, by which the server takes a report sent again only once
+    QString generate_id;  // the user who spent, when it is not the player of now
 };
 void InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> success = {}, OnFailure failure = {});
 
 // A spend's report waits in the store until the server has taken it, so that no kill between the spend and
 // its report leaves the history short. Keep it in the same Preferences::Commit as the spend; then, and once
-// the player is known at each start, SendKeptDiamondUses sends each that is not on its way.
+// the player is known at each start, SendKeptDiamondUses sends each that is not on its way, under the user
+// who spent, also after a restore has brought another.
 void KeepDiamondUse(DiamondUse use);
 void SendKeptDiamondUses();
 

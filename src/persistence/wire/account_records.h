@@ -47,7 +47,8 @@ struct UserSocialDto {
     QString ng_message, ng_datetime;
     int ng = 0;  // 1 bars the account from online play
     WIRE_FIELDS(google, apple, generate_id, unused, rate, ng_message, ng_datetime, ng)
-    WIRE_SECRETS(generate_id)
+    // The account ids find the binding, and with it the user id.
+    WIRE_SECRETS(google, apple, generate_id)
 
     DateTime GetNGDatetime() const { return DateTime::TryParse(ng_datetime).value_or(DateTime()); }
     QString GetId(SocialType type) const {

@@ -43,7 +43,8 @@ constexpr std::vector<std::string_view> SplitNames(std::string_view list) {
 }
 
 // Whether a field's name says that it holds a user's id: the server's "generate id" in any spelling, a user's
-// or an owner's id, or a uid.
+// or an owner's id, a uid, or the id of a sign-in platform's account, which finds the user's binding and with
+// it the user's id.
 constexpr bool NamesAUserId(std::string_view name) {
     std::string plain;
     for (const char letter : name) {
@@ -51,7 +52,8 @@ constexpr bool NamesAUserId(std::string_view name) {
         plain.push_back(letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter);
     }
     const auto has = [&](std::string_view part) { return plain.find(part) != std::string::npos; };
-    return has("generateid") || has("userid") || has("ownerid") || plain == "uid";
+    return has("generateid") || has("userid") || has("ownerid") || plain == "uid" || plain == "google" ||
+           plain == "apple";
 }
 
 template <typename T>

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Well within the 16 KiB that the server takes of a form.
+constexpr qsizetype kLongestSentNG = 12 * 1024;
+
 bool IsListed(const StoredIdList& log, int id) { return log.Contains(id); }
 void Append(const StoredIdList& log, int id) { log.Append(id); }
 
@@ -23,6 +26,17 @@ bool TagLogs::IsLike(int id, const QString& ownerId) {
 
 bool TagLogs::IsNG(int id, const QString& ownerId) { return !IsOwn(ownerId) && !IsNGTarget(id); }
 bool TagLogs::IsNGTarget(int id) { return IsListed(SaveData::OnlineTagNGLog, id); }
+
+QString TagLogs::NGSent() {
+    const QList<int> hidden = SaveData::OnlineTagNGLog.Ids();
+    QString sent;
+    for (qsizetype index = hidden.size() - 1; index >= 0; --index) {
+        const QString piece = QString::number(hidden[index]) + '_';
+        if (sent.size() + piece.size() > kLongestSentNG) break;
+        sent.prepend(piece);
+    }
+    return sent;
+}
 
 void TagLogs::SetNew(int id) { Append(SaveData::OnlineTagNewLog, id); }
 void TagLogs::SetLike(int id) { Append(SaveData::OnlineTagLikeLog, id); }

@@ -11,6 +11,9 @@ struct TagLogs {
     static bool IsNG(int id, const QString& ownerId);
     // It has been hidden.
     static bool IsNGTarget(int id);
+    // The hidden ids that the list of all tags asks the server to leave out, in their stored form: the
+    // newest, as many as fit in a form that the server takes. The older ones are still left out of the rows.
+    static QString NGSent();
 
     static void SetNew(int id);
     static void SetLike(int id);

@@ -40,7 +40,7 @@ void TagSelectManager::SetItem(int selectType) {
     if (selectType == RecordBrowser::OwnTagsTab) {
         OnlineTag::GetOnlineTagOwnerList(SaveData::GenerateId.Get(), uncovering(fill), uncovering(tell));
     } else {
-        OnlineTag::GetOnlineTagAllList(SaveData::OnlineTagNGLog.Get(), uncovering(fill), uncovering(tell));
+        OnlineTag::GetOnlineTagAllList(TagLogs::NGSent(), uncovering(fill), uncovering(tell));
     }
 }
 

@@ -68,11 +68,10 @@ void LoginBonusManager::Login(DateTime today) {
     loginBonusDialog->SetActive(false);
     const std::optional<DateTime> last = LastBonusDate();
     if (!last) {
-        // As if there had been no earlier login: the cycle starts again, and the date is written anew.
+        // The cycle starts again and the date is written anew; the counts of login days are never reset.
         Log::Error("The date of the last login bonus cannot be read, so the cycle starts again: " +
                    SaveData::LoginBonusGetDate.Get());
         SaveData::ContinuousLoginSub.Set(0);
-        SaveData::ContinuousLogin.Set(0);
     }
     if (!last || today.Date() > *last) GiveBonus(today.Date());
     for (int day = 1; day <= kCycleDays; ++day) {

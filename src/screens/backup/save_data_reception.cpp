@@ -11,6 +11,9 @@ constexpr Trilingual kNoPassword{"パスワードが入力されていません"
                                  "没有输入密码"};
 constexpr Trilingual kNoMatch{"IDとパスワードが一致していません", "The ID and the password do not match",
                               "ID和密码不匹配"};
+constexpr Trilingual kNoUser{"このバックアップにはユーザーIDがないため、引き継げません",
+                             "This backup holds no user ID, so it cannot be restored",
+                             "此备份没有用户ID，无法恢复"};
 constexpr int kRestorable = -1;
 
 QString VersionText(int version) { return "Ver " + QString::number(version); }
@@ -64,6 +67,11 @@ Routine SaveDataReception::Transfer(QString name, QString password) {
     const BM::TakeoverCustomDto backup = *reply.Get().takeover;
     const auto snapshot = BM::UserSaveData::FromJSON(backup.data);
     if (!snapshot) co_return Fail();
+    // Restoring it would cost this device its user and its history on the server.
+    if (snapshot->NamesNoUser()) {
+        SetSending(false);
+        co_return message->Show(kNoUser);
+    }
 
     const WebAnswer<WebReply> putAside;
     UsedTakeover::Instance().SaveBeforeTakeOver(putAside.Success(), putAside.Failure());

@@ -105,7 +105,9 @@ private:
         co_await Await(&user, exchange);
         Require(user, "the token exchange failed");
         spot = 12;
-        logText += ", Success, UserId:" + user.value->userId + ", DisplayName:" + user.value->displayName;
+        // The account's id opens the player's binding on the server, as the user id does: it is a secret.
+        logText += ", Success, UserId:" + Log::Masked(user.value->userId) +
+                   ", DisplayName:" + user.value->displayName;
         spot = 13;
         Log::Info(logText);
         spot = 14;

@@ -81,11 +81,13 @@ void CalenderManager::StampFinish() {
 }
 
 void CalenderManager::DailyItemGet(const DailyRecord& run) {
+    // The report waits in the store with the reward until the server has it.
     Preferences::Commit([&] {
         SaveData::Credit(SaveData::Sakin, kRewardCoins);
         run.Store(LoginTimer::NowDateTime());
+        DailyRun::KeepCompletion(run.seconds);
     });
-    DailyRun::Report(DailyRun::Completed, run.seconds);
+    DailyRun::SendKeptReports();
 }
 
 REGISTER_QML_TYPE(CalenderManager)

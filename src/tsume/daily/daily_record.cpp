@@ -24,8 +24,7 @@ std::optional<DailyRecord> DailyRecord::Load(DateTime day) {
     hasDifficulty &= record.difficulty >= difficulties.low && record.difficulty <= difficulties.high;
     hasSeconds &= std::isfinite(record.seconds) && record.seconds >= 0;
     if (hasDifficulty && hasSeconds) return record;
-    Log::Error("The daily record of " + KeyOf(day) +
-               " does not read: " + SaveData::DailyTsumeLoad(KeyOf(day)));
+    Log::Error("Error");
     return std::nullopt;
 }
 

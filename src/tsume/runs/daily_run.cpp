@@ -34,9 +34,23 @@ void DailyRun::ResetDailyTsume() {
 
 void DailyRun::SetDailyTsume() { ProblemContext::LoadStage(DailyMasterDataId.at(DailyNowTurn) + 1); }
 
-void DailyRun::Report(EndType end, float seconds) {
-    BM::GameHistory::InsertDailyTsume({.moves = SaveData::DailyTsumeSetting.Get(),
-                                       .end_type = end,
-                                       .play_count = DailyNowTurn + 1,
-                                       .play_time = static_cast<int>(seconds)});
+namespace {
+
+BM::GameHistory::DailyTsume ReportOf(DailyRun::EndType end, float seconds) {
+    return {.moves = SaveData::DailyTsumeSetting.Get(),
+            .end_type = end,
+            .play_count = DailyRun::DailyNowTurn + 1,
+            .play_time = static_cast<int>(seconds)};
 }
+
+}  // namespace
+
+void DailyRun::Report(EndType end, float seconds) {
+    BM::GameHistory::InsertDailyTsume(ReportOf(end, seconds));
+}
+
+void DailyRun::KeepCompletion(float seconds) {
+    BM::GameHistory::KeepDailyTsume(ReportOf(Completed, seconds));
+}
+
+void DailyRun::SendKeptReports() { BM::GameHistory::SendKeptDailyTsumes(); }

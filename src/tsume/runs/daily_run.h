@@ -24,4 +24,8 @@ struct DailyRun {
     static bool IsLastProblem() { return DailyNowTurn + 1 >= DailyStageMax; }
     // Tells the play history how far the run has come.
     static void Report(EndType end, float seconds);
+    // Keeps the report of a completed run until the server has it; within the Preferences::Commit of its
+    // reward. Then SendKeptReports sends it.
+    static void KeepCompletion(float seconds);
+    static void SendKeptReports();
 };

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <QUuid>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 #include <limits>
 
+#include "app/shell/back_ground_manager.h"
+#include "game/normal/hint_offer.h"
+#include "online/results/disconnect_warning.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "platform/clock.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -136,6 +143,116 @@ TEST(StoredRanges, TheListOfDeclaredKeysOutlivesADeclarationThatListedItself) {
     ASSERT_NE(listed, StoredKeys::All().end());
     EXPECT_TRUE(listed->readsInRange());
     EXPECT_FALSE(other->Holds(other->Get()));
+}
+
+// A profile whose file has been changed by hand: the numbers and texts are written into its sections, and
+// the profile is opened again.
+class HandDamagedProfile {
+public:
+    HandDamagedProfile() = default;
+
+    void Write(const QJsonObject& numbers, const QJsonObject& texts = {}) {
+        profile.reset();
+        QFile file(folder.filePath("preferences.json"));
+        QJsonObject sections{{"int", QJsonObject()}, {"float", QJsonObject()}, {"string", QJsonObject()}};
+        if (file.open(QFile::ReadOnly)) sections = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        for (const auto& [section, values] : {std::pair("int", numbers), {"string", texts}}) {
+            QJsonObject entries = sections[section].toObject();
+            for (auto value = values.begin(); value != values.end(); ++value)
+                entries.insert(value.key(), value.value());
+            sections.insert(section, entries);
+        }
+        ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+        file.write(QJsonDocument(sections).toJson());
+        file.close();
+        profile.emplace(folder.path());
+    }
+
+private:
+    QTemporaryDir folder;
+    std::optional<TestProfile> profile{folder.path()};
+};
+
+// Where a Part gives a number outside 0 and 1 a meaning, it reads as that meaning; a flag that grants
+// something is set only by 1; a switch reads alike wherever it is read.
+TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
+    HandDamagedProfile profile;
+    profile.Write({{"NoticeDivineSave", 2},
+                   {"NoticeReturnSave", 5},
+                   {"soundBGM", 2},
+                   {"OnlineIconBuySave4_86", 5},
+                   {"AnswerStageSaveOne12", 5},
+                   {"RankingSendSettingSave", 2},
+                   {"TitleGameButtonTypeSave", 3},
+                   {"DoubleHandtFixSave", 2},
+                   {"OnlineMatchingForceEscapeUseSave", 2},
+                   {"goAbleMark", 2},
+                   {"OnlineDisconnectLockSave", 5},
+                   {"BGConfSave", 3}});
+    using namespace SaveData;
+    struct Case {
+        const char* what;
+        int read, expected;
+    };
+    for (const Case& c : {
+             // Only 1 is on, on the settings screen and in the scheduler alike.
+             Case{"fortune notification", NoticeDivine.Get(), 0},
+             Case{"its switch", NoticeDivine.AsSwitch().Get(), 0},
+             Case{"come-back notification", NoticeReturn.Get(), 0},
+             Case{"music", soundBGMGS.Get(), 0},
+             // Flags that grant: an owned part, an answer paid for.
+             Case{"an avatar part", OnlineIconBuyLoad(4, 86), 0},
+             Case{"an answer", AnswerStageLoad(12), 0},
+             // Only 1 locks online play.
+             Case{"the online lock", DisconnectWarning::DisconnectLockJudge(), false},
+             // Any number but 0 sends; any but 1 starts matching at once; only 1 turns these on.
+             Case{"ranking scores", ServerSave::RankingSendSetting.Get(), 2},
+             Case{"the title's online button", ServerSave::TitleGameButtonType.Get(), 3},
+             Case{"the online moves", ServerSave::DoubleHandtFix.Get(), 2},
+             Case{"leaving the matching", ServerSave::OnlineMatchingForceEscapeUse.Get(), 2},
+             // The third style of marks, and a background that is none, which shows the first.
+             Case{"the mark style", goAbleMarkGS.Get(), 2},
+             Case{"the stored background", BGConf.Get(), 3},
+         }) {
+        EXPECT_EQ(c.read, c.expected) << c.what;
+    }
+    const LogRecorder log;
+    EXPECT_EQ(BackGroundManager::SavedIndex(), BackGroundManager::BG1);
+    EXPECT_TRUE(log.Holds("背景セーブデータがないので0番を設定"));
+    // A number below the first-run marks is no first run either.
+    profile.Write({{"BGConfSave", -5}});
+    EXPECT_EQ(BGConf.Get(), -5);
+    EXPECT_EQ(BackGroundManager::SavedIndex(), BackGroundManager::BG1);
+}
+
+// A stored moment that lies too far ahead is written back as it reads, so that the wait it starts ends
+// within the rule's own from the first reading on.
+TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadIsStoredAsItReads) {
+    HandDamagedProfile profile;
+    const DateTime now(2026, 4, 15, 12);
+    Clock::SetNow(now);
+    const QString ahead = DateTime(2036, 1, 1).ToString();
+    QJsonObject texts{{"OnlineDisconnectUnLockDateSave", ahead}};
+    for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+        if (declared.kind == StoredKeys::Kind::Time) texts.insert(declared.key, ahead);
+    }
+    profile.Write({{"OnlineDisconnectLockSave", 1}}, texts);
+    for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+        if (declared.kind != StoredKeys::Kind::Time) continue;
+        EXPECT_TRUE(declared.readsInRange()) << declared.key.toStdString();
+        EXPECT_EQ(DateTime::TryParse(Preferences::GetString(declared.key)), now)
+            << declared.key.toStdString();
+    }
+    EXPECT_TRUE(DisconnectWarning::DisconnectLockJudge());
+    const QString capped = now.AddHours(300).ToString();
+    EXPECT_EQ(SaveData::OnlineDisconnectUnLockDate.Get(), capped);
+    // The lock then ends at that moment, however often it is read meanwhile.
+    Clock::SetNow(now.AddHours(150));
+    EXPECT_TRUE(DisconnectWarning::DisconnectLockJudge());
+    EXPECT_EQ(SaveData::OnlineDisconnectUnLockDate.Get(), capped);
+    Clock::SetNow(now.AddHours(300));
+    EXPECT_FALSE(DisconnectWarning::DisconnectLockJudge());
 }
 
 TEST(StoredRanges, EveryDeclarationListsItselfOnceWithARange) {

@@ -26,6 +26,12 @@ protected:
                          [this](DateTime time) { bonuses.append(time); });
     }
 
+    // The reconnection limits live in memory for the run.
+    ~GeneralSettings() override {
+        OnlineGameParameter::FRMoveTe = 3;
+        OnlineGameParameter::FRCheckAlive = 10;
+    }
+
     void Fetch() {
         GeneralController::GeneralGet();
         TestClock::RunFrames(2);
@@ -120,7 +126,6 @@ TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
     server.Sql().Run("UPDATE general_settings SET int1 = -20, int2 = -9 WHERE id = 6");
     server.Sql().Run("UPDATE general_settings SET int1 = -1, int2 = -5, int3 = 2147483647 WHERE id = 5");
     server.Sql().Run("UPDATE general_settings SET int3 = -1 WHERE id = 17");
-    server.Sql().Run("UPDATE general_settings SET int2 = -3, int3 = 99999 WHERE id = 29");
     const LogRecorder log;
     Fetch();
     struct Case {
@@ -129,11 +134,40 @@ TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
     for (const auto& [read, expected] :
          {Case{SaveData::PriceHint.Get(), 5}, Case{SaveData::HintOnePlay.Get(), -1},
           Case{ServerVideoMattaOneGame.Get(), 2}, Case{ServerVideoMattaDayLimit.Get(), 10},
-          Case{ServerDivineCoolTime.Get(), 28800}, Case{OnlineMatchingForceEscapeTime.Get(), 60},
-          Case{int(OnlineGameParameter::FRMoveTe), 3}, Case{int(OnlineGameParameter::FRCheckAlive), 10}}) {
+          Case{ServerDivineCoolTime.Get(), 28800}, Case{OnlineMatchingForceEscapeTime.Get(), 60}}) {
         EXPECT_EQ(read, expected);
     }
-    EXPECT_EQ(log.errors.filter("the defaults are kept").size(), 5) << log.errors.join('\n').toStdString();
+    EXPECT_EQ(log.errors.filter("the defaults are kept").size(), 4) << log.errors.join('\n').toStdString();
+}
+
+// Where the server's number means something beyond on and off, it is taken as it means: not 0 sends the
+// ranking scores, other than 1 starts matching at once, only 1 turns a switch on, and a reconnection limit
+// of 0 or below switches that check off.
+TEST_F(GeneralSettings, ANumberWithAMeaningOutsideOnAndOffIsTakenAsItMeans) {
+    RankingSendSetting.Set(1);
+    server.Sql().Run("UPDATE general_settings SET int2 = 2 WHERE id = 19");
+    server.Sql().Run("UPDATE general_settings SET int1 = 3 WHERE id = 23");
+    server.Sql().Run("UPDATE general_settings SET int3 = 2 WHERE id = 15");
+    server.Sql().Run("UPDATE general_settings SET int2 = 2 WHERE id = 17");
+    server.Sql().Run("UPDATE general_settings SET int2 = 0, int3 = -4 WHERE id = 29");
+    server.Sql().Run("UPDATE general_settings SET int1 = 2 WHERE id = 22");
+    server.Sql().Run("UPDATE general_settings SET int2 = -1 WHERE id = 9");
+    const LogRecorder log;
+    Fetch();
+    EXPECT_EQ(RankingSendSetting.Get(), 2);
+    EXPECT_EQ(TitleGameButtonType.Get(), 3);
+    EXPECT_EQ(DoubleHandtFix.Get(), 2);
+    EXPECT_EQ(OnlineMatchingForceEscapeUse.Get(), 2);
+    EXPECT_EQ(OnlineGameParameter::FRMoveTe, 0);
+    EXPECT_EQ(OnlineGameParameter::FRCheckAlive, -4);
+    EXPECT_EQ(UserEventHistoryLog.Get(), 2) << "which turns the ticker off";
+    EXPECT_EQ(TitleRateDialogActive.Get(), -1) << "which leaves the title's prompt on";
+    EXPECT_TRUE(log.errors.filter("the defaults are kept").isEmpty()) << log.errors.join('\n').toStdString();
+    // They stay so across a restart.
+    profile.reset();
+    profile.emplace(folder.path());
+    EXPECT_EQ(RankingSendSetting.Get(), 2);
+    EXPECT_EQ(TitleGameButtonType.Get(), 3);
 }
 
 TEST_F(GeneralSettings, MessagesGoOutInTheOrderOfTheLanguages) {

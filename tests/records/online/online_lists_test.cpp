@@ -102,6 +102,24 @@ TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
     EXPECT_FALSE(player.Sees("busy"));
 }
 
+// A player who has hidden thousands of tags still gets the list of all tags: it asks the server to leave out
+// the newest of them that a form takes, and leaves out the others itself.
+TEST(OnlineLists, AllTagsComeAlsoAfterThousandsWereHidden) {
+    TestServer server;
+    Player player(AsAoi(server));
+    QString hidden;
+    for (int id = 1'000'000; id < 1'002'800; ++id) hidden += QString::number(id) + '_';
+    SaveData::OnlineTagNGLog.Set(hidden);
+    OpenRecordsTab(player, 3);
+    player.WaitFor("tags/notice");
+    EXPECT_TRUE(player.Reads("付箋はまだありません"));
+    EXPECT_FALSE(player.Reads("接続できませんでした"));
+    const QString sent = server.LastField("OnlineTag/GetOnlineTagAllList", "ng_id");
+    EXPECT_LE(sent.size(), 12 * 1024);
+    EXPECT_TRUE(sent.startsWith("10") && hidden.endsWith(sent)) << "the newest, whole";
+    EXPECT_EQ(SaveData::OnlineTagNGLog.Get(), hidden);
+}
+
 TEST(OnlineLists, TheSearchFindsEachPlayerOnceAndOpeningsByName) {
     TestServer server;
     for (const char* room : {"room", "again"}) server.AddOnlineGame(room, kAoi, kRen, "7776FU");

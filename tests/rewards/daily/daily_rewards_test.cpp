@@ -46,14 +46,16 @@ TEST(LoginBonus, FollowsItsCycleByTheServersDays) {
     EXPECT_EQ(SaveData::TotalLogin.Get(), 9);
 
     // A date of the last bonus that cannot be read counts as no earlier login: the cycle starts again, and
-    // the date is written anew.
+    // the date is written anew; the counts of login days are never reset.
     server.Start();
     SaveData::LoginBonusGetDate.Set("rubbish");
+    SaveData::ContinuousLogin.Set(40);
     ReopenTitle(player);
     EXPECT_TRUE(player.Sees("loginBonus"));
     EXPECT_EQ(std::tuple(SaveData::TotalLogin.Get(), SaveData::ContinuousLogin.Get(),
                          SaveData::ContinuousLoginSub.Get()),
-              std::tuple(10, 1, 1));
+              std::tuple(10, 41, 1));
+    EXPECT_TRUE(player.Reads("41"));
     EXPECT_EQ(DateTime::TryParse(SaveData::LoginBonusGetDate.Get()), server.now.Date());
     player.Tap("loginBonus/ok");
 
