@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <QUuid>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 #include <cmath>
 #include <limits>
 
