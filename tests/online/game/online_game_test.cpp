@@ -146,6 +146,18 @@ TEST_F(OnlineGame, TheHubEndsItOnTimeAndAnotherOpponentCanFollow) {
     EXPECT_EQ(server.Forms("ErrorCode/InsertErrorCode").size(), 0);
 }
 
+TEST_F(OnlineGame, ARoomThatHasEndedIsCheckedNoMore) {
+    Start();
+    Play("7776FU");
+    Resign();
+    AwaitEnd();
+    enemy.Disconnect();
+    player.WaitUntil([&] { return player.log.Holds("GameEnd"); });
+    player.Wait(20);
+    EXPECT_EQ(player.log.lines.filter("CheckAlive = false").size(), 1);
+    EXPECT_TRUE(player.Reads("相手は退室しました"));
+}
+
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
     PlayAFriendGame(*this);
     EXPECT_TRUE(Game().gameEnd);
