@@ -33,7 +33,7 @@ enum ErrorSpot { kReadyFailed = 10, kNoResponse = 100 };
 // Not reported: the comeback that follows is.
 constexpr int kReadyLost = 0;
 constexpr float kAtOnce = -1;
-enum ComebackErrorType { kHubKnowsNoGame = 1, kServerKnowsNoGame, kHubGaveNoAnswer };
+enum ComebackErrorType { kHubKnowsNoGame = 1, kServerKnowsNoGame };
 
 QString MessageOf(const Shogi::OnlineInfoDto& row) {
     return QStringList{row.message_jp, row.message_en, row.message_cn}.value(Language::NowLanguage);
@@ -327,11 +327,14 @@ void OnlineManager::OnCameBack(const RoomMember& member) {
 }
 
 // After the last try: within a game, the title settles it as the server records it (what a closed window
-// leaves); the title's own comeback settles it at once, so that a hub that never answers cannot hold the
-// title.
-void OnlineManager::OnGaveUp(bool comingBack) {
+// leaves). The title's own comeback that the hub never answers waits for the next opening of the title, so
+// that such a hub cannot hold it; the game stays to be resumed or settled then.
+void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
     comebackUntil.reset();
-    if (comingBack && connectType == ConnectType::None) return ComebackError(kHubGaveNoAnswer);
+    if (comingBack && unanswered && connectType == ConnectType::None) {
+        loadingObject->SetActive(false);
+        return Room::LogError("復帰: ハブの応答がないので次の機会に");
+    }
     // The hub's word on the end has come meanwhile: the result stays on the screen.
     if (comingBack && IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
     if (comingBack && IsMatching() && screen) screen->OnComebackFailed();

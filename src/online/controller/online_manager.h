@@ -101,7 +101,7 @@ private:
     void RestoreGame(const ServiceDefinition::KyokuInit& init);
     void OnCameBack(const ServiceDefinition::RoomMember& member);
     void ComebackError(int type);
-    void OnGaveUp(bool comingBack);
+    void OnGaveUp(bool comingBack, bool unanswered);
     static void SettleGameLeftInPlay();
     void OnLost();
 

@@ -67,10 +67,11 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     TakeSeat(key, tryCount);
 }
 
+QString Room::Unanswered() { return QString("the hub gave no reply within %1 s").arg(kReplySeconds); }
+
 Routine Room::GiveUpUnanswered(int onClient, int call) {
     co_await UnscaledSeconds(kReplySeconds);
-    if (client && onClient == clientNumber)
-        client->GiveUp(call, QString("the hub gave no reply within %1 s").arg(kReplySeconds));
+    if (client && onClient == clientNumber) client->GiveUp(call, Unanswered());
 }
 
 void Room::TakeSeat(const RoomKey& key, int tryCount) {
@@ -91,7 +92,8 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto failed = [=, this](const QString& error) {
         LogError("RunJoin Error: " + error);
         LogError(QString("RunJoin tryCount = %1").arg(tryCount));
-        if (key ? tryCount >= RunJoinRetryMax : !mayComeBackAgain(tryCount)) return GiveUp(error, !key);
+        if (key ? tryCount >= RunJoinRetryMax : !mayComeBackAgain(tryCount))
+            return GiveUp(error, !key, error == Unanswered());
         StartAttempt(key, tryCount + 1, key ? 0 : kComebackRetrySeconds);
     };
     generateId = SaveData::GenerateId.Get();
@@ -105,10 +107,10 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     }
 }
 
-void Room::GiveUp(const QString& error, bool comingBack) {
+void Room::GiveUp(const QString& error, bool comingBack, bool unanswered) {
     if (reconnecting) LogError("Reconnect Error: " + error);
     Shutdown(kGivingUp);
-    emit gaveUp(comingBack);
+    emit gaveUp(comingBack, unanswered);
 }
 
 void Room::Ready(bool requestInit) {

@@ -79,8 +79,9 @@ signals:
     void lost();
     void reconnected();
     void networkChanged(NetworkReachability previous, NetworkReachability now);
-    // Joining (`comingBack` false) or coming back has failed for good.
-    void gaveUp(bool comingBack);
+    // Joining (`comingBack` false) or coming back has failed for good; `unanswered` when the hub's reply to
+    // the last try never came.
+    void gaveUp(bool comingBack, bool unanswered);
 
 protected:
     void OnApplicationQuit() override;
@@ -98,11 +99,12 @@ private:
         Run(GiveUpUnanswered(clientNumber, client->Call(method, std::move(replied), std::move(failed))));
     }
     Routine GiveUpUnanswered(int onClient, int call);
+    static QString Unanswered();
 
     void StartAttempt(const RoomKey& key, int tryCount, double delay = 0);
     Routine Connect(RoomKey key, int tryCount, double delay);
     void TakeSeat(const RoomKey& key, int tryCount);
-    void GiveUp(const QString& error, bool comingBack);
+    void GiveUp(const QString& error, bool comingBack, bool unanswered = false);
     void Reconnect();
     void LogRefusedReconnect(double sinceLastForced);
     Routine WatchNetwork();

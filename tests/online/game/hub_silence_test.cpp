@@ -3,6 +3,7 @@
 // back, or it gives up and the game is booked as the server recorded it.
 
 #include "app/l10n/localization.h"
+#include "online/results/resume_sequence.h"
 #include "tests/support/online_match.h"
 
 namespace {
@@ -83,6 +84,24 @@ TEST_F(HubSilence, AComebackThatIsNeverAnsweredStillHearsTheEndOfTheGame) {
     EXPECT_EQ(LastResults(), "0_1");
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.results == 1; }));
     EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
+}
+
+// A hub that hangs with the game still on: the game gives up once its clock allows no more, and so does the
+// title's comeback, which leaves the game saved for the next time instead of holding the title.
+TEST_F(HubSilence, AHubThatHangsHoldsNeitherTheGameNorTheTitle) {
+    Start();
+    Play("7776FU3334FU");
+    server.hubClockRuns = false;
+    standIn->Mute();
+    server.Hub().Cut("aoi");
+    player.WaitForScene("Title", 180);
+    player.WaitUntil([&] { return player.log.Holds("復帰: ハブの応答がないので次の機会に"); }, 120);
+    EXPECT_FALSE(OnlineManager::Instance->loadingObject->IsActive());
+    EXPECT_FALSE(SaveData::RoomIdSave.isEmpty());
+    EXPECT_TRUE(ResumeSequence::InPlay().has_value());
+    EXPECT_EQ(LastResults(), "");
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
 }
 
 TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
