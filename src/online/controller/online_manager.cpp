@@ -91,11 +91,11 @@ void OnlineManager::LogRoomNotices() {
         Room::Log("<color=aqua>Receive: networkChengeSubject</color>");
         Room::Log(NetworkReachabilityJp(previous) + "→" + NetworkReachabilityJp(now));
     });
-    connect(room, &Room::readyFailed, this, [this](const QString& error) {
+    connect(room, &Room::readyFailed, this, [this](const QString& error, bool requestInit) {
         Room::LogError(error);
         OnlineLog::ErrorReturn(kReadyFailed, OnlineLog::Failed);
         // The seat is back but not the game: the comeback is tried again on a new stream.
-        if (!std::exchange(IsComebacking, false)) return;
+        if (!requestInit || !IsRestoreKifu || !std::exchange(IsComebacking, false)) return;
         IsRestoreKifu = false;
         room->ForceReconnect(kReadyLost, kAtOnce, "ready: " + error);
     });

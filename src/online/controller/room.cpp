@@ -124,7 +124,7 @@ void Room::Ready(bool requestInit) {
             if (!requestInit) return;
             init ? emit readied(*init) : emit seatUnknown();
         },
-        [this](const QString& error) { emit readyFailed(error); });
+        [=, this](const QString& error) { emit readyFailed(error, requestInit); });
 }
 
 void Room::Act(const QString& sendData) {

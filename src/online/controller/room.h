@@ -70,7 +70,8 @@ signals:
     void readied(const ServiceDefinition::KyokuInit& init);
     // A ready call that asked for the game was answered with nothing: the hub knows of no such seat.
     void seatUnknown();
-    void readyFailed(const QString& error);
+    // A ready call failed; `requestInit` as it was called.
+    void readyFailed(const QString& error, bool requestInit);
     void membersReceived(const ServiceDefinition::MemberList& members);
     void actReceived(const ServiceDefinition::ActResponse& response);
     void resultReceived(const ServiceDefinition::ResultResponse& response);
