@@ -43,6 +43,7 @@ QString GameServer::OwnFolder(const QString& folder) {
 GameServer::GameServer(const Options& options)
     : now(options.now),
       steadyNow(options.steadyNow),
+      afterWait(options.afterWait),
       mostStoreBytes(options.mostStoreBytes),
       store(OwnFolder(options.dataFolder) + "/server.sqlite", now()),
       hub({store, now, options.moveSeconds,
@@ -103,10 +104,11 @@ void GameServer::Serve(const WebFront::Request& request) {
     if (!needs->checkedName) passwords.Record(keys, false, steadyNow());
     if (wait->count() == 0) return DoPasswordWork(request, keys);
     Note(Log::Level::Info, request, QString("waits %1 ms after failed checks").arg(wait->count()));
-    QTimer::singleShot(*wait, &lifetime, [this, request, keys] {
+    const auto check = [this, request, keys] {
         passwords.Release(keys);
         DoPasswordWork(request, keys);
-    });
+    };
+    afterWait ? afterWait(*wait, check) : QTimer::singleShot(*wait, &lifetime, check);
 }
 
 void GameServer::DoPasswordWork(const WebFront::Request& request, const QStringList& keys) {

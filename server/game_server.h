@@ -30,6 +30,8 @@ public:
         std::function<DateTime()> now = Clock::Now;
         // The clock of the pace of password checks.
         std::function<PasswordPace::Time()> steadyNow = std::chrono::steady_clock::now;
+        // Runs a paced check once its wait is over; none waits on the process's timers.
+        std::function<void(PasswordPace::Wait wait, std::function<void()> check)> afterWait;
         // The side of a player who opens a room.
         std::function<int()> hostSeat = [] { return QRandomGenerator::global()->bounded(2); };
         WebFront::Limits limits;
@@ -66,6 +68,7 @@ private:
 
     std::function<DateTime()> now;
     std::function<PasswordPace::Time()> steadyNow;
+    std::function<void(PasswordPace::Wait, std::function<void()>)> afterWait;
     qint64 mostStoreBytes;
     PasswordPace passwords;
     StorePace stores;

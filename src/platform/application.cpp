@@ -168,6 +168,8 @@ void Application::Run() {
     Quit();
     window->hide();
     AwaitPendingWork();
+    // The replies to the uploads of the quit, which no frame takes, are written down as a frame would.
+    FrameLoop::Instance().RunPosted();
     LogQueue::Shared().Drain();
 }
 

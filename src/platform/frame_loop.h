@@ -20,6 +20,8 @@ public:
 
     // Runs `action` on the main thread at the start of the next frame. Safe from any thread.
     void Post(std::function<void()> action);
+    // Runs at once what has been posted: at the end of a run, which no frame follows.
+    void RunPosted();
 
     // A behaviour that lives for the whole run, for routines that belong to no screen.
     Behaviour& Runner();
@@ -54,7 +56,6 @@ private:
     FrameLoop();
     void Add(Behaviour* behaviour) { behaviours.emplace_back(behaviour); }
     void WakeFrom(std::size_t first);
-    void RunPosted();
     // Visits, guarded, the behaviours that exist now and those that the visits make.
     void ForEach(bool Behaviour::*condition, const std::function<void(Behaviour&)>& visit);
     void StepRoutines(const Tick& tick);

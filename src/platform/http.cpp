@@ -1,10 +1,12 @@
 #include "platform/http.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QPointer>
+#include <cstring>
 
 #include "platform/frame_loop.h"
 #include "platform/pending_work.h"
@@ -35,6 +37,32 @@ QNetworkRequest RequestFor(const QString& url, int timeoutSeconds) {
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return request;
 }
+
+// A form's bytes, which can be read once. Qt sends a request again by itself when its connection closes
+// before the answer, kept or new, and the server may have done the work already: a call that files or spends
+// would be filed twice. A request whose body cannot be read again fails instead.
+class ReadOnce : public QIODevice {
+public:
+    explicit ReadOnce(QByteArray bytes) : bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes.size(); }
+    bool seek(qint64 position) override { return !(position == 0 && begun) && QIODevice::seek(position); }
+    bool reset() override { return seek(0); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        begun = true;
+        const qint64 count = std::min(most, bytes.size() - pos());
+        std::memcpy(data, bytes.constData() + pos(), count);
+        return count;
+    }
+    qint64 writeData(const char* /*data*/, qint64 /*count*/) override { return -1; }
+
+private:
+    const QByteArray bytes;
+    bool begun = false;
+};
 
 Http::Abort Await(QNetworkReply* reply, Http::Callback done, qint64 longestBody = 0) {
     // The failure that ended the reply here, when one did.
@@ -75,7 +103,11 @@ Http::Abort Http::Post(const QString& url, const Form& form, Callback done, int 
                        qint64 longestBody) {
     QNetworkRequest request = RequestFor(url, timeoutSeconds);
     request.setHeader(QNetworkRequest::ContentTypeHeader, kFormContentType);
-    return Await(Network().post(request, Encode(form)), std::move(done), longestBody);
+    auto* const body = new ReadOnce(Encode(form));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply* const reply = Network().post(request, body);
+    body->setParent(reply);
+    return Await(reply, std::move(done), longestBody);
 }
 
 void Http::Get(const QString& url, Callback done, int timeoutSeconds) {

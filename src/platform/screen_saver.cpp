@@ -32,7 +32,7 @@ ScreenSaver& ScreenSaver::Instance() {
 void ScreenSaver::Reset() {
     if (cookie) LetGo(*std::exchange(cookie, std::nullopt));
     asking = nullptr;
-    keepAwake = released = reportedUnanswered = false;
+    keepAwake = released = reportedUnanswered = reportedLate = false;
     inFront = true;
 }
 
@@ -48,12 +48,13 @@ void ScreenSaver::SetInFront(bool front) {
 
 void ScreenSaver::Release() {
     if (std::exchange(released, true)) return;
-    quitting = QDeadlineTimer(kQuitMilliseconds);
     // The answer comes through the event loop, which quitting no longer runs.
-    while (asking && !quitting.hasExpired()) {
+    quitting = QDeadlineTimer(kAnswerMilliseconds + kQuitMilliseconds);
+    for (const QDeadlineTimer answer(kAnswerMilliseconds); asking && !answer.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (asking) QThread::msleep(1);
     }
+    if (asking) Log::Warning("The screen saver service has not answered before the game's end");
     asking = nullptr;
     if (cookie) LetGo(*std::exchange(cookie, std::nullopt));
 }
@@ -77,7 +78,7 @@ void ScreenSaver::Hold() {
     connect(call, &QDBusPendingCallWatcher::finished, this, &ScreenSaver::Answered);
     QTimer::singleShot(kAnswerMilliseconds, call, [this, call] {
         if (asking != call) return;
-        asking = nullptr;
+        reportedLate = true;
         ReportUnanswered(QString("no answer within %1 s").arg(kAnswerMilliseconds / 1000));
     });
 }
@@ -90,8 +91,11 @@ void ScreenSaver::Answered(QDBusPendingCallWatcher* call) {
         if (awaited) ReportUnanswered(reply.error().message());
         return;
     }
-    // A grant that nobody waits for any more, from an earlier run or after the bound, goes back at once.
-    if (!awaited || cookie) return LetGo(reply.value());
+    // A grant that nobody waits for any more, from an earlier run, or once the screen need not be held, goes
+    // back at once. One that comes after the bound is taken, and the log takes back its word.
+    if (!awaited || cookie || !Wanted()) return LetGo(reply.value());
+    if (std::exchange(reportedLate, false))
+        Log::Info("The screen saver service has answered after all: the screen is kept awake");
     cookie = reply.value();
     // The setting or the window may have changed while the service was asked.
     Follow();

@@ -18,7 +18,9 @@ public:
     // How long the service may take to grant a hold before the log says that none answers. A grant that comes
     // later is let go at once.
     static constexpr int kAnswerMilliseconds = 5000;
-    // How long quitting waits, for a grant still to come and for the release, together.
+    // How long quitting waits for the release, and before that for a grant still to come as long as a request
+    // is given to be answered: a grant that came after the game had gone would hold the screen for good where
+    // the service does not notice that its client has left.
     static constexpr int kQuitMilliseconds = 1000;
 
     static ScreenSaver& Instance();
@@ -50,6 +52,8 @@ private:
     bool inFront = true;
     bool released = false;
     bool reportedUnanswered = false;
+    // The unanswered request was reported so.
+    bool reportedLate = false;
     // The request that the service has yet to answer, while its answer is still awaited.
     QDBusPendingCallWatcher* asking = nullptr;
     std::optional<uint> cookie;

@@ -178,7 +178,7 @@ TEST(KeepingTheScreenAwake, HoldsOffTheScreenSaverOnlyWhileWantedAndInFront) {
     EXPECT_FALSE(ScreenSaver::Instance().IsHolding());
 }
 
-TEST(KeepingTheScreenAwake, LetsGoOfAGrantThatComesTooLate) {
+TEST(KeepingTheScreenAwake, TakesAGrantThatComesLateAndSaysSo) {
     Desktop desktop(TheBus().address);
     desktop.saver.Shut();
     LogRecorder log;
@@ -194,18 +194,20 @@ TEST(KeepingTheScreenAwake, LetsGoOfAGrantThatComesTooLate) {
     EXPECT_TRUE(TestClock::AwaitInRealTime(
         [&] {
             QCoreApplication::processEvents();
-            return desktop.saver.Grants() == 1 && desktop.saver.Holds() == 0;
+            return ScreenSaver::Instance().IsHolding();
         },
         10))
-        << "the hold that the game no longer waited for";
+        << "the late grant is the screen's hold";
+    EXPECT_EQ(std::pair(desktop.saver.Grants(), desktop.saver.Holds()), std::pair(1, 1));
+    EXPECT_TRUE(log.Holds("The screen saver service has answered after all"));
 
-    // Quitting while the service has yet to answer: it gives up waiting, and lets go of the grant when it
-    // comes.
+    // Switched off while the service has yet to answer: the grant goes back when it comes.
     player.Tap("awake");
+    EXPECT_TRUE(AwaitHolds(desktop.saver, 0));
     desktop.saver.Shut();
     player.Tap("awake");
     ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return desktop.saver.Asked(); }, 10));
-    player.Game().Quit();
+    player.Tap("awake");
     desktop.saver.Open();
     EXPECT_TRUE(TestClock::AwaitInRealTime(
         [&] {
@@ -213,6 +215,31 @@ TEST(KeepingTheScreenAwake, LetsGoOfAGrantThatComesTooLate) {
             return desktop.saver.Grants() == 2 && desktop.saver.Holds() == 0;
         },
         10));
+}
+
+// The real game, in a process of its own, ended while the service has yet to answer: a service that keeps the
+// grants of clients that have gone would hold the screen for good, unless the game waited for its grant.
+TEST(KeepingTheScreenAwake, AGameEndedBeforeTheGrantCameLeavesNoHoldBehind) {
+    Desktop desktop(TheBus().address);
+    desktop.saver.Shut();
+    QTemporaryDir folder;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", TheBus().address);
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(BuildPath("bin/shogi"), {"--data-dir", folder.path(), "--offline"});
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return desktop.saver.Asked(); }, 30));
+    game.terminate();
+    // Longer than quitting used to wait for the grant.
+    QThread::msleep(1500);
+    desktop.saver.Open();
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return game.state() == QProcess::NotRunning; }, 30));
+    const QByteArray output = game.readAll();
+    EXPECT_EQ(game.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(desktop.saver.Grants(), 1);
+    EXPECT_EQ(desktop.saver.Holds(), 0) << output.toStdString();
 }
 
 TEST(KeepingTheScreenAwake, SaysOnceWhenNoScreenSaverAnswers) {

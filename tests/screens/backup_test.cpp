@@ -79,6 +79,8 @@ bool AnyFileHolds(const QString& folder, const QByteArray& secret) {
 class BusyAddress {
 public:
     explicit BusyAddress(TestServer& server) : server(server) {
+        // However slowly the test goes on, none of the waiting checks ends before it does.
+        server.HoldPaceWaits();
         for (int failure = 0; failure < Server::PasswordPace::kFreeFailures; ++failure) {
             Guess();
             EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == failure + 1; }, 10));
@@ -86,6 +88,7 @@ public:
         for (int waiting = 0; waiting < Server::PasswordPace::kMostWaiting; ++waiting) Guess();
     }
     ~BusyAddress() {
+        server.ReleasePaceWaits();
         const int all = Server::PasswordPace::kFreeFailures + Server::PasswordPace::kMostWaiting;
         EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return *answers == all; }, 20));
     }

@@ -25,6 +25,11 @@ OnlineMatch::OnlineMatch(const Player::Options& options) : player((OpenOnlinePla
     player.Wait(1);
 }
 
+OnlineMatch::OnlineMatch(ThroughAStandIn, const Player::Options& options)
+    : standIn(std::make_unique<HubStandIn>(server)), player((OpenOnlinePlay(server, "aoi"), options)) {
+    player.Wait(1);
+}
+
 void OnlineMatch::Start(int side) {
     server.hostSeat = 1 - side;
     enemy.Join();

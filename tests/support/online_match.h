@@ -4,6 +4,7 @@
 #include "persistence/storage/save_data.h"
 #include "tests/support/board_player.h"
 #include "tests/support/hub_player.h"
+#include "tests/support/hub_stand_in.h"
 
 // Options for the title of a registered player whose id and name are `name`. `prepare` runs last.
 Player::Options AtTheTitleAs(const QString& name, const QString& locale = "ja_JP",
@@ -14,6 +15,9 @@ Player::Options AtTheTitleAs(const QString& name, const QString& locale = "ja_JP
 class OnlineMatch {
 public:
     explicit OnlineMatch(const Player::Options& options = AtTheTitleAs("aoi"));
+    // The game reaches the hub through a HubStandIn.
+    struct ThroughAStandIn {};
+    explicit OnlineMatch(ThroughAStandIn, const Player::Options& options = AtTheTitleAs("aoi"));
 
     // Taps the title's button and returns when the first move can be made; the player has the side `side`.
     void Start(int side = 0);
@@ -28,6 +32,7 @@ public:
 
     TestServer server;
     HubPlayer enemy{server, "ren"};
+    std::unique_ptr<HubStandIn> standIn;
     BoardPlayer player;
 };
 

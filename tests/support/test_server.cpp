@@ -1,5 +1,7 @@
 #include "tests/support/test_server.h"
 
+#include <QTimer>
+
 #include "kifu/codec/packed_kifu.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/frame_loop.h"
@@ -16,13 +18,19 @@ TestServer::TestServer(DateTime startTime) : now(startTime) {
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }
 
 void TestServer::Start() {
-    server.reset();
+    Stop();
+    serverLifetime = std::make_unique<QObject>();
     server = std::make_unique<Server::GameServer>(
         Server::GameServer::Options{.dataFolder = folder.path(),
                                     .port = port,
                                     .hubPort = hubPort,
                                     .openFiles = openFiles,
                                     .now = [this] { return now; },
+                                    .afterWait =
+                                        [this](Server::PasswordPace::Wait wait, std::function<void()> check) {
+                                            if (holdsPaceWaits) return pacedChecks.append(std::move(check));
+                                            QTimer::singleShot(wait, serverLifetime.get(), std::move(check));
+                                        },
                                     .hostSeat = [this] { return hostSeat; },
                                     .mostStoreBytes = storeBound,
                                     .intercept = std::bind_front(&TestServer::Intercept, this)});
@@ -31,7 +39,16 @@ void TestServer::Start() {
     TestProfile::UseServer(port, hubPort);
 }
 
-void TestServer::Stop() { server.reset(); }
+void TestServer::Stop() {
+    pacedChecks.clear();
+    serverLifetime.reset();
+    server.reset();
+}
+
+void TestServer::ReleasePaceWaits() {
+    holdsPaceWaits = false;
+    for (const auto& check : std::exchange(pacedChecks, {})) check();
+}
 
 QString TestServer::AddUser(const QString& id) {
     Sql().Run("INSERT INTO users (generate_id) VALUES (?)", {id});

@@ -53,6 +53,11 @@ public:
     // Ends the hanging and sends what was kept back; with an error status the replies are as good as lost.
     void Release(int status = 200);
 
+    // The password checks that the server paces wait from now on until ReleasePaceWaits, however long their
+    // waits.
+    void HoldPaceWaits() { holdsPaceWaits = true; }
+    void ReleasePaceWaits();
+
     // Answers the action in the server's place, until Restore.
     void AnswerWith(const QString& action, const QByteArray& body, int status = 200);
     void Refuse(const QString& action);  // with an error text
@@ -75,6 +80,10 @@ private:
     QHash<QString, QList<Http::Form>> forms;
     QHash<QString, std::pair<int, QByteArray>> scripted;
     std::optional<QString> hanging;
+    bool holdsPaceWaits = false;
+    QList<std::function<void()>> pacedChecks;
+    // Goes with the server, and the waits of its checks with it.
+    std::unique_ptr<QObject> serverLifetime;
     QList<std::function<void(int status)>> held;
 };
 

@@ -125,6 +125,8 @@ void OnlineManager::HandleMove(const ReproductionAction& move) {
 
 void OnlineManager::OnReconnectStarted() {
     Room::Log("Disconnected: Reconnect, " + OnlineLog::NetworkReachabilityJp(Room::Network()));
+    if (!comebackUntil && screen && IsMatching())
+        comebackUntil = Clock::UnscaledTime() + screen->SecondsTheGameMayLast();
     if (IsComebacking) {
         Room::LogError("切断の重複によりダイアログの呼び出しを予約");
         IsReconnectOverlap = true;

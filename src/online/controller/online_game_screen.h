@@ -18,6 +18,12 @@ public:
     virtual void NetResign(int loser) = 0;
     virtual void GetGreeting(int number) = 0;
     virtual void OnReconnecting() = 0;
+    // From now, the longest the game can go on on the hub without the player: the move in hand's time, and
+    // on the opponent's turn a whole move's more.
+    virtual double SecondsTheGameMayLast() const = 0;
+    // The connection could not be rebuilt within that: the game is left to be booked as the server records
+    // it.
+    virtual void OnComebackFailed() = 0;
     // The game was over when the player came back to it.
     virtual void NetworkDisconnect() = 0;
     // The hub has ended the room.

@@ -14,6 +14,7 @@
 #include "online/results/resume_sequence.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_api.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 
 using ServiceDefinition::KyokuInit;
@@ -29,6 +30,9 @@ constexpr double kReadyAgainSeconds = 2;
 constexpr double kLostWhileWaitingSeconds = 3;
 enum ShutdownSpot { kLeavingTheGame, kMatchingReset, kDisconnect };
 enum ErrorSpot { kReadyFailed = 10, kNoResponse = 100 };
+// Not reported: the comeback that follows is.
+constexpr int kReadyLost = 0;
+constexpr float kAtOnce = -1;
 enum ComebackErrorType { kHubKnowsNoGame = 1, kServerKnowsNoGame };
 
 QString MessageOf(const Shogi::OnlineInfoDto& row) {
@@ -53,6 +57,11 @@ void OnlineManager::Awake() {
     LobbyLink::FriendReset();
     room->isGameEnd = [this] { return IsGameEnd(); };
     room->isWaiting = IsWaiting;
+    // Within a game, for as long as its clock allows; otherwise as often as a join.
+    room->mayComeBackAgain = [this](int tries) {
+        if (!comebackUntil) return tries < Room::RunJoinRetryMax;
+        return Clock::UnscaledTime() + Room::kComebackRetrySeconds < *comebackUntil;
+    };
     connect(room, &Room::joined, this, &OnlineManager::OnJoined);
     connect(room, &Room::cameBack, this, &OnlineManager::OnCameBack);
     connect(room, &Room::readied, this, &OnlineManager::ReceiveReady);
@@ -61,7 +70,7 @@ void OnlineManager::Awake() {
     connect(room, &Room::actReceived, this, &OnlineManager::ReceiveAction);
     connect(room, &Room::reconnectStarted, this, &OnlineManager::OnReconnectStarted);
     connect(room, &Room::lost, this, &OnlineManager::OnLost);
-    connect(room, &Room::gaveUp, this, &OnlineManager::ForceTitle);
+    connect(room, &Room::gaveUp, this, &OnlineManager::OnGaveUp);
     connect(room, &Room::resultReceived, this, [this](const ServiceDefinition::ResultResponse& response) {
         Room::Log("<color=aqua>Receive: onResultSubject</color>");
         Room::Log("最終結果: " + response.Result);
@@ -82,9 +91,13 @@ void OnlineManager::LogRoomNotices() {
         Room::Log("<color=aqua>Receive: networkChengeSubject</color>");
         Room::Log(NetworkReachabilityJp(previous) + "→" + NetworkReachabilityJp(now));
     });
-    connect(room, &Room::readyFailed, this, [](const QString& error) {
+    connect(room, &Room::readyFailed, this, [this](const QString& error, bool requestInit) {
         Room::LogError(error);
         OnlineLog::ErrorReturn(kReadyFailed, OnlineLog::Failed);
+        // The seat is back but not the game: the comeback is tried again on a new stream.
+        if (!requestInit || !IsRestoreKifu || !std::exchange(IsComebacking, false)) return;
+        IsRestoreKifu = false;
+        room->ForceReconnect(kReadyLost, kAtOnce, "ready: " + error);
     });
 }
 
@@ -115,6 +128,8 @@ void OnlineManager::ResetConnection() {
     RetryFlg = {};
     lastSendAction.reset();
     DenshoKeepCount = 0;
+    moveTakenBack = false;
+    comebackUntil.reset();
 }
 
 void OnlineManager::Close(int spot) {
@@ -275,8 +290,12 @@ void OnlineManager::RestoreGame(const KyokuInit& init) {
         Room::Log(game.moves.empty() ? "棋譜の復元なし" : "棋譜の復元に成功");
     restoredMoves = game ? game.moves : std::vector<Te>();
     // What was played without a connection is taken back.
+    moveTakenBack = lastSendAction && lastSendAction->turn > static_cast<int>(restoredMoves.size());
+    if (moveTakenBack)
+        Room::LogError("復帰: 届かなかった自分の手を取り消す " + lastSendAction->GetStringFormat());
     unsent.clear();
     lastSendAction.reset();
+    comebackUntil.reset();
     GetReady = true;
     room->Ready(false);
     JoinAndComebackReadyReceive(init.Members);
@@ -305,6 +324,21 @@ void OnlineManager::OnCameBack(const RoomMember& member) {
         loadingObject->SetActive(false);
         if (screen) screen->NetworkDisconnect();
     }
+}
+
+// After the last try: within a game, the title settles it as the server records it (what a closed window
+// leaves). The title's own comeback that the hub never answers waits for the next opening of the title, so
+// that such a hub cannot hold it; the game stays to be resumed or settled then.
+void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
+    comebackUntil.reset();
+    if (comingBack && unanswered && connectType == ConnectType::None) {
+        loadingObject->SetActive(false);
+        return Room::LogError("復帰: ハブの応答がないので次の機会に");
+    }
+    // The hub's word on the end has come meanwhile: the result stays on the screen.
+    if (comingBack && IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
+    if (comingBack && IsMatching() && screen) screen->OnComebackFailed();
+    ForceTitle();
 }
 
 void OnlineManager::ComebackError(int type) {

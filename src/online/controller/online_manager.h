@@ -46,6 +46,9 @@ public:
     bool IsReconnectOverlap = false;
     // The densho's turns left, which must survive a comeback.
     int DenshoKeepCount = 0;
+    // The own move that the last comeback found the hub without: the scene that replays the game has taken
+    // it back, and says so.
+    bool moveTakenBack = false;
 
     static bool IsWaiting() { return Instance && Instance->connectType == ConnectType::WaitMatching; }
     static bool IsMatching() { return Instance && Instance->connectType == ConnectType::Matching; }
@@ -98,6 +101,7 @@ private:
     void RestoreGame(const ServiceDefinition::KyokuInit& init);
     void OnCameBack(const ServiceDefinition::RoomMember& member);
     void ComebackError(int type);
+    void OnGaveUp(bool comingBack, bool unanswered);
     static void SettleGameLeftInPlay();
     void OnLost();
 
@@ -110,6 +114,9 @@ private:
     bool ignoreFlg = false;
     bool inGameScene = false;
     int BugReceiveRoomIdResetCount = 0;
+    // In Clock::UnscaledTime: after this the game's clock has run out, and the hub has ended it, whatever the
+    // player missed while the connection was gone. Set while a comeback is being tried.
+    std::optional<double> comebackUntil;
     // Only the latest request for the server's information counts.
     int matchingNumber = 0;
 

@@ -50,19 +50,28 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     if (delay > 0) co_await UnscaledSeconds(delay);
     if (hostUrl.isEmpty()) {
         Log("string.IsNullOrEmpty(hostUrl)");
-        co_return GiveUp("no hub server");
+        co_return GiveUp("no hub server", !key);
     }
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
-        if (Clock::UnscaledTime() - start > kConnectSeconds) co_return GiveUp("no connection to " + hostUrl);
+        if (Clock::UnscaledTime() - start > kConnectSeconds)
+            co_return GiveUp("no connection to " + hostUrl, !key);
         co_await NextFrame();
     }
     if (reconnecting && tryCount == 0) Log("Reconnect2");
     Log("ConnectAction: Start");
     client = std::make_unique<RoomHubClient>(*channel, static_cast<IRoomHubReceiver&>(*this));
+    ++clientNumber;
     Log("ConnectAction: 回線切り替えまで待機");
     networkWatch = Run(WatchNetwork());
     TakeSeat(key, tryCount);
+}
+
+QString Room::Unanswered() { return QString("the hub gave no reply within %1 s").arg(kReplySeconds); }
+
+Routine Room::GiveUpUnanswered(int onClient, int call) {
+    co_await UnscaledSeconds(kReplySeconds);
+    if (client && onClient == clientNumber) client->GiveUp(call, Unanswered());
 }
 
 void Room::TakeSeat(const RoomKey& key, int tryCount) {
@@ -83,7 +92,8 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     const auto failed = [=, this](const QString& error) {
         LogError("RunJoin Error: " + error);
         LogError(QString("RunJoin tryCount = %1").arg(tryCount));
-        if (tryCount >= RunJoinRetryMax) return GiveUp(error);
+        if (key ? tryCount >= RunJoinRetryMax : !mayComeBackAgain(tryCount))
+            return GiveUp(error, !key, error == Unanswered());
         StartAttempt(key, tryCount + 1, key ? 0 : kComebackRetrySeconds);
     };
     generateId = SaveData::GenerateId.Get();
@@ -91,22 +101,22 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
     Log("Create " + userName);
     const QString ver = Device::AppVersion();
     if (key) {
-        client->Call(IRoomHub::Join{generateId, kPlatform, ver, kNoEvent, userName, *key}, seated, failed);
+        Await(IRoomHub::Join{generateId, kPlatform, ver, kNoEvent, userName, *key}, seated, failed);
     } else {
-        client->Call(IRoomHub::Comeback{generateId, kPlatform, ver}, seated, failed);
+        Await(IRoomHub::Comeback{generateId, kPlatform, ver}, seated, failed);
     }
 }
 
-void Room::GiveUp(const QString& error) {
+void Room::GiveUp(const QString& error, bool comingBack, bool unanswered) {
     if (reconnecting) LogError("Reconnect Error: " + error);
     Shutdown(kGivingUp);
-    emit gaveUp();
+    emit gaveUp(comingBack, unanswered);
 }
 
 void Room::Ready(bool requestInit) {
     if (!client) return;
     Log("Ready: Start " + TrueFalse(requestInit));
-    client->Call(
+    Await(
         IRoomHub::Ready{roomMember.RoomId, generateId, kPlatform, requestInit},
         [=, this](const std::optional<KyokuInit>& init) {
             Log("Ready: End " + TrueFalse(requestInit));
@@ -114,11 +124,11 @@ void Room::Ready(bool requestInit) {
             if (!requestInit) return;
             init ? emit readied(*init) : emit seatUnknown();
         },
-        [this](const QString& error) { emit readyFailed(error); });
+        [=, this](const QString& error) { emit readyFailed(error, requestInit); });
 }
 
 void Room::Act(const QString& sendData) {
-    if (client) client->Call(IRoomHub::Act{roomMember.RoomId, generateId, kPlatform, sendData});
+    Await(IRoomHub::Act{roomMember.RoomId, generateId, kPlatform, sendData});
 }
 
 void Room::RunLeave(std::function<void()> finish) {
@@ -131,8 +141,8 @@ void Room::RunLeave(std::function<void()> finish) {
         if (finish) finish();
     };
     if (!client) return answered(false);
-    client->Call(IRoomHub::Leave{roomMember.RoomId, generateId, kPlatform}, answered,
-                 [answered](const QString&) { answered(false); });
+    Await(IRoomHub::Leave{roomMember.RoomId, generateId, kPlatform}, answered,
+          [answered](const QString&) { answered(false); });
 }
 
 void Room::OnJoin(const JoinResponse& jr) {
@@ -143,8 +153,10 @@ void Room::OnAct(const ActResponse& ar) {
     if (!ar.Members.IsNil()) emit actReceived(ar);
 }
 
+// A stream that holds no seat, as after its room's end, keeps nothing alive: it is given up as a lost one is,
+// unless the player waits in a room.
 void Room::OnCheckAlive() {
-    client->Call(IRoomHub::CheckAlive{generateId, kPlatform}, [this](bool hasSeat) {
+    Await(IRoomHub::CheckAlive{generateId, kPlatform}, [this](bool hasSeat) {
         const double now = Clock::UnscaledTime();
         if (hasSeat) {
             Log(QString("CheckAlive = true: %1").arg(now - lastCheckAliveDate));
@@ -152,7 +164,8 @@ void Room::OnCheckAlive() {
             return;
         }
         Log("CheckAlive = false");
-        if (isWaiting && isWaiting()) Log("IsWaiting");
+        if (isWaiting && isWaiting()) return Log("IsWaiting");
+        if (!reconnecting) Reconnect();
     });
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr float kForceReconnectInterval = 20;
     // Between the tries of a comeback: the hub gives the seat over only once its old stream has gone quiet.
     static constexpr float kComebackRetrySeconds = 3;
+    // How long any call waits for the hub's reply. One that has none by then has failed.
+    static constexpr float kReplySeconds = 10;
 
     // The host of the player's unfinished game when restoring, else that of the kind of match; empty for
     // none.
@@ -37,6 +39,8 @@ public:
     std::function<bool()> isGameEnd;
     // Whether the player is alone in the room, for the log.
     std::function<bool()> isWaiting;
+    // Whether a comeback that has failed `tries + 1` times is tried again on a new stream.
+    std::function<bool(int tries)> mayComeBackAgain = [](int tries) { return tries < RunJoinRetryMax; };
     // In Clock::UnscaledTime.
     double lastCheckAliveDate = 0;
     ServiceDefinition::RoomMember roomMember;
@@ -66,7 +70,8 @@ signals:
     void readied(const ServiceDefinition::KyokuInit& init);
     // A ready call that asked for the game was answered with nothing: the hub knows of no such seat.
     void seatUnknown();
-    void readyFailed(const QString& error);
+    // A ready call failed; `requestInit` as it was called.
+    void readyFailed(const QString& error, bool requestInit);
     void membersReceived(const ServiceDefinition::MemberList& members);
     void actReceived(const ServiceDefinition::ActResponse& response);
     void resultReceived(const ServiceDefinition::ResultResponse& response);
@@ -75,8 +80,9 @@ signals:
     void lost();
     void reconnected();
     void networkChanged(NetworkReachability previous, NetworkReachability now);
-    // Joining or coming back has failed for good.
-    void gaveUp();
+    // Joining (`comingBack` false) or coming back has failed for good; `unanswered` when the hub's reply to
+    // the last try never came.
+    void gaveUp(bool comingBack, bool unanswered);
 
 protected:
     void OnApplicationQuit() override;
@@ -86,10 +92,20 @@ private:
     // None comes back to the running game.
     using RoomKey = std::optional<QString>;
 
+    // A call of the hub on the current stream, given up when its reply has not come within kReplySeconds.
+    template <typename Method>
+    void Await(const Method& method, std::function<void(const typename Method::Reply&)> replied = {},
+               ServiceDefinition::RoomHubClient::Failed failed = {}) {
+        if (!client) return;
+        Run(GiveUpUnanswered(clientNumber, client->Call(method, std::move(replied), std::move(failed))));
+    }
+    Routine GiveUpUnanswered(int onClient, int call);
+    static QString Unanswered();
+
     void StartAttempt(const RoomKey& key, int tryCount, double delay = 0);
     Routine Connect(RoomKey key, int tryCount, double delay);
     void TakeSeat(const RoomKey& key, int tryCount);
-    void GiveUp(const QString& error);
+    void GiveUp(const QString& error, bool comingBack, bool unanswered = false);
     void Reconnect();
     void LogRefusedReconnect(double sinceLastForced);
     Routine WatchNetwork();
@@ -109,6 +125,9 @@ private:
 
     std::shared_ptr<HubChannel> channel;
     std::unique_ptr<ServiceDefinition::RoomHubClient> client;
+    // Tells the clients apart.
+    int clientNumber = 0;
+
     QString generateId;
     RoutineHandle connecting, networkWatch;
     bool reconnecting = false;

@@ -10,13 +10,14 @@ DenshoAssist {
     shop: store
     useEffect: arrival
     onMessage: text => note.Show(text, 3)
+    // What it opens lies over the game, and keeps its look.
+    opacity: withoutEngine || (tooLate && !denshoUsing) ? 0.5 : 1
 
     ButtonView {
         id: button
         objectName: "densho"
         anchors.fill: parent
         interactable: root.usable
-        opacity: root.tooLate && !root.denshoUsing ? 0.5 : 1
         onClicked: root.DenshoDialogOpenButton()
 
         ButtonFace { button: button; face: "#24589f" }

@@ -27,11 +27,14 @@ void DenshoAssist::Step(float /*frameTime*/) {
     SetCountText(DenshoUsing() ? QString::number(TurnsLeft()) + kMoves.Now()
                                : "x" + QString::number(SaveData::Densho.Get()));
     // Its moves come from the hint player, without which nothing is spent on it.
-    SetUsable(!DenshoUsing() && game->IsNetworkMyTurn() && game->hintAI[game->gameProgram.gameSengo]);
+    SetWithoutEngine(!game->HasSituations());
+    SetUsable(WithoutEngine() ||
+              (!DenshoUsing() && game->IsNetworkMyTurn() && game->hintAI[game->gameProgram.gameSengo]));
     SetTooLate(clock->MyTurn() && clock->GetRestTime() < DenshoTimeLimit);
 }
 
 void DenshoAssist::DenshoDialogOpenButton() {
+    if (WithoutEngine()) return emit message(Localization::GetText("densho.noEngine"));
     if (game->situationUsing) return Log::Info("形勢評価中");
     const int firstMove = ServerSave::DenshoEnableTurn.Get() + 1;
     const int standing = game->online->IsSente() ? game->nowSituation : -game->nowSituation;

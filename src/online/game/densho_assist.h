@@ -23,6 +23,8 @@ class DenshoAssist : public Behaviour {
     VIEW_PROPERTY(bool, denshoUsing, DenshoUsing, false)
     VIEW_PROPERTY(bool, usable, Usable, false)
     VIEW_PROPERTY(bool, tooLate, TooLate, false)
+    // Its moves come from the engine, without whose library it cannot be used at all; a tap says why.
+    VIEW_PROPERTY(bool, withoutEngine, WithoutEngine, false)
     // The turns left while it is in use, else the items held.
     VIEW_PROPERTY(QString, countText, CountText, QString())
 

@@ -127,8 +127,11 @@ void OnlineGameController::ResumeGame() {
 
     SetMayGreet(!netWorkFirstMoved);
     StartClock(manager.RestHaveTimeResume);
+    const QString takenBack = std::exchange(manager.moveTakenBack, false)
+                                  ? "\n" + Localization::GetText("online.moveTakenBack")
+                                  : "";
     const QString yourTurn = IsNetworkMyTurn() ? "\n" + Localization::GetText(678) : "";
-    SetConnectionText(true, Localization::GetText(677) + yourTurn, kComebackNoteSeconds);
+    SetConnectionText(true, Localization::GetText(677) + takenBack + yourTurn, kComebackNoteSeconds);
     if (std::exchange(manager.IsReconnectOverlap, false) && manager.room->Reconnecting()) OnReconnecting();
     densho->ComebackRestoreDensho();
 }
@@ -200,6 +203,12 @@ void OnlineGameController::NetResign(int loser) {
 
 void OnlineGameController::OnReconnecting() {
     SetConnectionText(false, Localization::GetText(676), Room::kConnectSeconds);
+}
+
+double OnlineGameController::SecondsTheGameMayLast() const {
+    const double move = manager.DefaultHaveTime;
+    const double inHand = clock->Running() ? std::max(clock->GetRestTime(), 0.0) : move;
+    return inHand + (IsNetworkMyTurn() ? 0 : move) + ServiceDefinition::Define::kLatencySeconds;
 }
 
 void OnlineGameController::SetConnectionText(bool isComeback, const QString& text, float closeTimer) {

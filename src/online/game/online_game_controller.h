@@ -103,6 +103,8 @@ private:
     void NetResign(int loser) override;
     void GetGreeting(int number) override { greetings->enemyGreetingNumber = number; }
     void OnReconnecting() override;
+    double SecondsTheGameMayLast() const override;
+    void OnComebackFailed() override { MarkInterruption(); }
 
     OnlineManager& manager = *OnlineManager::Instance;
     double openedAt = 0;

@@ -14,6 +14,7 @@ constexpr char kStreamEnded[] = "the stream has ended";
 RoomHubClient::RoomHubClient(HubChannel& channel, IRoomHubReceiver& receiver)
     : receiver(receiver), stream(channel.OpenStream()) {
     stream->onEnd = [this] { End(); };
+    // A frame that cannot be read is passed over; a call whose reply it was fails at its bound (Room).
     stream->onFrame = [this](const QByteArray& frame) {
         try {
             Receive(Wire::Value::Parse(frame));
@@ -27,6 +28,11 @@ void RoomHubClient::Send(const QByteArray& frame, Waiting call) {
     if (*ended) return call.failed ? call.failed(kStreamEnded) : void();
     waiting.emplace(lastMessageId, std::move(call));
     stream->Write(frame);
+}
+
+void RoomHubClient::GiveUp(int call, const QString& why) {
+    const auto entry = waiting.extract(call);
+    if (entry && entry.mapped().failed) entry.mapped().failed(why);
 }
 
 void RoomHubClient::Receive(const Wire::Value& frame) {

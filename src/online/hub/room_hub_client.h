@@ -17,17 +17,21 @@ public:
     RoomHubClient(HubChannel& channel, IRoomHubReceiver& receiver);
     RoomHubClient(const RoomHubClient&) = delete;
 
-    // `method` is one of IRoomHub. A call fails on an error reply, on a reply that cannot be read, and when
-    // the stream ends first.
+    // `method` is one of IRoomHub. A call fails on an error reply, on a reply that cannot be read, when the
+    // stream ends first and when it is given up (`GiveUp`). Returns the call's number on this client.
     template <typename Method>
-    void Call(const Method& method, std::function<void(const typename Method::Reply&)> replied = {},
-              Failed failed = {}) {
+    int Call(const Method& method, std::function<void(const typename Method::Reply&)> replied = {},
+             Failed failed = {}) {
         const auto read = [replied](const Wire::Value& result) {
             const auto reply = Wire::Read<typename Method::Reply>(result);
             if (replied) replied(reply);
         };
         Send(Wire::Pack(std::tuple(++lastMessageId, Method::kId, method)), {read, std::move(failed)});
+        return lastMessageId;
     }
+    // The call's reply is no longer waited for: it fails with `why` now, and a reply that comes later is
+    // passed over. Nothing happens to a call that has ended.
+    void GiveUp(int call, const QString& why);
 
 private:
     struct Waiting {

@@ -1,6 +1,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "app/l10n/localization.h"
 #include "persistence/storage/server_save.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -144,6 +145,18 @@ TEST_F(OnlineGame, TheHubEndsItOnTimeAndAnotherOpponentCanFollow) {
     enemy.Join();
     AwaitStart();
     EXPECT_EQ(server.Forms("ErrorCode/InsertErrorCode").size(), 0);
+}
+
+TEST_F(OnlineGame, ARoomThatHasEndedIsCheckedNoMore) {
+    Start();
+    Play("7776FU");
+    Resign();
+    AwaitEnd();
+    enemy.Disconnect();
+    player.WaitUntil([&] { return player.log.Holds("GameEnd"); });
+    player.Wait(20);
+    EXPECT_EQ(player.log.lines.filter("CheckAlive = false").size(), 1);
+    EXPECT_TRUE(player.Reads("相手は退室しました"));
 }
 
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
@@ -496,6 +509,22 @@ TEST_F(Densho, AFailureInItsSettlementLeavesTheGameBooked) {
     EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
 }
 
+// The evaluation stands in for the engine's, which the server's switch leaves off: one point past the limit
+// against the player refuses it, the limit itself does not.
+TEST_F(OnlineGame, DenshoIsRefusedInAPositionLostByMoreThanTheLimit) {
+    ServerSave::DenshoEnableTurn.Set(0);
+    Start(1);
+    Play("7776FU");
+    for (const auto& [blacksView, refused] : {std::pair{6001, true}, {6000, false}}) {
+        Game().nowSituation = blacksView;
+        player.Tap("densho");
+        EXPECT_EQ(player.Reads(Localization::GetText(509)), refused) << blacksView;
+        EXPECT_EQ(player.Sees("denshoDialog"), !refused) << blacksView;
+        if (!refused) player.Tap("denshoDialog/cancel");
+        player.Wait(3.5);
+    }
+}
+
 TEST(OnlineInvitation, LeadsFromAWinToMatchingOnce) {
     TestServer server;
     server.AddUser("aoi");
@@ -599,5 +628,38 @@ TEST_P(OnlineLook, TheDeveloperReloadsTheSceneAndGivesUpTheSeat) {
 }
 
 IN_EVERY_LANGUAGE(OnlineLook);
+
+// What the densho's button says when it cannot be used: too early, too late, and without the engine.
+using DenshoNotes = LanguageTest;
+
+TEST_P(DenshoNotes, SayWhyItCannotBeUsed) {
+    const QString locale = GetParam();
+    {
+        OnlineMatch match(AtTheTitleAs("aoi", locale));
+        ServerSave::DenshoEnableTurn.Set(2);
+        match.Start();
+        match.player.Tap("densho");
+        const QString tooEarly = locale == "ja_JP"   ? "電将は3手目から使用可能です"
+                                 : locale == "en_US" ? "Densho can be used from the 3 th move."
+                                                     : "電将可以从第3步起使用。";
+        EXPECT_TRUE(match.player.Reads(tooEarly));
+        match.Play("1716FU1314FU");
+        match.player.Wait(26);
+        match.player.Tap("densho");
+        EXPECT_TRUE(match.player.Reads(Localization::GetText(510)));
+        EXPECT_FALSE(match.player.Sees("denshoDialog"));
+    }
+    const WithoutEngine noEngine;
+    OnlineMatch match(AtTheTitleAs("aoi", locale));
+    ServerSave::DenshoEnableTurn.Set(0);
+    match.Start();
+    match.player.Tap("densho");
+    EXPECT_TRUE(match.player.Reads(Localization::GetText("densho.noEngine")));
+    EXPECT_FALSE(match.player.Sees("denshoDialog"));
+    EXPECT_EQ(SaveData::Densho.Get(), 1);
+    match.player.Screenshot("denshoWithoutEngine");
+}
+
+IN_EVERY_LANGUAGE(DenshoNotes);
 
 }  // namespace

@@ -1,0 +1,167 @@
+// A hub that does not answer as it should: the game, through a stand-in that spoils the replies it chooses,
+// against a scripted opponent on the real hub. Each silence ends within the bound of a call: the game comes
+// back, or it gives up and the game is booked as the server recorded it.
+
+#include "app/l10n/localization.h"
+#include "online/results/resume_sequence.h"
+#include "tests/support/online_match.h"
+
+namespace {
+
+using namespace ServiceDefinition;
+
+struct Silence {
+    const char* name;
+    int methodId;
+    HubStandIn::Spoiling how;
+};
+
+void PrintTo(const Silence& silence, std::ostream* out) { *out << silence.name; }
+
+QString LastResults() { return SaveData::OnlineBattleLog.Get().split(',', Qt::SkipEmptyParts).join(' '); }
+
+// Cuts the player's stream, and waits until the scene has opened anew with the game restored.
+void ComeBackAfterACut(OnlineMatch& match) {
+    const QPointer before = &match.Game();
+    match.server.Hub().Cut("aoi");
+    match.player.WaitUntil([&] { return !before && IsOnlineGameRunning(); }, 60);
+}
+
+class ASilentHub : public testing::TestWithParam<Silence>, public OnlineMatch {
+public:
+    ASilentHub() : OnlineMatch(ThroughAStandIn{}) {}
+};
+
+TEST_P(ASilentHub, IsLeftForANewStreamAndTheGameGoesOnOnBothSides) {
+    const Silence silence = GetParam();
+    Start();
+    Play("7776FU3334FU");
+    const int streams = standIn->Streams();
+    standIn->Spoil(silence.methodId, silence.how);
+    ComeBackAfterACut(*this);
+    EXPECT_EQ(standIn->Spoiled(), 1);
+    // The stream of the spoilt reply, and the one that came back.
+    EXPECT_EQ(standIn->Streams(), streams + 2);
+    standIn->Release();
+    EXPECT_EQ(player.Moves(), "7776FU3334FU");
+    EXPECT_TRUE(player.Reads("対局に復帰しました"));
+    EXPECT_FALSE(player.Reads("取り消しました"));
+
+    Play("2726FU8384FU");
+    player.Tap("resign");
+    player.Tap("resignDialog/yes");
+    player.WaitUntil([&] { return Game().gameEnd; });
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.commands.contains("0,1,"); }));
+    EXPECT_EQ(enemy.commands.filter("0,0,").size(), 2) << enemy.commands.join(' ').toStdString();
+    EXPECT_EQ(LastResults(), "0_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ASilentHub,
+    testing::Values(Silence{"ComebackDropped", IRoomHub::Comeback::kId, HubStandIn::Drop},
+                    Silence{"ComebackGarbled", IRoomHub::Comeback::kId, HubStandIn::Garble},
+                    Silence{"ComebackWithheld", IRoomHub::Comeback::kId, HubStandIn::Withhold},
+                    Silence{"ReadyDropped", IRoomHub::Ready::kId, HubStandIn::Drop},
+                    Silence{"ReadyGarbled", IRoomHub::Ready::kId, HubStandIn::Garble},
+                    Silence{"ReadyWithheld", IRoomHub::Ready::kId, HubStandIn::Withhold}),
+    [](const testing::TestParamInfo<Silence>& info) { return info.param.name; });
+
+struct HubSilence : testing::Test, OnlineMatch {
+    HubSilence() : OnlineMatch(ThroughAStandIn{}) {}
+};
+
+// The hub's word that the time has run out reaches a comeback whose reply does not.
+TEST_F(HubSilence, AComebackThatIsNeverAnsweredStillHearsTheEndOfTheGame) {
+    Start();
+    Play("7776FU3334FU");
+    standIn->Spoil(IRoomHub::Comeback::kId, HubStandIn::Drop, 100);
+    server.Hub().Cut("aoi");
+    player.WaitUntil([&] { return Game().gameEnd && !OnlineManager::Instance->room->Reconnecting(); }, 120);
+    EXPECT_TRUE(player.log.Holds("Reconnect Error: the hub gave no reply within 10 s"));
+    EXPECT_EQ(player.TextOf("endText"), "先手の時間切れです");
+    player.Wait(3);
+    EXPECT_TRUE(IsOnlineGameRunning() || Game().gameEnd);
+    EXPECT_EQ(LastResults(), "0_1");
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.results == 1; }));
+    EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
+}
+
+// A hub that hangs with the game still on: the game gives up once its clock allows no more, and so does the
+// title's comeback, which leaves the game saved for the next time instead of holding the title.
+TEST_F(HubSilence, AHubThatHangsHoldsNeitherTheGameNorTheTitle) {
+    Start();
+    Play("7776FU3334FU");
+    server.hubClockRuns = false;
+    standIn->Mute();
+    server.Hub().Cut("aoi");
+    player.WaitForScene("Title", 180);
+    player.WaitUntil([&] { return player.log.Holds("復帰: ハブの応答がないので次の機会に"); }, 120);
+    EXPECT_FALSE(OnlineManager::Instance->loadingObject->IsActive());
+    EXPECT_FALSE(SaveData::RoomIdSave.isEmpty());
+    EXPECT_TRUE(ResumeSequence::InPlay().has_value());
+    EXPECT_EQ(LastResults(), "");
+    player.Tap("play");
+    player.WaitForScene("NormalTikyokuSetup");
+}
+
+TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
+    for (const HubStandIn::Spoiling how : {HubStandIn::Drop, HubStandIn::Garble, HubStandIn::Withhold}) {
+        standIn->Spoil(IRoomHub::Join::kId, how);
+        const int streams = standIn->Streams();
+        player.Tap("online");
+        const Room& room = *OnlineManager::Instance->room;
+        player.WaitUntil(
+            [&] { return standIn->Streams() == streams + 2 && !room.roomMember.RoomId.isEmpty(); }, 60);
+        // The hub's list of the first room's members has opened the waiting game already.
+        player.Wait(1.5);
+        EXPECT_EQ(standIn->Spoiled(), 1 + how);
+        standIn->Release();
+        player.Tap("searching/ok");
+        player.Tap("stopWaiting");
+        player.WaitForScene("Title");
+    }
+    // The hub holds nobody else for the next opponent.
+    enemy.Join();
+    enemy.Sync();
+    EXPECT_EQ(enemy.members.size(), 1);
+}
+
+using HubSilenceLook = LanguageTest;
+
+TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOut) {
+    OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    match.Start();
+    match.Play("7776FU3334FU");
+
+    // The first comeback's reply is lost, and meanwhile the player moves.
+    match.standIn->Spoil(IRoomHub::Comeback::kId, HubStandIn::Drop);
+    const QPointer before = &match.Game();
+    match.server.Hub().Cut("aoi");
+    player.WaitUntil([] { return OnlineManager::Instance->room->Reconnecting(); });
+    player.Play("2726FU");
+    EXPECT_EQ(player.Moves(), "7776FU3334FU2726FU");
+    player.WaitUntil([&] { return !before && IsOnlineGameRunning(); }, 60);
+    EXPECT_EQ(player.Moves(), "7776FU3334FU");
+    EXPECT_TRUE(player.Reads(Localization::GetText("online.moveTakenBack")));
+    player.Screenshot("moveTakenBack");
+    EXPECT_EQ(match.enemy.commands.filter("0,0,").size(), 1);
+
+    // The hub hangs: the player's clock runs out there, which ends the game, and the game gives up.
+    match.standIn->Mute();
+    match.server.Hub().Cut("aoi");
+    player.WaitUntil([] { return OnlineManager::Instance->room->Reconnecting(); });
+    player.WaitForScene("Title", 120);
+    EXPECT_TRUE(player.log.Holds("Reconnect Error: the hub gave no reply within 10 s"));
+    player.WaitFor("ratingPage");
+    player.Screenshot("reconnectionFailure");
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.results == 1; }));
+    EXPECT_EQ(match.server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
+    EXPECT_EQ(LastResults(), "0_3");
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
+}
+
+IN_EVERY_LANGUAGE(HubSilenceLook);
+
+}  // namespace

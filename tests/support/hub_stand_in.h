@@ -1,0 +1,63 @@
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "protocol/hub_stream.h"
+#include "tests/support/test_server.h"
+
+// Stands between the game and the real hub of a TestServer and passes every frame on, but spoils the replies
+// that the test chooses: it drops them, sends a frame that cannot be read in their place, or keeps them back
+// until Release. Make it after the server and before the Player; the game then reaches the hub through it,
+// while a HubPlayer still talks to the hub itself.
+//     HubStandIn standIn(server);
+//     standIn.Spoil(IRoomHub::Comeback::kId, HubStandIn::Drop);
+// A reply that never comes holds the test's clock, so a drop or a hold lets it run freely until the game has
+// let go of the stream that waited for it.
+class HubStandIn {
+public:
+    enum Spoiling { Drop, Garble, Withhold };
+
+    explicit HubStandIn(TestServer& server);
+    HubStandIn(const HubStandIn&) = delete;
+    ~HubStandIn();
+
+    // The next `count` replies to the method, whose id is one of IRoomHub's.
+    void Spoil(int methodId, Spoiling how, int count = 1);
+    // Passes nothing more from the hub to the game, as a hub that hangs. Counts as spoiling.
+    void Mute() { muted = true; }
+    // The replies spoiled so far.
+    int Spoiled() const { return spoiled; }
+    // The streams that the game has opened so far.
+    int Streams() const { return streams; }
+    // Sends the replies kept back, on the streams that are still open.
+    void Release();
+
+private:
+    struct Link {
+        std::shared_ptr<HubStream> game, hub;
+        // The method of each call that waits for its reply, by message id.
+        std::map<int, int> calls;
+        bool waitsInVain = false;
+    };
+    struct Rule {
+        int methodId;
+        Spoiling how;
+        int count;
+    };
+
+    void Accept(std::shared_ptr<HubStream> game);
+    void FromGame(Link& link, const QByteArray& frame);
+    void FromHub(Link& link, const QByteArray& frame);
+    void Close(Link& link);
+
+    // Outlives the streams that it hands over.
+    std::unique_ptr<HubListener> listener;
+    std::shared_ptr<HubChannel> channel;
+    std::list<Link> links;
+    std::list<Rule> rules;
+    std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>> held;
+    int spoiled = 0;
+    bool muted = false;
+    int streams = 0;
+};
