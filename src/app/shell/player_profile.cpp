@@ -30,8 +30,12 @@ QString PlayerProfile::RateText(int rate) {
 // Damaged counts show no fewer than none, and never more wins than games.
 QString PlayerProfile::GamesText(int games, int wins) {
     games = std::max(games, 0);
-    return QString::number(games) + Localization::GetText("269") + ' ' +
-           QString::number(std::clamp(wins, 0, games)) + Localization::GetText("270");
+    return QString::number(games) + GamesWord(games) + ' ' + QString::number(std::clamp(wins, 0, games)) +
+           Localization::GetText("270");
+}
+
+QString PlayerProfile::GamesWord(qint64 games) {
+    return Localization::GetText(games == 1 ? "profile.oneGame" : "269");
 }
 
 QString PlayerProfile::WinShareText(int games, int wins) {

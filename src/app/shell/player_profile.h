@@ -14,6 +14,8 @@ void RenameInRankings();
 QString RankText(int rank);
 QString RateText(int rate);
 QString GamesText(int games, int wins);
+// What follows a count of games: one game reads in the singular.
+QString GamesWord(qint64 games);
 QString WinShareText(int games, int wins);
 QString StreakText(int streak);
 

@@ -4,6 +4,7 @@
 
 #include "app/l10n/localization.h"
 #include "app/shell/game_setting.h"
+#include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"
 #include "game/review/kansou_game_controller.h"
 #include "kifu/store/record_data_json.h"
@@ -159,9 +160,9 @@ void GameController::RecordSet() {
     const RecordDataJson carried =
         RecordDataJson::FromJSON(SaveData::TakeoverRecordGameLoad(level)).value_or(RecordDataJson());
     const qint64 wins = qint64(tally.win) + carried.win, losses = qint64(tally.lose) + carried.lose;
-    resultWinRateText->SetText(QString::number(wins + losses) + Localization::GetText(269) + "　" +
-                               QString::number(wins) + Localization::GetText(22) + QString::number(losses) +
-                               Localization::GetText(23));
+    resultWinRateText->SetText(QString::number(wins + losses) + PlayerProfile::GamesWord(wins + losses) +
+                               "　" + QString::number(wins) + Localization::GetText(22) +
+                               QString::number(losses) + Localization::GetText(23));
 }
 
 // What was changed on the result sheet must not reach the review.

@@ -5,6 +5,7 @@
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
 #include "app/settings/faq_manager.h"
+#include "app/shell/player_profile.h"
 #include "persistence/storage/save_data.h"
 #include "platform/assets.h"
 #include "platform/scenes.h"
@@ -72,6 +73,13 @@ TEST(TextTable, TheChineseRedrawKeepsATextWrittenMeanwhile) {
     TestClock::RunFrames();
     EXPECT_EQ(untouched->Text(), "返回");
     EXPECT_EQ(rewritten->Text(), "新");
+}
+
+TEST(TextTable, OneGameReadsInTheSingular) {
+    const Player player({.locale = "en_US", .scene = "Title"});
+    EXPECT_EQ(PlayerProfile::GamesText(1, 0), "1 game, 0 won");
+    EXPECT_EQ(PlayerProfile::GamesText(2, 1), "2 games, 1 won");
+    EXPECT_EQ(PlayerProfile::GamesText(0, 0), "0 games, 0 won");
 }
 
 }  // namespace
