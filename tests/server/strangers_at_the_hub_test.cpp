@@ -113,7 +113,8 @@ TEST(StrangersOfOneBlock, ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebF
         inside.setProcessChannelMode(QProcess::MergedChannels);
         inside.start(
             "unshare",
-            {"-n", "sh", "-c",
+            // A user namespace of its own as well, so that no privilege is needed.
+            {"-rn", "sh", "-c",
              QString("ip link set lo up && for n in $(seq 1 %1); do ip addr add 2001:db8::$(printf "
                      "%x $n)/64 dev lo nodad || exit 1; done && exec \"$0\" --gtest_filter=\"$1\"")
                  .arg(kStrangers + 2),
@@ -121,8 +122,6 @@ TEST(StrangersOfOneBlock, ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebF
              "StrangersOfOneBlock.ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub"});
         ASSERT_TRUE(inside.waitForFinished(120'000));
         const QString told = inside.readAll();
-        if (inside.exitCode() != 0 && !told.contains("[ RUN"))
-            GTEST_SKIP() << "no private network: " << told.toStdString();
         EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
         EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
         return;
