@@ -1,5 +1,7 @@
 #include "tests/support/test_server.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 #include "kifu/codec/packed_kifu.h"
@@ -20,6 +22,23 @@ TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, Tes
 void TestServer::Start() {
     Stop();
     serverLifetime = std::make_unique<QObject>();
+    // The ports of a server started again may still be held a moment by the one that stopped.
+    for (int tries = 1;; ++tries) {
+        try {
+            StartOnce();
+            break;
+        } catch (const std::runtime_error&) {
+            if (tries == 50) throw;
+            QCoreApplication::processEvents();
+            QThread::msleep(100);
+        }
+    }
+    port = server->Port();
+    hubPort = Hub().Port();
+    TestProfile::UseServer(port, hubPort);
+}
+
+void TestServer::StartOnce() {
     server = std::make_unique<Server::GameServer>(
         Server::GameServer::Options{.dataFolder = folder.path(),
                                     .port = port,
@@ -34,9 +53,6 @@ void TestServer::Start() {
                                     .hostSeat = [this] { return hostSeat; },
                                     .mostStoreBytes = storeBound,
                                     .intercept = std::bind_front(&TestServer::Intercept, this)});
-    port = server->Port();
-    hubPort = Hub().Port();
-    TestProfile::UseServer(port, hubPort);
 }
 
 void TestServer::Stop() {

@@ -45,6 +45,7 @@ public:
     // While stopped the port refuses connections. Start keeps the port and the store.
     void Stop();
     void Start();
+    void StartOnce();
 
     // From now on the action, or every action, does its work but keeps the reply back. The test's clock then
     // no longer waits for replies: give the others real time with TestClock::AwaitInRealTime.
