@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QRegularExpression>
 
 #include "persistence/webapi/online_tag_api.h"
@@ -86,6 +90,27 @@ TEST_F(GameServer, ARestartKeepsWhatWasEditedAndSeedsNothingAgain) {
     server.Stop();
     server.Start();
     EXPECT_EQ(server.Sql().Value("SELECT count(*) FROM general_settings"), 1);
+    EXPECT_TRUE(Await<BM::UserJson>(BM::User::Login));
+}
+
+// A stopped server's ports are free for a moment unless it keeps them, and any socket may take one: a
+// connection from this machine takes a free port as its own end. The server then cannot start again on it.
+TEST_F(GameServer, WhileStoppedNoOtherSocketTakesItsPortsSoItStartsAgainOnThem) {
+    const quint16 web = server.WebPort(), hub = server.HubPort();
+    server.Stop();
+    for (const quint16 port : {web, hub}) {
+        const int stranger = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(port),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        EXPECT_NE(bind(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << port;
+        EXPECT_EQ(errno, EADDRINUSE);
+        close(stranger);
+    }
+    server.Start();
+    EXPECT_EQ(server.Game().Port(), web);
+    EXPECT_EQ(server.Hub().Port(), hub);
     EXPECT_TRUE(Await<BM::UserJson>(BM::User::Login));
 }
 

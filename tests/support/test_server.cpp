@@ -1,8 +1,12 @@
 #include "tests/support/test_server.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "kifu/codec/packed_kifu.h"
 #include "persistence/wire/wire_codec.h"
@@ -19,30 +23,27 @@ TestServer::TestServer(DateTime startTime) : now(startTime) {
 
 TestServer::~TestServer() { TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort); }
 
+TestServer::PortHold::PortHold() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error(std::string("The test server cannot keep a port: ") + std::strerror(errno));
+    port = ntohs(address.sin_port);
+}
+
+TestServer::PortHold::~PortHold() { ::close(socket); }
+
 void TestServer::Start() {
     Stop();
     serverLifetime = std::make_unique<QObject>();
-    // The ports of a server started again may still be held a moment by the one that stopped.
-    for (int tries = 1;; ++tries) {
-        try {
-            StartOnce();
-            break;
-        } catch (const std::runtime_error&) {
-            if (tries == 50) throw;
-            QCoreApplication::processEvents();
-            QThread::msleep(100);
-        }
-    }
-    port = server->Port();
-    hubPort = Hub().Port();
-    TestProfile::UseServer(port, hubPort);
-}
-
-void TestServer::StartOnce() {
     server = std::make_unique<Server::GameServer>(
         Server::GameServer::Options{.dataFolder = folder.path(),
-                                    .port = port,
-                                    .hubPort = hubPort,
+                                    .port = webHold.port,
+                                    .hubPort = hubHold.port,
                                     .openFiles = openFiles,
                                     .now = [this] { return now; },
                                     .afterWait =
@@ -53,6 +54,7 @@ void TestServer::StartOnce() {
                                     .hostSeat = [this] { return hostSeat; },
                                     .mostStoreBytes = storeBound,
                                     .intercept = std::bind_front(&TestServer::Intercept, this)});
+    TestProfile::UseServer(webHold.port, hubHold.port);
 }
 
 void TestServer::Stop() {

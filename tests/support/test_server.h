@@ -42,10 +42,12 @@ public:
     qint64 storeBound = Server::GameServer::Options{}.mostStoreBytes;
     int openFiles = Server::GameServer::Options{}.openFiles;
 
-    // While stopped the port refuses connections. Start keeps the port and the store.
+    // While stopped the ports refuse connections, and no other socket can take them. Start keeps the ports
+    // and the store.
     void Stop();
     void Start();
-    void StartOnce();
+    quint16 WebPort() const { return webHold.port; }
+    quint16 HubPort() const { return hubHold.port; }
 
     // From now on the action, or every action, does its work but keeps the reply back. The test's clock then
     // no longer waits for replies: give the others real time with TestClock::AwaitInRealTime.
@@ -73,9 +75,20 @@ public:
 private:
     void Intercept(Server::WebFront::Request request);
 
+    // A loopback port that it keeps from the moment it is made: bound, so that nothing else on this machine
+    // takes it (no other listener, and no connection as its own end), but not listening. Whatever listens on
+    // the port beside it must allow the address to be shared, as the server's listeners do.
+    struct PortHold {
+        PortHold();
+        ~PortHold();
+        PortHold(const PortHold&) = delete;
+        PortHold& operator=(const PortHold&) = delete;
+        int socket = -1;
+        quint16 port = 0;
+    };
+
     QTemporaryDir folder;
-    quint16 port = 0;
-    quint16 hubPort = 0;
+    const PortHold webHold, hubHold;
     QObject lifetime;
     std::unique_ptr<Server::GameServer> server;
     QHash<QString, QList<Http::Form>> forms;
