@@ -1,5 +1,7 @@
 #include "tests/support/two_games.h"
 
+#include <QElapsedTimer>
+
 #include "platform/string_extensions.h"
 
 std::optional<QStringList> TwoGames::Told() const {
@@ -40,7 +42,18 @@ void TwoGames::AwaitEnd(const QString& name, int exitCode) {
 }
 
 bool TwoGames::AwaitWithFrames(const std::function<bool()>& condition, double seconds) {
-    return TestClock::AwaitInRealTime([&] { return TestClock::RunFrames(), condition(); }, seconds);
+    QElapsedTimer realTime;
+    realTime.start();
+    double played = 0;
+    return TestClock::AwaitInRealTime(
+        [&] {
+            if (played < realTime.elapsed() / 1000.0) {
+                TestClock::RunFrames();
+                played += TestClock::kFrame;
+            }
+            return condition();
+        },
+        seconds);
 }
 
 void TwoGames::AwaitMatch(BoardPlayer& player) {

@@ -28,7 +28,9 @@ public:
     void AwaitEnd(const QString& name, int exitCode);
     QByteArray OutputOf(const QString& name) { return processes[name].readAll(); }
 
-    // Frames pass for as long as the other processes take.
+    // Frames pass for as long as the other processes take, and no faster than real time: each game waits for
+    // the other as a phone would, so that one does not give up on the other (after 12 s of its own clock,
+    // say) while the other, on a loaded machine, is still loading its board.
     static bool AwaitWithFrames(const std::function<bool()>& condition, double seconds = kPatience);
     // Taps nothing: after the taps that look for an opponent, returns once the game can be played.
     static void AwaitMatch(BoardPlayer& player);
