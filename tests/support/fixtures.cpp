@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QThread>
 #include <cmath>
@@ -87,6 +88,21 @@ void TestClock::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lro
 bool TestClock::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (; seconds > 0 && !condition(); seconds -= kFrame) RunFrames();
     return condition();
+}
+
+bool TestClock::RunInRealTime(const std::function<bool()>& condition, double seconds) {
+    QElapsedTimer realTime;
+    realTime.start();
+    double played = 0;
+    return AwaitInRealTime(
+        [&] {
+            if (played < realTime.elapsed() / 1000.0) {
+                RunFrames();
+                played += kFrame;
+            }
+            return condition();
+        },
+        seconds);
 }
 
 bool TestClock::AwaitInRealTime(const std::function<bool()>& condition, double seconds) {

@@ -82,5 +82,9 @@ void RunSeconds(double seconds);
 [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 // Lets real time pass, without frames, until `condition` holds; for other threads and processes.
 [[nodiscard]] bool AwaitInRealTime(const std::function<bool()>& condition, double seconds = 60);
+// Runs frames until `condition` holds, no faster than real time, as a phone would; false when `seconds` of
+// real time were not enough. For a game that waits on another process or on the network, whose own clock must
+// not run ahead of them.
+bool RunInRealTime(const std::function<bool()>& condition, double seconds);
 
 }  // namespace TestClock

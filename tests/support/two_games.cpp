@@ -1,7 +1,5 @@
 #include "tests/support/two_games.h"
 
-#include <QElapsedTimer>
-
 #include "platform/string_extensions.h"
 
 std::optional<QStringList> TwoGames::Told() const {
@@ -42,18 +40,7 @@ void TwoGames::AwaitEnd(const QString& name, int exitCode) {
 }
 
 bool TwoGames::AwaitWithFrames(const std::function<bool()>& condition, double seconds) {
-    QElapsedTimer realTime;
-    realTime.start();
-    double played = 0;
-    return TestClock::AwaitInRealTime(
-        [&] {
-            if (played < realTime.elapsed() / 1000.0) {
-                TestClock::RunFrames();
-                played += TestClock::kFrame;
-            }
-            return condition();
-        },
-        seconds);
+    return TestClock::RunInRealTime(condition, seconds);
 }
 
 void TwoGames::AwaitMatch(BoardPlayer& player) {

@@ -3,6 +3,7 @@
 // back, or it gives up and the game is booked as the server recorded it.
 
 #include "app/l10n/localization.h"
+#include "app/shell/scene_changer.h"
 #include "online/results/resume_sequence.h"
 #include "tests/support/online_match.h"
 
@@ -112,8 +113,10 @@ TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
         const Room& room = *OnlineManager::Instance->room;
         player.WaitUntil(
             [&] { return standIn->Streams() == streams + 2 && !room.roomMember.RoomId.isEmpty(); }, 60);
-        // The hub's list of the first room's members has opened the waiting game already.
-        player.Wait(1.5);
+        // The hub's lists of the room's members open the waiting game, once or twice: the list that the
+        // retried join brings comes over the network, so the game's clock must not run ahead of it.
+        TestClock::RunInRealTime([] { return false; }, 1.5);
+        player.WaitUntil([] { return !SceneChanger::IsChanging(); });
         EXPECT_EQ(standIn->Spoiled(), 1 + how);
         standIn->Release();
         player.Tap("searching/ok");
