@@ -18,6 +18,19 @@ namespace {
 
 // A player's games end after this many moves, by a resignation.
 constexpr int kLongestGame = 120;
+// The longest that a benchmark waits for its games; one that has not ended by then is reported so.
+constexpr double kMostSeconds = 300;
+// The hub's connections for a crowd of devices that all come from loopback, as many as it takes in all.
+constexpr int kCrowd = 1024;
+
+// A server whose hub takes the whole crowd, all of it from one address.
+Server::GameServer::Options CrowdServer(const QString& folder,
+                                        float moveSeconds = Server::GameServer::kMoveSeconds) {
+    return {.dataFolder = folder,
+            .moveSeconds = moveSeconds,
+            .openFiles = Server::WebFront::Limits{}.MostFiles() + 128 + kCrowd,
+            .hubConnectionsFromOneAddress = kCrowd};
+}
 
 // A random legal move of `seat`, or its resignation once the game is long enough.
 QString NextCommand(const Kyokumen& position, int seat, int moveCount, std::mt19937& random) {
@@ -111,47 +124,64 @@ struct Arena {
     Arena(int games, int cutOneIn) {
         for (int number = 0; number < 2 * games; ++number) bots.emplace_back(server, number, cutOneIn);
     }
-    static void Await(const std::function<bool()>& condition) {
-        while (!condition()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Whether it came to pass within kMostSeconds.
+    static bool Await(const std::function<bool()>& condition) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > kMostSeconds * 1000) return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        }
+        return true;
     }
 
     QTemporaryDir folder;
-    Server::GameServer server{{.dataFolder = folder.path()}};
+    Server::GameServer server{CrowdServer(folder.path())};
     std::list<Bot> bots;
 };
 
 void ActToTheOpponentsOnAct(benchmark::State& state) {
     Arena arena(1, 0);
     Bot *mover = &arena.bots.front(), *other = &arena.bots.back();
-    Arena::Await([&] { return mover->IsToMove() || other->IsToMove(); });
+    if (!Arena::Await([&] { return mover->IsToMove() || other->IsToMove(); }))
+        return state.SkipWithError("the game did not start");
     if (other->IsToMove()) std::swap(mover, other);
     Timings timings;
+    bool answered = true;
     for (auto _ : state) {
-        for (; !mover->game.Loser(); std::swap(mover, other)) {
+        for (; answered && !mover->game.Loser(); std::swap(mover, other)) {
             timings.Measure([&] {
                 mover->Move();
-                Arena::Await([&] { return other->IsToMove() || other->game.Loser(); });
+                answered = Arena::Await([&] { return other->IsToMove() || other->game.Loser(); });
             });
-            Arena::Await([&] { return !mover->IsToMove(); });
+            answered = answered && Arena::Await([&] { return !mover->IsToMove(); });
         }
     }
+    if (!answered) return state.SkipWithError("a move was not answered");
     timings.Report(state);
 }
 BENCHMARK(ActToTheOpponentsOnAct)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void AHundredGamesAtOnceWithCuts(benchmark::State& state) {
     Arena arena(100, 20);
+    bool ended = false;
     for (auto _ : state)
-        Arena::Await([&] {
+        ended = Arena::Await([&] {
             return std::ranges::all_of(arena.bots,
                                        [](const Bot& bot) { return bot.game.Loser().has_value(); });
         });
+    int agree = 0, comebacks = 0;
     for (const Bot& bot : arena.bots) {
         const QVariant recorded =
             arena.server.Store().Value("SELECT kifu FROM online_games WHERE generate_id = ?", {bot.id});
-        state.counters["agreeing_players"] += recorded == bot.game.PackedMoves();
-        state.counters["comebacks"] += bot.comebacks;
+        agree += recorded == bot.game.PackedMoves();
+        comebacks += bot.comebacks;
     }
+    std::printf("agree=%d/%zu comebacks=%d ended=%d\n", agree, arena.bots.size(), comebacks, ended);
+    state.counters["agreeing_players"] = agree;
+    state.counters["players"] = static_cast<double>(arena.bots.size());
+    state.counters["comebacks"] = comebacks;
+    state.counters["ended_in_time"] = ended;
 }
 BENCHMARK(AHundredGamesAtOnceWithCuts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -303,9 +333,8 @@ private:
 
 void AHundredGamesWithKills(benchmark::State& state) {
     constexpr int kGames = 100;
-    constexpr double kMostSeconds = 300;
     QTemporaryDir folder;
-    Server::GameServer server{{.dataFolder = folder.path(), .moveSeconds = 2}};
+    Server::GameServer server{CrowdServer(folder.path(), 2)};
     std::mt19937 chance(7);
     std::list<Device> devices;
     for (int number = 0; number < 2 * kGames; ++number) devices.emplace_back(server, number, chance);

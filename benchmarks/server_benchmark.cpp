@@ -34,6 +34,8 @@ constexpr int kLogins = 150;
 constexpr auto kBetweenLogins = std::chrono::milliseconds(50);
 // How long the whole load may take to be answered; a server that has not answered it by then is reported so.
 constexpr auto kLongestLoad = std::chrono::seconds(120);
+// How long one call may wait for its answer; one that has none by then counts as answered with nothing.
+constexpr auto kLongestAnswer = std::chrono::seconds(60);
 
 QByteArray Post(const QString& action, const Http::Form& form) {
     const QByteArray body = Http::Encode(form);
@@ -74,8 +76,14 @@ public:
         return std::nullopt;
     }
 
+    // Empty when none has come within kLongestAnswer.
     QByteArray Await() {
-        while (!Answer()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QElapsedTimer waited;
+        waited.start();
+        while (!Answer()) {
+            if (waited.elapsed() > kLongestAnswer.count() * 1000) return {};
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
         return *Answer();
     }
 
@@ -98,13 +106,17 @@ public:
     explicit HubPlayer(quint16 port)
         : channel(HubChannel::Connect("127.0.0.1", port)), client(*channel, *this) {}
 
-    // One keep-alive and its answer.
+    // One keep-alive and its answer, or kLongestAnswer without one.
     void CheckAlive() {
-        bool answered = false;
+        // An answer may come after the wait.
+        const auto answered = std::make_shared<bool>(false);
         client.Call(
-            ServiceDefinition::IRoomHub::CheckAlive{"nobody"}, [&](bool) { answered = true; },
-            [&](const QString&) { answered = true; });
-        while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            ServiceDefinition::IRoomHub::CheckAlive{"nobody"}, [=](bool) { *answered = true; },
+            [=](const QString&) { *answered = true; });
+        QElapsedTimer waited;
+        waited.start();
+        while (!*answered && waited.elapsed() < kLongestAnswer.count() * 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 
 private:

@@ -21,9 +21,11 @@ constexpr int kFewestHubConnections = 16;
 constexpr int kMostHubConnections = 1024;
 
 // The hub takes what the process may hold open beyond the web front's connections and its other files.
-HubDoor::Limits HubLimitsWithin(int openFiles, const WebFront::Limits& web) {
+HubDoor::Limits HubLimitsWithin(int openFiles, const WebFront::Limits& web, int fromOneAddress) {
     const int room = openFiles - web.MostFiles() - kFilesBesideConnections;
-    HubDoor::Limits limits{.mostConnections = std::clamp(room, kFewestHubConnections, kMostHubConnections)};
+    const HubDoor::Limits limits{
+        .mostConnections = std::clamp(room, kFewestHubConnections, kMostHubConnections),
+        .mostFromOneAddress = std::max(1, fromOneAddress)};
     Log::Info(QString("Server: the hub takes up to %1 connections, %2 from one address")
                   .arg(limits.mostConnections)
                   .arg(limits.mostFromOneAddress));
@@ -51,7 +53,7 @@ GameServer::GameServer(const Options& options)
                front.ClientLog().Write(level, peer, line);
            }},
           options.address, options.hubPort, options.hostSeat,
-          HubLimitsWithin(options.openFiles, options.limits)),
+          HubLimitsWithin(options.openFiles, options.limits, options.hubConnectionsFromOneAddress)),
       front(options.address, options.port,
             options.intercept ? options.intercept : std::bind_front(&GameServer::Serve, this),
             options.limits) {

@@ -27,6 +27,9 @@ public:
         float moveSeconds = kMoveSeconds;
         // What the process may hold open, which the hub's connections are kept within.
         int openFiles = 1024;
+        // The hub's connections from one address, for operators whose players share one (a crowd behind one
+        // router, or every device of a test on loopback); the hub takes twice as many streams from it.
+        int hubConnectionsFromOneAddress = HubDoor::Limits{}.mostFromOneAddress;
         std::function<DateTime()> now = Clock::Now;
         // The clock of the pace of password checks.
         std::function<PasswordPace::Time()> steadyNow = std::chrono::steady_clock::now;

@@ -27,6 +27,13 @@ QHostAddress AddressOf(const QString& text) {
     return address;
 }
 
+int CountOf(const QString& text) {
+    bool isNumber = false;
+    const int count = text.toInt(&isNumber);
+    if (!isNumber || count <= 0) throw std::invalid_argument("A count of connections is a number above 0.");
+    return count;
+}
+
 float SecondsOf(const QString& text) {
     const int seconds = text.toInt();
     if (seconds <= 0) throw std::invalid_argument("The time for a move is a number of seconds above 0.");
@@ -59,11 +66,14 @@ int main(int argc, char** argv) try {
                                          "seconds", QString::number(Server::GameServer::kMoveSeconds));
     const QCommandLineOption address("address", "Listen on <address> instead of loopback.", "address",
                                      "127.0.0.1");
+    const QCommandLineOption hubFromOneAddress(
+        "hub-connections-per-address", "Let the hub take up to <count> connections from one address.",
+        "count", QString::number(Server::HubDoor::Limits{}.mostFromOneAddress));
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
     QCommandLineParser options;
     options.setApplicationDescription("The local game server of Matsukaze Shogi");
     options.addHelpOption();
-    options.addOptions({dataDir, port, hubPort, moveSeconds, address, verbose});
+    options.addOptions({dataDir, port, hubPort, moveSeconds, address, hubFromOneAddress, verbose});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
 
@@ -80,7 +90,8 @@ int main(int argc, char** argv) try {
                                .port = PortOf(options.value(port)),
                                .hubPort = PortOf(options.value(hubPort)),
                                .moveSeconds = SecondsOf(options.value(moveSeconds)),
-                               .openFiles = openFiles});
+                               .openFiles = openFiles,
+                               .hubConnectionsFromOneAddress = CountOf(options.value(hubFromOneAddress))});
     QElapsedTimer sinceLastTick;
     sinceLastTick.start();
     QTimer tick;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <algorithm>
+#include <optional>
 
 namespace Server {
 
@@ -15,6 +19,22 @@ inline QHostAddress AddressKey(const QHostAddress& peer) {
     Q_IPV6ADDR bytes = peer.toIPv6Address();
     std::fill(std::begin(bytes.c) + 8, std::end(bytes.c), 0);
     return QHostAddress(bytes);
+}
+
+// At a bound, the place that gives way to a newcomer from the address `newcomer` (an AddressKey): the oldest
+// of the address that holds the most of `held`, as long as the newcomer's address then holds fewer. `held`
+// lists the places that may give way, oldest first, each with its address's key. So strangers who hold the
+// bound from a few addresses shut out no other address.
+template <typename Place>
+std::optional<Place> GivingWay(const QHostAddress& newcomer,
+                               const QList<std::pair<QHostAddress, Place>>& held) {
+    QHash<QHostAddress, qsizetype> count;
+    for (const auto& entry : held) ++count[entry.first];
+    QHostAddress most;
+    for (const auto& [key, places] : count.asKeyValueRange())
+        if (most.isNull() || places > count.value(most)) most = key;
+    if (most.isNull() || count.value(newcomer) + 1 >= count.value(most)) return std::nullopt;
+    return std::ranges::find(held, most, &std::pair<QHostAddress, Place>::first)->second;
 }
 
 }  // namespace Server

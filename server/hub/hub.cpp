@@ -1,5 +1,6 @@
 #include "server/hub/hub.h"
 
+#include "persistence/wire/refusals.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/log.h"
 #include "server/core/address_key.h"
@@ -21,6 +22,8 @@ constexpr int kMissedBeforeComeback = 2;
 constexpr int kFailedPrecondition = 9;
 constexpr int kCallWithReply = 3;
 constexpr int kCallWithoutReply = 2;
+// The refused streams that wait for their first call at once; past it the oldest is let go unanswered.
+constexpr std::size_t kMostRefusedAtOnce = 256;
 
 }  // namespace
 
@@ -43,16 +46,20 @@ int SocketOf(const HubStream& stream) {
 
 }  // namespace
 
-QSet<int> Hub::SeatedSockets() const {
-    QSet<int> sockets;
+QSet<const HubStream*> Hub::SeatedStreams() const {
+    QSet<const HubStream*> streams;
     for (const auto& room : rooms) {
-        for (const int seat : {0, 1}) {
-            const HubStream* stream = room->StreamOf(seat);
-            const auto session = std::ranges::find_if(
-                sessions, [&](const Session& session) { return session.stream.get() == stream; });
-            if (stream && session != sessions.end()) sockets.insert(session->socket);
-        }
+        for (const int seat : {0, 1})
+            if (const HubStream* stream = room->StreamOf(seat)) streams.insert(stream);
     }
+    return streams;
+}
+
+QSet<int> Hub::SeatedSockets() const {
+    const QSet<const HubStream*> seated = SeatedStreams();
+    QSet<int> sockets;
+    for (const Session& session : sessions)
+        if (seated.contains(session.stream.get())) sockets.insert(session.socket);
     return sockets;
 }
 
@@ -63,19 +70,47 @@ void Hub::Note(const Session& session, const QString& line) const {
 void Hub::Accept(std::shared_ptr<HubStream> stream) {
     const int socket = SocketOf(*stream);
     const QHostAddress peer = door.PeerOf(socket);
-    const QHostAddress key = AddressKey(peer);
-    const auto fromThere = std::ranges::count_if(
-        sessions, [&](const Session& session) { return AddressKey(session.peer) == key; });
-    if (peer.isNull() || fromThere >= kMostStreamsFromOneAddress ||
-        std::ssize(sessions) >= door.limits.mostConnections) {
-        // Letting go of it ends it.
-        return house.log(
-            Log::Level::Warning, peer,
-            QString("Server: the hub refused a stream from %1: too many streams").arg(peer.toString()));
-    }
+    if (peer.isNull() || !MakeRoomFor(peer)) return Refuse(std::move(stream), peer);
     Session* const session = &sessions.emplace_back(Session{stream, socket, peer});
     stream->onFrame = [=, this](const QByteArray& bytes) { Receive(*session, bytes); };
     stream->onEnd = [=, this] { Drop([&](const Session& other) { return &other == session; }); };
+}
+
+bool Hub::MakeRoomFor(const QHostAddress& peer) {
+    const QHostAddress key = AddressKey(peer);
+    const auto fromThere = std::ranges::count_if(
+        sessions, [&](const Session& session) { return AddressKey(session.peer) == key; });
+    if (fromThere >= kStreamsForAConnection * door.limits.mostFromOneAddress) return false;
+    if (std::ssize(sessions) < door.limits.mostConnections) return true;
+    const QSet<const HubStream*> seated = SeatedStreams();
+    QList<std::pair<QHostAddress, const Session*>> unseated;
+    for (const Session& session : sessions)
+        if (!seated.contains(session.stream.get())) unseated.append({AddressKey(session.peer), &session});
+    const std::optional<const Session*> oldest = GivingWay(key, unseated);
+    if (!oldest) return false;
+    house.log(Log::Level::Warning, peer,
+              QString("Server: the hub ended a stream from %1 to make room for %2: too many streams")
+                  .arg((*oldest)->peer.toString(), peer.toString()));
+    Drop([&](const Session& session) { return &session == *oldest; });
+    return true;
+}
+
+void Hub::Refuse(std::shared_ptr<HubStream> stream, const QHostAddress& peer) {
+    house.log(Log::Level::Warning, peer,
+              QString("Server: the hub refused a stream from %1: too many streams").arg(peer.toString()));
+    if (refused.size() >= kMostRefusedAtOnce) refused.erase(refused.begin());
+    stream->onEnd = [] {};
+    stream->onFrame = [stream = stream.get()](const QByteArray& bytes) {
+        try {
+            const Wire::Value frame = Wire::Value::Parse(bytes);
+            if (frame.Size() != kCallWithReply) return;
+            stream->Write(Wire::Pack(std::tuple(Wire::Read<int>(frame.At(0)), kFailedPrecondition,
+                                                QString(Refusals::kHubFull), QString(Refusals::kHubFull))));
+        } catch (const std::runtime_error&) {
+            // Nothing that can be answered.
+        }
+    };
+    refused.push_back(std::move(stream));
 }
 
 void Hub::Drop(const std::function<bool(const Session&)>& chosen) {
@@ -100,6 +135,7 @@ void Hub::Advance(double seconds) {
 // reaches NoResponse with the check that drops the stream.
 void Hub::CheckAlive() {
     sinceLastCheck = 0;
+    refusedBefore = std::exchange(refused, {});
     for (const Session& session : sessions) {
         if (const auto [room, seat] = PlaceOf(session); room && session.unansweredCheck)
             room->MissCheck(seat);

@@ -12,11 +12,16 @@ namespace Server {
 
 // The realtime hub: it pairs the players who join, and passes each stream's calls to the seat that it holds.
 // Its time stands still between calls of Advance. Its door bounds the connections; of the streams, at most
-// kMostStreamsFromOneAddress come from one address (by AddressKey) and `limits.mostConnections` in all, and
-// one more is refused and logged. Every line that a peer causes goes to `house.log`, naming its address.
+// kStreamsForAConnection for each connection that the door lets in from one address (by AddressKey) come
+// from there, and `limits.mostConnections` in all. At that bound the address that holds the most streams
+// without a seated player gives up its oldest such to a newcomer from an address that holds fewer; a seated
+// player's stream never gives way. Any other newcomer is refused: each call on its stream is answered with
+// Refusals::kHubFull until the stream is let go a few seconds later. Every line that a peer causes goes to
+// `house.log`, naming its address.
 class Hub {
 public:
-    static constexpr int kMostStreamsFromOneAddress = 32;
+    // A device keeps one stream, and a second for a moment when it comes back.
+    static constexpr int kStreamsForAConnection = 2;
 
     // `hostSeat` chooses the side of a player who opens a room.
     Hub(const HubRoom::House& house, const QHostAddress& address, int port, std::function<int()> hostSeat,
@@ -45,7 +50,12 @@ private:
     };
 
     void Accept(std::shared_ptr<HubStream> stream);
-    // The sockets of the connections through whose streams players sit.
+    // Whether a stream from `peer` may come in, once another may have given way for it.
+    bool MakeRoomFor(const QHostAddress& peer);
+    // Answers each call with the refusal, until the next check but one lets go of it.
+    void Refuse(std::shared_ptr<HubStream> stream, const QHostAddress& peer);
+    // The streams through which players sit, and the sockets of their connections.
+    QSet<const HubStream*> SeatedStreams() const;
     QSet<int> SeatedSockets() const;
     void Note(const Session& session, const QString& line) const;
     void Drop(const std::function<bool(const Session&)>& chosen);
@@ -80,6 +90,8 @@ private:
     HubListener listener;
     HubDoor door;
     std::list<Session> sessions;
+    // The refused streams since the last check, and those of the check before.
+    std::vector<std::shared_ptr<HubStream>> refused, refusedBefore;
     // Oldest first.
     std::vector<std::unique_ptr<HubRoom>> rooms;
     double sinceLastCheck = 0;

@@ -70,23 +70,21 @@ void HubDoor::Sweep() {
 bool HubDoor::MakeRoomFor(const QHostAddress& peer, const QHostAddress& key) {
     if (perAddress.value(key) >= limits.mostFromOneAddress) return false;
     if (open.size() < limits.mostConnections) return true;
-    // The oldest unseated connection of each address, and how many such it holds.
     const QSet<int> seats = seated();
-    QHash<QHostAddress, std::pair<int, int>> unseated;
-    for (auto connection = open.cbegin(); connection != open.cend(); ++connection) {
-        if (seats.contains(connection.key())) continue;
-        auto& [count, oldest] = unseated[connection->key];
-        if (count++ == 0 || connection->order < open.value(oldest).order) oldest = connection.key();
-    }
-    const auto most = std::ranges::max_element(unseated, {}, &std::pair<int, int>::first);
-    if (most == unseated.end() || unseated.value(key).first + 1 >= most->first) return false;
-    const int oldest = most->second;
+    QList<int> unseated;
+    for (auto connection = open.cbegin(); connection != open.cend(); ++connection)
+        if (!seats.contains(connection.key())) unseated.append(connection.key());
+    std::ranges::sort(unseated, {}, [&](int socket) { return open.value(socket).order; });
+    QList<std::pair<QHostAddress, int>> held;
+    for (const int socket : unseated) held.append({open.value(socket).key, socket});
+    const std::optional<int> oldest = GivingWay(key, held);
+    if (!oldest) return false;
     log(Log::Level::Warning, peer,
         QString("Server: the hub closed a connection from %1 to make room for %2: too many connections")
-            .arg(open.value(oldest).peer.toString(), peer.toString()));
+            .arg(open.value(*oldest).peer.toString(), peer.toString()));
     // gRPC sees it end, and closes it.
-    ::shutdown(oldest, SHUT_RDWR);
-    Forget(oldest);
+    ::shutdown(*oldest, SHUT_RDWR);
+    Forget(*oldest);
     return true;
 }
 

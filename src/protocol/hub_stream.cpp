@@ -141,6 +141,15 @@ std::shared_ptr<HubChannel> HubChannel::Connect(const QString& host, int port) {
     return made;
 }
 
+std::shared_ptr<HubChannel> HubChannel::OverSocket(int socket) {
+    GrpcQueue::Instance();
+    grpc_channel_credentials* const credentials = grpc_insecure_credentials_create();
+    const auto made =
+        std::make_shared<HubChannel>(grpc_channel_create_from_fd("socket", socket, credentials, Settings()));
+    grpc_channel_credentials_release(credentials);
+    return made;
+}
+
 HubChannel::~HubChannel() { grpc_channel_destroy(channel); }
 
 void HubChannel::Watch() {

@@ -49,6 +49,9 @@ private:
 class HubChannel : public std::enable_shared_from_this<HubChannel> {
 public:
     static std::shared_ptr<HubChannel> Connect(const QString& host, int port);
+    // Over a socket that has connected to the server, which it owns from now on: for a client that chooses
+    // its own end. It is not connected again once it has ended, and it never tells that it has connected.
+    static std::shared_ptr<HubChannel> OverSocket(int socket);
     explicit HubChannel(grpc_channel* channel) : channel(channel) {}
     HubChannel(const HubChannel&) = delete;
     ~HubChannel();

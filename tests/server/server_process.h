@@ -10,13 +10,15 @@
 #include "tests/support/fixtures.h"
 
 // The program itself, on a free port; it is killed without warning when the object ends. SHOGI_SERVER names
-// another build to run in its place; `before` is a command that runs it, such as prlimit.
+// another build to run in its place; `before` is a command that runs it, such as prlimit, and `options` go
+// to the server.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QString& folder, QStringList before = {}) : folder(folder) {
+    explicit ServerProcess(const QString& folder, QStringList before = {}, const QStringList& options = {})
+        : folder(folder) {
         const QString program =
             qEnvironmentVariable("SHOGI_SERVER", QCoreApplication::applicationDirPath() + "/shogi-server");
-        before << program << QStringList{"--data-dir", folder, "--port", "0", "--hub-port", "0"};
+        before << program << QStringList{"--data-dir", folder, "--port", "0", "--hub-port", "0"} << options;
         process.start(before.takeFirst(), before);
         EXPECT_TRUE(process.waitForReadyRead(60'000));
         port = process.readLine().split(':').last().trimmed().toInt();
@@ -29,6 +31,13 @@ public:
     }
 
     qint64 Pid() const { return process.processId(); }
+    // The port on which the hub listens, as the log says at start.
+    quint16 HubPort() const {
+        QStringList said;
+        EXPECT_TRUE(TestClock::AwaitInRealTime(
+            [&] { return !(said = LogLines().filter("Server: the hub listens on port ")).isEmpty(); }, 20));
+        return said.value(0).split(' ').last().toUShort();
+    }
     // The lines of server.log so far.
     QStringList LogLines() const {
         QFile file(folder + "/server.log");

@@ -1,6 +1,12 @@
 // Strangers who hold the hub's connections and streams and flood the log through it, each from addresses of
 // its own, while players are seated.
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "persistence/wire/refusals.h"
+#include "platform/clock.h"
 #include "tests/server/server_process.h"
 #include "tests/support/hub_player.h"
 
@@ -73,6 +79,125 @@ TEST(StrangersAtTheHub, PastItsBoundsConnectionsAreRefusedAndLoggedWhileSeatedPl
                        {{"generateId", "aoi"}, {"appVer", "1"}, {"model", "m"}}, Loopback(32, 1))
                   .error,
               "");
+}
+
+TEST(StrangersAtTheHub, AnOperatorLetsOneAddressHoldMoreConnectionsWhenItsPlayersShareIt) {
+    const QTemporaryDir folder;
+    const ServerProcess server(folder.path(), {}, {"--hub-connections-per-address", "40"});
+    const quint16 port = server.HubPort();
+    EXPECT_FALSE(
+        server.LogLines().filter("the hub takes up to 1024 connections, 40 from one address").isEmpty());
+    const auto one = Crowd(port, 33, 1, 50);
+    EXPECT_EQ(Settled(one), 40);
+    EXPECT_FALSE(server.LogLines()
+                     .filter("the hub refused a connection from 127.0.33.1: too many connections")
+                     .isEmpty());
+}
+
+// Streams to the hub of a server process, all over one connection from an address of its own. Each answers
+// the hub's checks, as a live device would.
+class StreamsFrom : IRoomHubReceiver {
+public:
+    StreamsFrom(quint16 port, const QHostAddress& from) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in own{.sin_family = AF_INET, .sin_addr = {htonl(from.toIPv4Address())}};
+        sockaddr_in hub{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            ::connect(socket, reinterpret_cast<sockaddr*>(&hub), sizeof hub) != 0) {
+            ::close(socket);
+            throw std::runtime_error("cannot connect to the hub");
+        }
+        channel = HubChannel::OverSocket(socket);
+    }
+
+    // The hub's reply to a call on the stream, or the error text of its failure.
+    template <typename Method>
+    std::variant<typename Method::Reply, QString> Call(RoomHubClient& stream, const Method& call) {
+        std::optional<std::variant<typename Method::Reply, QString>> outcome;
+        stream.Call(
+            call, [&](const auto& reply) { outcome.emplace(reply); },
+            [&](const QString& error) { outcome.emplace(error); });
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return outcome.has_value(); }, 20));
+        return outcome.value_or(QString("no reply"));
+    }
+    // On one more stream.
+    template <typename Method>
+    std::variant<typename Method::Reply, QString> Open(const Method& call) {
+        return Call(*clients.emplace_back(
+                        std::make_unique<RoomHubClient>(*channel, static_cast<IRoomHubReceiver&>(*this))),
+                    call);
+    }
+    bool Open() { return Open(IRoomHub::CheckAlive{"nobody"}).index() == 0; }
+
+    std::vector<std::unique_ptr<RoomHubClient>> clients;
+    QStringList commands;
+
+private:
+    void OnJoin(const JoinResponse&) override {}
+    void OnAct(const ActResponse& ar) override { commands += ar.CommandList; }
+    void OnResult(const ResultResponse&) override {}
+    void OnCheckAlive() override {
+        for (const auto& client : clients) client->Call(IRoomHub::CheckAlive{"nobody"});
+    }
+    void OnDisconnect() override {}
+
+    std::shared_ptr<HubChannel> channel;
+};
+
+TEST(StrangersAtTheHub, AStreamOfACrowdGivesWayToAPlayerButNoSeatedOneDoesAndARefusedOneIsToldWhy) {
+    // Room for 40 hub streams beside the web front and the process's other files.
+    constexpr int kStreams = 40;
+    const QTemporaryDir folder;
+    const ServerProcess server(
+        folder.path(),
+        {"prlimit", QString("--nofile=%1").arg(Server::WebFront::Limits{}.MostFiles() + 128 + kStreams),
+         "--"});
+    const quint16 port = server.HubPort();
+    ASSERT_FALSE(server.LogLines().filter("the hub takes up to 40 connections").isEmpty());
+    Server::Database store(folder.path() + "/server.sqlite", Clock::Now());
+    for (const QString id : {"aoi", "ren", "kai"}) {
+        store.Run("INSERT INTO users (generate_id) VALUES (?)", {id});
+        store.Run("INSERT INTO profiles (generate_id, name) VALUES (?, ?)", {id, id});
+    }
+
+    // Two players sit at a game, and strangers of their address and of another fill the hub.
+    StreamsFrom theirs(port, Loopback(41, 1)), others(port, Loopback(42, 1));
+    for (const QString id : {"aoi", "ren"})
+        ASSERT_EQ(theirs.Open(IRoomHub::Join{.generateId = id, .friendKey = "k"}).index(), 0);
+    const auto seated = [&](int stream, const QString& id) {
+        const auto alive = theirs.Call(*theirs.clients.at(stream), IRoomHub::CheckAlive{id});
+        return alive.index() == 0 && std::get<0>(alive);
+    };
+    ASSERT_TRUE(seated(0, "aoi") && seated(1, "ren"));
+    for (int stream = 0; stream < kStreams / 2 - 2; ++stream) ASSERT_TRUE(theirs.Open());
+    for (int stream = 0; stream < kStreams / 2; ++stream) ASSERT_TRUE(others.Open());
+
+    // A player finds an opponent in a stranger's place, and newcomers go on doing so until their address
+    // holds as many as any other.
+    StreamsFrom player(port, QHostAddress::LocalHost);
+    const auto joined = player.Open(IRoomHub::Join{.generateId = "kai"});
+    ASSERT_EQ(joined.index(), 0) << std::get<1>(joined).toStdString();
+    EXPECT_FALSE(std::get<0>(joined).RoomMember.RoomId.isEmpty());
+    EXPECT_FALSE(
+        server.LogLines()
+            .filter("the hub ended a stream from 127.0.42.1 to make room for 127.0.0.1: too many streams")
+            .isEmpty());
+    int newcomers = 1;
+    for (; newcomers < kStreams && player.Open(); ++newcomers) {
+    }
+    EXPECT_GE(newcomers, 10);
+    EXPECT_LE(newcomers, 15);
+    // Once the address's share of the log has filled again.
+    (void)TestClock::AwaitInRealTime([] { return false; }, 1.5);
+    const auto refused = player.Open(IRoomHub::Join{.generateId = "kai"});
+    ASSERT_EQ(refused.index(), 1);
+    EXPECT_TRUE(std::get<1>(refused).contains(Refusals::kHubFull)) << std::get<1>(refused).toStdString();
+    EXPECT_FALSE(
+        server.LogLines().filter("the hub refused a stream from 127.0.0.1: too many streams").isEmpty());
+
+    // No seated player has given way.
+    EXPECT_TRUE(seated(0, "aoi") && seated(1, "ren"));
+    EXPECT_TRUE(server.LogLines().filter("the hub ended a stream from 127.0.41.1").size() > 0);
 }
 
 TEST(StrangersAtTheHub, OneStreamsFloodOfFramesGetsOnlyItsShareOfTheLogAndEachLineNamesIt) {

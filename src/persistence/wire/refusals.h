@@ -15,6 +15,9 @@ inline constexpr char kRegistersTooFast[] = "too many new users from this addres
 // The store holds all that it may, and the call would add to it.
 inline constexpr char kStoreFull[] = "the store is full";
 inline constexpr char kWrongPassword[] = "the name and the password do not match";
+// The hub holds all the streams that it may, none of which may give way: the answer to each call on a
+// stream that it has refused.
+inline constexpr char kHubFull[] = "the hub has no room for another player; try again later";
 
 enum class Kind {
     Other,
@@ -26,7 +29,7 @@ enum class Kind {
 };
 
 inline Kind KindOf(const QString& error) {
-    for (const char* text : {kBusy, kStoresTooFast, kRegistersTooFast})
+    for (const char* text : {kBusy, kStoresTooFast, kRegistersTooFast, kHubFull})
         if (error == QLatin1String(text)) return Kind::ForAWhile;
     return error == QLatin1String(kStoreFull) ? Kind::Full : Kind::Other;
 }
