@@ -20,6 +20,8 @@ namespace {
 constexpr int kLongestGame = 120;
 // The longest that a benchmark waits for its games; one that has not ended by then is reported so.
 constexpr double kMostSeconds = 300;
+// How soon a bot tries again when the hub has refused its comeback.
+constexpr auto kComebackRetry = std::chrono::milliseconds(50);
 // The hub's connections for a crowd of devices that all come from loopback, as many as it takes in all.
 constexpr int kCrowd = 1024;
 
@@ -81,16 +83,27 @@ private:
         if (cutOneIn == 0 || !IsToMove()) return;
         if (random() % cutOneIn != 0) return Move();
         ++comebacks;
-        Open().Call(IRoomHub::Comeback{id}, [this](const ComebackResult&) {
-            AskReady([this](const std::optional<KyokuInit>& init) {
-                game = {};
-                position = Kyokumen::Start();
-                for (const Te& te :
-                     PackedKifu::StringToKifu(init.value().ReproductionKyokuData.toStdString()))
-                    Apply(te);
-                TakeTurn();
+        ComeBack();
+    }
+
+    // On a new stream. The hub refuses it while the stream before still holds the seat, as the game's own
+    // comeback is refused; it tries again a moment later, as the game does.
+    void ComeBack() {
+        Open().Call(
+            IRoomHub::Comeback{id},
+            [this](const ComebackResult&) {
+                AskReady([this](const std::optional<KyokuInit>& init) {
+                    game = {};
+                    position = Kyokumen::Start();
+                    for (const Te& te :
+                         PackedKifu::StringToKifu(init.value().ReproductionKyokuData.toStdString()))
+                        Apply(te);
+                    TakeTurn();
+                });
+            },
+            [this](const QString&) {
+                QTimer::singleShot(kComebackRetry, &lifetime, [this] { ComeBack(); });
             });
-        });
     }
 
     void OnJoin(const JoinResponse& jr) override {
@@ -118,6 +131,8 @@ private:
     RoomMember member;
     Kyokumen position = Kyokumen::Start();
     bool started = false;
+    // Ends its retries.
+    QObject lifetime;
 };
 
 struct Arena {

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -257,5 +259,139 @@ void HostileClientsAtTheServer(benchmark::State& state) {
     state.counters["peak_growth_MiB"] = static_cast<double>(server.Memory("VmHWM") - memoryBefore) / 1024;
 }
 BENCHMARK(HostileClientsAtTheServer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A connection of the benchmark's own to the store of a running server, as an operator's client would open
+// it: the store's own scripts are not run, so that an older server is measured as it stands.
+class StoreFile {
+public:
+    explicit StoreFile(const ServerProcess& server) {
+        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", name);
+        store.setDatabaseName(server.folder.path() + "/server.sqlite");
+        store.open();
+    }
+    ~StoreFile() { QSqlDatabase::removeDatabase(name); }
+
+    QVariant Run(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery query(QSqlDatabase::database(name));
+        query.prepare(sql);
+        for (const QVariant& value : values) query.addBindValue(value);
+        if (!query.exec()) throw std::runtime_error(sql.toStdString());
+        return query.next() ? query.value(0) : QVariant();
+    }
+    qint64 UsedBytes() {
+        return Run("SELECT page_size * (page_count - freelist_count) FROM pragma_page_size, "
+                   "pragma_page_count, pragma_freelist_count")
+            .toLongLong();
+    }
+
+private:
+    const QString name = "benchmark";
+};
+
+// A store at its bound with what logged-in players keep, about 850 KiB of reports each, which nothing may
+// push out: readers from addresses of their own call at once again and again, a player's report now and
+// then needs room that is not there, and a stream to the hub keeps itself alive.
+void AStoreAtItsBound(benchmark::State& state) {
+    constexpr int kPlayers = 300;
+    constexpr qint64 kFilled = qint64(256) << 20;
+    constexpr int kReaders = 8;
+    constexpr auto kLoad = std::chrono::seconds(15);
+    ServerProcess server;
+    {
+        StoreFile store(server);
+        store.Run("BEGIN");
+        for (int player = 0; player < kPlayers; ++player)
+            store.Run("INSERT INTO users (generate_id, logged_in_at) VALUES (?, '2026-04-15 12:00:00')",
+                      {QString("player%1").arg(player)});
+        const QString pad(8 << 10, 'x');
+        for (int report = 0; store.UsedBytes() < kFilled; ++report) {
+            store.Run(
+                "INSERT INTO reports (action, fields, reported_at) VALUES ('GameHistory/InsertKifu2', "
+                "json_object('generate_id', ?, 'kifu', ?), '2026-04-15 12:00:00')",
+                {QString("player%1").arg(report % kPlayers), pad});
+        }
+        store.Run("COMMIT");
+    }
+    const QByteArray read = Post("OnlineRecord/GetHistoryKifuList", {{"id", "1"}});
+    const QByteArray write = Post("GameHistory/InsertGameNormal2", {{"generate_id", "player1"},
+                                                                    {"level", "1"},
+                                                                    {"result", "0"},
+                                                                    {"play_count", "40"},
+                                                                    {"play_time", "300"}});
+    HubPlayer player(server.hubPort);
+    player.CheckAlive();
+    Timings reads, writes, checks;
+    int refused = 0;
+    for (auto _ : state) {
+        // Each reader calls again as soon as it has its answer.
+        std::vector<std::pair<std::unique_ptr<Exchange>, std::chrono::steady_clock::time_point>> readers;
+        const auto call = [&](int reader) {
+            return std::pair(std::make_unique<Exchange>(server.port, read, Loopback(5, reader + 1)),
+                             std::chrono::steady_clock::now());
+        };
+        for (int reader = 0; reader < kReaders; ++reader) readers.push_back(call(reader));
+        QElapsedTimer load, sinceWrite, sinceCheck;
+        load.start();
+        sinceWrite.start();
+        sinceCheck.start();
+        while (load.elapsed() < std::chrono::milliseconds(kLoad).count()) {
+            for (int reader = 0; reader < kReaders; ++reader) {
+                auto& [exchange, since] = readers[reader];
+                if (!exchange->Answer()) continue;
+                reads.Add(std::chrono::steady_clock::now() - since);
+                readers[reader] = call(reader);
+            }
+            if (sinceWrite.elapsed() > 1000) {
+                sinceWrite.restart();
+                writes.Measure([&] {
+                    const QByteArray answer = Exchange(server.port, write, Loopback(6, 1)).Await();
+                    refused += answer.isEmpty() || !Wire::Unpack<WebReply>(answer).error.isEmpty();
+                });
+            }
+            if (sinceCheck.elapsed() > 100) {
+                sinceCheck.restart();
+                checks.Measure([&] { player.CheckAlive(); });
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+    reads.Report(state, "read_");
+    writes.Report(state, "write_");
+    checks.Report(state, "check_alive_");
+    state.counters["writes_refused"] = refused;
+}
+BENCHMARK(AStoreAtItsBound)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A spend reported again after a lost reply, in a long history of spends: the server finds the one filed
+// before and files it no second time.
+void AReportSentAgainInALongHistory(benchmark::State& state) {
+    constexpr int kHistory = 200'000;
+    constexpr int kCalls = 200;
+    ServerProcess server;
+    StoreFile store(server);
+    {
+        store.Run("INSERT INTO users (generate_id) VALUES ('player')");
+        store.Run(
+            "WITH RECURSIVE spend(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM spend WHERE n < ?) "
+            "INSERT INTO reports (action, fields, reported_at) SELECT 'GameHistory/InsertDiamondUse', "
+            "json_object('generate_id', 'u' || (n % 1000), 'type_id', '1', 'use_num', '5', 'rest_num', '10', "
+            "'use_id', 'spend' || n), '2026-04-15 12:00:00' FROM spend",
+            {kHistory});
+    }
+    const QByteArray again = Post("GameHistory/InsertDiamondUse", {{"generate_id", "player"},
+                                                                   {"type_id", "1"},
+                                                                   {"use_num", "5"},
+                                                                   {"rest_num", "10"},
+                                                                   {"use_id", "spend7"}});
+    Timings timings;
+    for (auto _ : state) {
+        for (int call = 0; call < kCalls; ++call)
+            timings.Measure([&] { Exchange(server.port, again, Loopback(7, call % 50 + 1)).Await(); });
+    }
+    timings.Report(state);
+    state.counters["filed"] =
+        store.Run("SELECT count(*) FROM reports WHERE fields ->> 'use_id' = 'spend7'").toInt();
+}
+BENCHMARK(AReportSentAgainInALongHistory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

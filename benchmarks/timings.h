@@ -13,8 +13,10 @@ public:
     void Measure(const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Add(std::chrono::steady_clock::now() - start);
+    }
+    void Add(std::chrono::steady_clock::duration took) {
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
     }
 
     // The counters' names start with `prefix`, for a run that measures more than one thing.

@@ -46,8 +46,8 @@ GameServer::GameServer(const Options& options)
     : now(options.now),
       steadyNow(options.steadyNow),
       afterWait(options.afterWait),
-      mostStoreBytes(options.mostStoreBytes),
       store(OwnFolder(options.dataFolder) + "/server.sqlite", now()),
+      room(store, options.mostStoreBytes),
       hub({store, now, options.moveSeconds,
            [this](Log::Level level, const QHostAddress& peer, const QString& line) {
                front.ClientLog().Write(level, peer, line);
@@ -70,12 +70,10 @@ Call GameServer::CallOf(const WebFront::Request& request) {
         front.ClientLog().Write(level, peer, line);
     };
     const qint64 bytes = FormBytes(request.form);
-    call.makeRoom = [this, bytes](qint64 used, bool neverFull) {
-        return MakeRoom(store, mostStoreBytes, bytes, used, neverFull);
-    };
+    call.makeRoom = std::bind_front(&StoreRoom::MakeFor, &room);
     call.stored = [this, peer = request.peer, bytes](qint64 usedBefore, bool neverFull) {
         if (!stores.Take(peer, bytes, steadyNow())) throw Refusal(Refusals::kStoresTooFast);
-        if (!neverFull) CheckBound(store, mostStoreBytes, usedBefore);
+        if (!neverFull) CheckBound(store, room.mostBytes, usedBefore);
     };
     return call;
 }

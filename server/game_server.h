@@ -72,13 +72,13 @@ private:
     std::function<DateTime()> now;
     std::function<PasswordPace::Time()> steadyNow;
     std::function<void(PasswordPace::Wait, std::function<void()>)> afterWait;
-    qint64 mostStoreBytes;
     PasswordPace passwords;
     StorePace stores;
     RegisterPace registrations;
     // Ends the answers that still wait.
     QObject lifetime;
     Database store;
+    StoreRoom room;
     Hub hub;
     WebFront front;
     // Hashes and checks passwords. Last, so that it ends first, while what it hands its work to still lives.

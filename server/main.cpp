@@ -34,6 +34,14 @@ int CountOf(const QString& text) {
     return count;
 }
 
+int MegabytesOf(const QString& text) {
+    bool isNumber = false;
+    const int megabytes = text.toInt(&isNumber);
+    if (!isNumber || megabytes <= 0)
+        throw std::invalid_argument("The store's bound is a number of MiB above 0.");
+    return megabytes;
+}
+
 float SecondsOf(const QString& text) {
     const int seconds = text.toInt();
     if (seconds <= 0) throw std::invalid_argument("The time for a move is a number of seconds above 0.");
@@ -69,11 +77,15 @@ int main(int argc, char** argv) try {
     const QCommandLineOption hubFromOneAddress(
         "hub-connections-per-address", "Let the hub take up to <count> connections from one address.",
         "count", QString::number(Server::HubDoor::Limits{}.mostFromOneAddress));
+    const QCommandLineOption storeMegabytes(
+        "store-megabytes", "Keep the rows of the store within <MiB>.", "MiB",
+        QString::number(Server::GameServer::Options{}.mostStoreBytes >> 20));
     const QCommandLineOption verbose("verbose", "Write the whole log to the terminal.");
     QCommandLineParser options;
     options.setApplicationDescription("The local game server of Matsukaze Shogi");
     options.addHelpOption();
-    options.addOptions({dataDir, port, hubPort, moveSeconds, address, hubFromOneAddress, verbose});
+    options.addOptions(
+        {dataDir, port, hubPort, moveSeconds, address, hubFromOneAddress, storeMegabytes, verbose});
     options.process(process);
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
 
@@ -91,7 +103,8 @@ int main(int argc, char** argv) try {
                                .hubPort = PortOf(options.value(hubPort)),
                                .moveSeconds = SecondsOf(options.value(moveSeconds)),
                                .openFiles = openFiles,
-                               .hubConnectionsFromOneAddress = CountOf(options.value(hubFromOneAddress))});
+                               .hubConnectionsFromOneAddress = CountOf(options.value(hubFromOneAddress)),
+                               .mostStoreBytes = qint64(MegabytesOf(options.value(storeMegabytes))) << 20});
     QElapsedTimer sinceLastTick;
     sinceLastTick.start();
     QTimer tick;

@@ -14,26 +14,31 @@ constexpr int kShareOfAUser = 1 << 20;
 // Who may file a report: a user that the server issued, or also a device that has no user id yet.
 enum class Sender { KnownUser, UserOrNobody };
 
-bool FiledBefore(const Call& call, const char* action, const char* once) {
-    const auto key = std::ranges::find(call.form, QString(once), &Http::Form::value_type::first);
+// A field whose value files a report once, so that one sent again after a lost reply counts once, and how a
+// report of that value is found among those filed before.
+struct Once {
+    const char* field;
+    Sql filedBefore;
+};
+
+bool FiledBefore(const Call& call, const Once& once) {
+    const auto key = std::ranges::find(call.form, QString(once.field), &Http::Form::value_type::first);
     return key != call.form.end() && !key->second.isEmpty() &&
-           call.db.Value("SELECT count(*) FROM reports WHERE action = ? AND fields ->> ? = ?",
-                         {action, QString("$.") + once, key->second})
-                   .toInt() > 0;
+           !call.db.Rows(once.filedBefore, {key->second}).isEmpty();
 }
 
 // An action that files its whole form in `reports`, once the `texts` are there and the `numbers` are numbers.
 // A user id that is sent is one that the server issued; it may be empty, since the game reports before it
-// has one too, except where others see the report. A report that carries the text `once` is filed once for
-// each value of it, so that one sent again after a lost reply counts once; without it each is filed.
+// has one too, except where others see the report. A report with a value of `once` is filed once for each
+// value; without it each is filed.
 Action Report(const char* name, QList<const char*> numbers, QList<const char*> texts = {kUser},
-              Sender sender = Sender::UserOrNobody, const char* once = nullptr) {
+              Sender sender = Sender::UserOrNobody, std::optional<Once> once = std::nullopt) {
     return {name, [=](const Call& call) {
                 for (const char* field : numbers) call.Int(field);
                 for (const char* field : texts) call.Text(field);
                 if (texts.contains(kUser) && (sender == Sender::KnownUser || !call.Text(kUser).isEmpty()))
                     call.UserId(kUser);
-                if (once && FiledBefore(call, name, once)) return;
+                if (once && FiledBefore(call, *once)) return;
                 QJsonObject fields;
                 for (const auto& [field, value] : call.form) fields.insert(field, value);
                 call.db.Run("INSERT INTO reports (action, fields, reported_at) VALUES (?, ?, ?)",
@@ -65,9 +70,14 @@ const Actions actions{
            {"level", "result", "play_count", "play_time", "play_order", "play_unique", "oute_count"},
            {kUser, "kifu"}),
     Report("GameHistory/InsertGameStage", {"difficult", "number", "result"}),
-    Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}, {kUser}, Sender::UserOrNobody, "report_id"),
+    Report("GameHistory/InsertDailyTsume", {"moves", "end_type"}, {kUser}, Sender::UserOrNobody,
+           Once{"report_id",
+                "SELECT 1 FROM reports WHERE action = 'GameHistory/InsertDailyTsume' "
+                "AND fields ->> 'report_id' = ? LIMIT 1"}),
     Report("GameHistory/InsertDiamondUse", {"type_id", "use_num", "rest_num"}, {kUser}, Sender::UserOrNobody,
-           "use_id"),
+           Once{"use_id",
+                "SELECT 1 FROM reports WHERE action = 'GameHistory/InsertDiamondUse' "
+                "AND fields ->> 'use_id' = ? LIMIT 1"}),
     Report("GameHistory/InsertVideo", {"type_id"}),
     Report("GameHistory/InsertAvatarBuy", {"type", "avatar_id", "price"}),
     Report("GameHistory/InsertOnlineError", {"type"}),

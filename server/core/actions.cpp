@@ -35,9 +35,15 @@ QByteArray Answer(const QString& action, const Call& call) try {
     QByteArray reply;
     call.db.Transact([&] {
         Database::Footprint before = call.db.Measure();
-        if (call.makeRoom(before.usedBytes, found->neverFull)) before = call.db.Measure();
+        call.db.Run("SAVEPOINT action");
         reply = found->answer(call);
-        if (call.db.Changes() != before.changes) call.stored(before.usedBytes, found->neverFull);
+        if (call.db.Changes() == before.changes) return;
+        const auto undo = [&] { call.db.Run("ROLLBACK TO action"); };
+        if (call.makeRoom(before.usedBytes, call.db.UsedBytes(), found->neverFull, undo)) {
+            before = call.db.Measure();
+            reply = found->answer(call);
+        }
+        call.stored(before.usedBytes, found->neverFull);
     });
     // Some actions answer a refusal with a record of their own, which says so in its error text.
     if (const QString refusal = Wire::Unpack<WebReply>(reply).error; !refusal.isEmpty()) {

@@ -67,8 +67,9 @@ struct Actions {
 
 // Runs the action in one transaction. An unknown action, a form longer than the action takes, a refusal and a
 // fault all answer with an error text and change nothing: to the client a reply without one means that all
-// went well. Ahead of the action `call.makeRoom` runs, and an action that has changed the store tells
-// `call.stored` before its changes are kept.
+// went well. An action that has changed the store asks `call.makeRoom` whether to run again in the room that
+// it makes, and then tells `call.stored` before its changes are kept; one that has changed nothing asks
+// neither, so that reads never wait on room.
 QByteArray Answer(const QString& action, const Call& call);
 
 // Every action there is.

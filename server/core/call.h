@@ -40,9 +40,12 @@ struct Call {
         if (level == Log::Level::Info) return Log::Info(line);
         level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
     };
-    // Before the action: makes room for what the call may add in the store, whose rows take `usedBytes`;
-    // whether it has deleted any. `neverFull` for an action that is never refused for want of room.
-    std::function<bool(qint64 usedBytes, bool neverFull)> makeRoom = [](qint64, bool) { return false; };
+    // After an action that has changed the store, whose rows took `usedBefore` bytes before it and take
+    // `usedNow` now: whether room is to be made for what it added, since the store has grown past its bound
+    // and room may be had. If so it makes room once `undo` has undone the call's changes, and the action runs
+    // again. `neverFull` for an action that is never refused for want of room. Reads never come here.
+    std::function<bool(qint64 usedBefore, qint64 usedNow, bool neverFull, const std::function<void()>& undo)>
+        makeRoom = [](qint64, qint64, bool, const std::function<void()>&) { return false; };
     // Told, before the call's changes are kept, that it has changed the store, and how many bytes the store's
     // rows took before it; throws Refusal to undo the changes.
     std::function<void(qint64 usedBefore, bool neverFull)> stored = [](qint64, bool) {};

@@ -98,8 +98,10 @@ Database::Result Database::Execute(const QString& sql, const Values& values) {
 void Database::Transact(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {
+        const qint64 changes = Changes();
         work();
         Run("COMMIT");
+        if (Changes() != changes) ++keptTransactions;
     } catch (...) {
         // Unchecked, since after some faults SQLite has rolled back already.
         QSqlDatabase::database(connection.name).rollback();

@@ -86,6 +86,11 @@ public:
 
     // Keeps all that `work` wrote, or nothing of it when it throws. Transactions do not nest.
     void Transact(const std::function<void()>& work);
+    // Changes as a whole: it moves on with each transaction that has kept a change, and with each change that
+    // another connection has kept.
+    std::pair<qint64, qint64> Generation() {
+        return {keptTransactions, Value("PRAGMA data_version").toLongLong()};
+    }
 
 private:
     struct Result {
@@ -108,6 +113,7 @@ private:
     void RunScript(const QString& name, DateTime now);
 
     Connection connection;
+    qint64 keptTransactions = 0;
 };
 
 }  // namespace Server

@@ -34,10 +34,12 @@ constexpr Expendable kNeverBack[] = {
      "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
      "DELETE FROM replaced_saves WHERE id IN (SELECT id FROM replaced_saves WHERE generate_id IN "
      "(SELECT generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY saved_at, id LIMIT ?)"},
-    {"SELECT min(reported_at) FROM reports WHERE fields ->> 'generate_id' IN "
-     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
-     "DELETE FROM reports WHERE id IN (SELECT id FROM reports WHERE fields ->> 'generate_id' IN "
-     "(SELECT generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY reported_at, id LIMIT ?)"},
+    // The ids without their column's affinity, which would keep the index of the reports' senders unused.
+    {"SELECT min(reported_at) FROM reports WHERE coalesce(fields ->> 'generate_id', '') IN "
+     "(SELECT +generate_id FROM users WHERE logged_in_at IS NULL)",
+     "DELETE FROM reports WHERE id IN (SELECT id FROM reports WHERE coalesce(fields ->> 'generate_id', '') "
+     "IN "
+     "(SELECT +generate_id FROM users WHERE logged_in_at IS NULL) ORDER BY reported_at, id LIMIT ?)"},
     {"SELECT min(updated_at) FROM backups WHERE data != '' AND generate_id IN "
      "(SELECT generate_id FROM users WHERE logged_in_at IS NULL)",
      "UPDATE backups SET data = '' WHERE id IN (SELECT id FROM backups WHERE data != '' AND generate_id IN "
@@ -96,6 +98,18 @@ bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedByt
         }
     }
     return deleted;
+}
+
+bool StoreRoom::MakeFor(qint64 usedBefore, qint64 usedNow, bool always, const std::function<void()>& undo) {
+    if (usedNow <= mostBytes || usedNow <= usedBefore) return false;
+    if (noneFound && noneFound->generation == store.Generation() && (noneFound->always || !always))
+        return false;
+    undo();
+    const qint64 added = usedNow - usedBefore;
+    MakeRoom(store, mostBytes, added, store.UsedBytes(), always);
+    noneFound.reset();
+    if (store.UsedBytes() + added > mostBytes) noneFound = NoneFound{store.Generation(), always};
+    return true;
 }
 
 void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore) {

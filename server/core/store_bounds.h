@@ -57,17 +57,38 @@ struct RegisterPace : AddressPace {
     RegisterPace() : AddressPace(kBurst, 1.0 / kSecondsEach) {}
 };
 
-// The rows of the store are kept within a bound: ahead of each call, rows that matter least go, the oldest
-// first, until what the call may add fits: first the saves that devices put aside before a restore, the
-// reports and the snapshots of backups that carry no user id, then those of the ids that never logged in
-// after they were registered, and for a call that is never refused for want of room (`always`) then any
-// put-aside save. A call that makes the store grow past the bound all the same is refused, unless it is such
-// a call. A backup is never deleted, since a device whose backup has gone wipes itself: it loses its
-// snapshot alone, which the device that holds it uploads again, and until then it cannot be restored.
-// Whether it has deleted any; `usedBytes` is what the rows take now.
+// The rows of the store are kept within a bound: when a call has made the store grow past it, rows that
+// matter least go, the oldest first, until what the call added fits: first the saves that devices put aside
+// before a restore, the reports and the snapshots of backups that carry no user id, then those of the ids
+// that never logged in after they were registered, and for a call that is never refused for want of room
+// (`always`) then any put-aside save. A call that makes the store grow past the bound all the same is
+// refused, unless it is such a call. A backup is never deleted, since a device whose backup has gone wipes
+// itself: it loses its snapshot alone, which the device that holds it uploads again, and until then it cannot
+// be restored. Whether it has deleted any; `usedBytes` is what the rows take now.
 bool MakeRoom(Database& store, qint64 mostBytes, qint64 forBytes, qint64 usedBytes, bool always = false);
 // Throws Refusal when the store has grown beyond `mostBytes` since it took `usedBefore`.
 void CheckBound(Database& store, qint64 mostBytes, qint64 usedBefore);
+
+// Makes room in the store for the calls that need it, and remembers when there was none to be had, so that
+// no call looks for it again until the store has changed.
+class StoreRoom {
+public:
+    StoreRoom(Database& store, qint64 mostBytes) : mostBytes(mostBytes), store(store) {}
+
+    // As Call::makeRoom.
+    bool MakeFor(qint64 usedBefore, qint64 usedNow, bool always, const std::function<void()>& undo);
+
+    const qint64 mostBytes;
+
+private:
+    struct NoneFound {
+        std::pair<qint64, qint64> generation;
+        bool always = false;
+    };
+
+    Database& store;
+    std::optional<NoneFound> noneFound;
+};
 
 // The bytes of a form as it travels, close enough to bound it.
 qint64 FormBytes(const Http::Form& form);

@@ -6,6 +6,7 @@
 
 #include "persistence/webapi/user_api.h"
 #include "persistence/wire/refusals.h"
+#include "platform/clock.h"
 #include "server/core/address_key.h"
 #include "server/core/password_pace.h"
 #include "server/core/store_bounds.h"
@@ -190,6 +191,49 @@ TEST(StrangersAtTheStore, PastItsBoundRowsGoThatNoPlayerNeedsAndNoRegistrationOr
         "");
     EXPECT_EQ(putAside(newcomer, Loopback(11, 1)), "");
     EXPECT_EQ(login(ann, Loopback(11, 2)), "");
+}
+
+// A store past its bound with what logged-in players keep and a few reports without a sender, the oldest.
+TEST(StrangersAtTheStore, AtItsBoundReadsLeaveItAsItIsAndAWriteThatNeedsRoomMakesIt) {
+    constexpr qint64 kBound = 4 << 20;
+    const QTemporaryDir folder;
+    const ServerProcess server(folder.path(), {}, {"--store-megabytes", "4"});
+    Server::Database store(folder.path() + "/server.sqlite", Clock::Now());
+    const QString pad(8 << 10, 'x');
+    store.Transact([&] {
+        for (int player = 0; player < 6; ++player)
+            store.Run("INSERT INTO users (generate_id, logged_in_at) VALUES (?, '2026-04-15 12:00:00')",
+                      {QString("ann%1").arg(player)});
+        const auto report = [&](const QString& sender, const QString& at) {
+            store.Run(
+                "INSERT INTO reports (action, fields, reported_at) VALUES ('FeedBack/Send', "
+                "json_object('generate_id', ?, 'comment', ?), ?)",
+                {sender, pad, at});
+        };
+        for (int anonymous = 0; anonymous < 8; ++anonymous) report("", "2026-04-01 12:00:00");
+        // Each of them within what one user keeps.
+        for (int sent = 0; store.UsedBytes() < kBound + (32 << 10); ++sent)
+            report(QString("ann%1").arg(sent % 6), "2026-04-15 12:00:00");
+    });
+    const auto anonymous = [&] {
+        return store.Value("SELECT count(*) FROM reports WHERE fields ->> 'generate_id' = ''").toInt();
+    };
+
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(PostForm(server.port, "OnlineRecord/GetHistoryKifuList", {{"id", "1"}}).error, "");
+    EXPECT_EQ(anonymous(), 8);
+    EXPECT_GT(store.UsedBytes(), kBound);
+
+    // A report that needs pages of its own.
+    const QString comment(12 << 10, 'c');
+    EXPECT_EQ(
+        PostForm(server.port, "FeedBack/Send", {{"generate_id", "ann0"}, {"type", "1"}, {"comment", comment}})
+            .error,
+        "");
+    EXPECT_LT(anonymous(), 8);
+    EXPECT_LE(store.UsedBytes(), kBound);
+    EXPECT_EQ(store.Value("SELECT count(*) FROM reports WHERE fields ->> 'comment' = ?", {comment}).toInt(),
+              1);
 }
 
 TEST(StrangersAtTheStore, EveryActionRefusesAFormLongerThanItTakes) {
