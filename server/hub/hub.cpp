@@ -25,6 +25,11 @@ constexpr int kCallWithoutReply = 2;
 // The refused streams that wait for their first call at once; past it the oldest is let go unanswered.
 constexpr std::size_t kMostRefusedAtOnce = 256;
 
+// The answer to a call that the hub does not serve, and why.
+QByteArray ErrorReply(int messageId, const QString& reason) {
+    return Wire::Pack(std::tuple(messageId, kFailedPrecondition, reason, reason));
+}
+
 }  // namespace
 
 Hub::Hub(const HubRoom::House& house, const QHostAddress& address, int port, std::function<int()> hostSeat,
@@ -104,8 +109,7 @@ void Hub::Refuse(std::shared_ptr<HubStream> stream, const QHostAddress& peer) {
         try {
             const Wire::Value frame = Wire::Value::Parse(bytes);
             if (frame.Size() != kCallWithReply) return;
-            stream->Write(Wire::Pack(std::tuple(Wire::Read<int>(frame.At(0)), kFailedPrecondition,
-                                                QString(Refusals::kHubFull), QString(Refusals::kHubFull))));
+            stream->Write(ErrorReply(Wire::Read<int>(frame.At(0)), Refusals::kHubFull));
         } catch (const std::runtime_error&) {
             // Nothing that can be answered.
         }
@@ -164,8 +168,7 @@ void Hub::Receive(Session& session, const QByteArray& bytes) {
         const QString reason = error.what();
         Note(session,
              QString("Server: the hub refused a frame from %1: %2").arg(session.peer.toString(), reason));
-        if (messageId)
-            session.stream->Write(Wire::Pack(std::tuple(*messageId, kFailedPrecondition, reason, reason)));
+        if (messageId) session.stream->Write(ErrorReply(*messageId, reason));
     }
 }
 
