@@ -2,7 +2,7 @@ import QtQuick
 import Matsukaze
 
 // The light that rises behind the board while the densho is in use (`light`), and the effect that closes it
-// with the count of densho left.
+// with the count of densho left, which is drawn over the board.
 Item {
     id: root
 
@@ -47,6 +47,8 @@ Item {
     DenshoOffEffect {
         id: closing
         objectName: "denshoClosing"
+        parent: root.parent
+        z: 8
         anchors.fill: parent
         active: false
         timeRate: [fade]
