@@ -131,6 +131,20 @@ TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
     EXPECT_EQ(enemy.members.size(), 1);
 }
 
+// The clock leaves no time for another try some seconds before it runs out at the hub: the game waits for the
+// hub's end, and the title books the game as the server recorded it rather than trying the silent hub again.
+TEST_F(HubSilence, AGameGivenUpBeforeItsClockRunsOutIsBookedOnceItHas) {
+    Start();
+    Play("7776FU3334FU");
+    player.Wait(Server::GameServer::kMoveSeconds - 11);
+    standIn->Mute();
+    server.Hub().Cut("aoi");
+    player.WaitForScene("Title", 120);
+    player.WaitFor("ratingPage", 60);
+    EXPECT_FALSE(player.log.Holds("復帰: ハブの応答がないので次の機会に"));
+    EXPECT_EQ(LastResults(), "0_3");
+}
+
 // A threshold of 0 switches its watch off: neither an echo that does not come nor a hub that has fallen
 // silent brings the game back on a new stream.
 TEST_F(HubSilence, AThresholdOfZeroSwitchesItsWatchOff) {
