@@ -455,6 +455,16 @@ TEST_F(Densho, MarksFiveOwnTurnsAlsoAcrossAComeback) {
     EXPECT_TRUE(player.Reads("電将は3手目から使用可能です"));
     Play("1716FU1314FU");
     Use();
+    // The report of its use names the opponent, whom the hub knows and the game does not.
+    const auto opponent = [&] {
+        return server.Sql()
+            .Value(
+                "SELECT fields ->> 'generate_id_enemy' FROM reports WHERE action = "
+                "'GameHistory/InsertDenshoUseHistory'")
+            .toString();
+    };
+    player.WaitUntil([&] { return !server.Forms("GameHistory/InsertDenshoUseHistory").isEmpty(); });
+    EXPECT_EQ(opponent(), "ren");
     for (const char* moves :
          {"9796FU9394FU", "2726FU8384FU", "2625FU8485FU", "6978KI4132KI", "3938GI7172GI"}) {
         AwaitMarks();
