@@ -66,7 +66,7 @@ Item {
             anchors.centerIn: parent
             spacing: 20
             ImageView { width: 200; height: 200; sprite: "items/densho" }
-            Caption { id: count; objectName: "count"; anchors.verticalCenter: parent.verticalCenter; serif: true; bold: true; fontSize: 96; color: "white" }
+            Caption { id: count; objectName: "count"; anchors.verticalCenter: parent.verticalCenter; serif: true; bold: true; fontSize: 96; color: "white"; style: Text.Outline; styleColor: "#c0172a4a" }
         }
         AnimatorView {
             controller: AnimationClip {
