@@ -198,7 +198,8 @@ void HubRoom::EndGame() {
     const QString playId = id + Define::SplitId + QString::number(++gamesEnded);
     Log::Guarded("the storing of a game", [&] {
         GameArchive::Store(house.db, playId, {seats[0].member.Profile(), seats[1].member.Profile()}, game,
-                           static_cast<int>(gameSeconds), house.now());
+                           static_cast<int>(gameSeconds), house.now(),
+                           {Status(0).IsDisConnect(), Status(1).IsDisConnect()});
     });
     LogSeats();
     if (Status(0).IsDisConnect() || Status(1).IsDisConnect()) Close();

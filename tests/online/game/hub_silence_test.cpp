@@ -86,6 +86,7 @@ TEST_F(HubSilence, AComebackThatIsNeverAnsweredStillHearsTheEndOfTheGame) {
     EXPECT_TRUE(IsOnlineGameRunning() || Game().gameEnd);
     EXPECT_EQ(LastResults(), "0_1");
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.results == 1; }));
+    // The comebacks reached the hub, which held the player's seat as taken again.
     EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
 }
 
@@ -190,8 +191,10 @@ TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOu
     player.WaitFor("ratingPage");
     player.Screenshot("reconnectionFailure");
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.results == 1; }));
+    // The comebacks reached the hub, which held the player's seat as taken again: the time ran out, and the
+    // player was not away.
     EXPECT_EQ(match.server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
-    EXPECT_EQ(LastResults(), "0_3");
+    EXPECT_EQ(LastResults(), "0_1");
     EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
     EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
 }
