@@ -65,6 +65,7 @@ GameServer::~GameServer() = default;
 
 Call GameServer::CallOf(const WebFront::Request& request) {
     Call call{store, now(), request.form, std::bind_front(&Hub::IsPlaying, &hub)};
+    call.opponentOf = std::bind_front(&Hub::OpponentOf, &hub);
     call.from = request.peer;
     call.log = [this, peer = request.peer](Log::Level level, const QString& line) {
         front.ClientLog().Write(level, peer, line);

@@ -53,6 +53,19 @@ Action Report(const char* name, QList<const char*> numbers, QList<const char*> t
             }};
 }
 
+// A report that names the user's opponent as the hub knows them, whatever the game sent: the game is never
+// told whom it plays.
+Action NamingTheOpponent(Action report) {
+    report.answer = [answer = report.answer](const Call& call) {
+        Call named = call;
+        const QString user = call.Text(kUser);
+        named.form.removeIf([](const auto& field) { return field.first == "generate_id_enemy"; });
+        named.form.append({"generate_id_enemy", user.isEmpty() ? QString() : call.opponentOf(user)});
+        return answer(named);
+    };
+    return report;
+}
+
 HistoryKifuJson GetHistoryKifuList(const Call& call) {
     return {
         .historyKifuList = call.db.Select<HistoryKifuDto>(
@@ -82,7 +95,7 @@ const Actions actions{
     Report("GameHistory/InsertAvatarBuy", {"type", "avatar_id", "price"}),
     Report("GameHistory/InsertOnlineError", {"type"}),
     Report("GameHistory/InsertUserEvent2", {"event_id", "item_id"}, {kUser, "user_name"}, Sender::KnownUser),
-    Report("GameHistory/InsertDenshoUseHistory", {"use_type", "use_num"}),
+    NamingTheOpponent(Report("GameHistory/InsertDenshoUseHistory", {"use_type", "use_num"})),
     Report("GameHistory/InsertTagHistory", {"tag_id"}),
     Report("GameHistory/InsertUserSetting", {"set_type", "set_value", "set_spot"}),
     Report("GameHistory/UpdateUserSetting", {"set_type", "set_value", "set_spot"}),

@@ -31,6 +31,8 @@ struct Call {
     Http::Form form;
     // Whether the user has a running game on the hub.
     std::function<bool(const QString& user)> isPlaying;
+    // The user id of the opponent in the user's room on the hub, or "".
+    std::function<QString(const QString& user)> opponentOf = [](const QString&) { return QString(); };
     // Hears the outcome of each password check.
     std::function<void(bool matched)> passwordChecked = [](bool) {};
     // The client's address, which each of the call's lines in the log names, and where those lines go.

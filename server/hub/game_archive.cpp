@@ -2,7 +2,7 @@
 
 namespace Server {
 namespace {
-enum Result { kWon, kLost, kDrawn };
+enum Result { kWon, kLost, kDrawn, kLostAway = OnlineRecordDto::kLostAway };
 }
 
 std::optional<OnlineDto> GameArchive::Profile(Database& db, const QString& user) {
@@ -21,7 +21,7 @@ void GameArchive::Store(Database& db, const OnlineRecordDto& record, DateTime no
 }
 
 void GameArchive::Store(Database& db, const QString& playId, const std::array<OnlineDto, 2>& players,
-                        const Referee& game, int seconds, DateTime now) {
+                        const Referee& game, int seconds, DateTime now, std::array<bool, 2> away) {
     const int loser = game.Loser().value();
     db.Transact([&] {
         for (const int side : {0, 1}) {
@@ -37,8 +37,9 @@ void GameArchive::Store(Database& db, const QString& playId, const std::array<On
                    .rank = own.rank,
                    .rank_enemy = enemy.rank,
                    .result = loser == Referee::kNoLoser ? kDrawn
-                             : loser == side            ? kLost
-                                                        : kWon,
+                             : loser != side            ? kWon
+                             : away[side]               ? kLostAway
+                                                        : kLost,
                    .play_count = game.MoveCount(),
                    .play_time = seconds,
                    .senkei_id = game.Openings(side),

@@ -217,6 +217,13 @@ bool Hub::IsPlaying(const QString& user) const {
     return room && room->Is(Phase::Playing);
 }
 
+QString Hub::OpponentOf(const QString& user) const {
+    const auto [room, seat] = Find([&](const HubRoom& room) { return room.SeatOf(user); });
+    if (!room) return {};
+    const RoomMember& opponent = room->Member(1 - seat);
+    return opponent.IsDefault() ? QString() : opponent.GenerateId;
+}
+
 JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
     if (PlaceOf(session).room) throw Refusal("the stream has a seat already");
     const std::optional<OnlineDto> player = GameArchive::Profile(house.db, call.generateId);

@@ -29,6 +29,8 @@ public:
 
     int Port() const { return door.Port(); }
     bool IsPlaying(const QString& user) const;
+    // The user id of the user's opponent in the room where the user sits, or "" without one.
+    QString OpponentOf(const QString& user) const;
     void Advance(double seconds);
     // Ends the user's streams, as a failing network would.
     void Cut(const QString& user);

@@ -31,10 +31,14 @@ int HubRoom::SeatOf(const HubStream* stream) const {
     return seats[0].stream == stream ? 0 : seats[1].stream == stream ? 1 : -1;
 }
 
+// Each seat carries the hub's seconds for a move, so that a device whose ready reply was lost keeps the
+// hub's clock all the same.
 MemberList HubRoom::Members() const {
     MemberList members;
     for (const Seat& seat : seats) {
-        if (!seat.member.IsDefault()) members.append(seat.member);
+        if (seat.member.IsDefault()) continue;
+        RoomMember& member = members.emplace_back(seat.member);
+        if (member.gameStatus) member.gameStatus->onePlayLifeTime = house.moveSeconds;
     }
     return members;
 }
@@ -194,7 +198,8 @@ void HubRoom::EndGame() {
     const QString playId = id + Define::SplitId + QString::number(++gamesEnded);
     Log::Guarded("the storing of a game", [&] {
         GameArchive::Store(house.db, playId, {seats[0].member.Profile(), seats[1].member.Profile()}, game,
-                           static_cast<int>(gameSeconds), house.now());
+                           static_cast<int>(gameSeconds), house.now(),
+                           {Status(0).IsDisConnect(), Status(1).IsDisConnect()});
     });
     LogSeats();
     if (Status(0).IsDisConnect() || Status(1).IsDisConnect()) Close();

@@ -1,5 +1,5 @@
 -- Finished online games, one row for each side, in the order of OnlineRecordDto. result is 0 for a win, 1 for a
--- loss and 2 for a draw; senkei_id holds the openings of that side alone.
+-- loss, 2 for a draw and 3 for a loss while away from the hub; senkei_id holds the openings of that side alone.
 CREATE TABLE online_games (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     play_id TEXT NOT NULL,

@@ -16,11 +16,11 @@ public:
     static constexpr const char* kService = "org.freedesktop.ScreenSaver";
     static constexpr const char* kPath = "/org/freedesktop/ScreenSaver";
     // How long the service may take to grant a hold before the log says that none answers. A grant that comes
-    // later is let go at once.
+    // later still holds the screen, and the log says so.
     static constexpr int kAnswerMilliseconds = 5000;
-    // How long quitting waits for the release, and before that for a grant still to come as long as a request
-    // is given to be answered: a grant that came after the game had gone would hold the screen for good where
-    // the service does not notice that its client has left.
+    // How long quitting waits for the release, after it has waited as long as a request is given to be
+    // answered for a grant still to come. A grant that comes later than that finds the game gone, and holds
+    // the screen until the service notices that its client has left; one that never does keeps it for good.
     static constexpr int kQuitMilliseconds = 1000;
 
     static ScreenSaver& Instance();

@@ -133,7 +133,8 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     EXPECT_EQ(black.commands.last(), "1,1,");
     EXPECT_EQ(black.results, 1);
     EXPECT_FALSE(white.Comeback());
-    EXPECT_EQ(Results(), "_1:0:1 _1:1:1");
+    // White lost while away.
+    EXPECT_EQ(Results(), "_1:0:1 _1:3:1");
     const QStringList seats = log.lines.filter(
         QRegularExpression("^Server: room \\w+, seat 1 from 127.0.0.1: 2\\|1\\|[0-9:]+~3\\|1\\|"));
     EXPECT_EQ(seats.size(), 1) << log.lines.filter("seat").join('\n').toStdString();

@@ -1,3 +1,5 @@
+#include <QCryptographicHash>
+
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/social_api.h"
 #include "services/device/social_manager.h"
@@ -72,4 +74,22 @@ TEST(SignInPrivacy, TheAccountsIdIsMaskedInTheLog) {
     ASSERT_TRUE(binding && binding->userSocial);
     EXPECT_EQ(binding->userSocial->google, account);
     EXPECT_FALSE(player.log.Holds(account)) << player.log.lines.filter(account).join('\n').toStdString();
+}
+
+// The account's id is made at random and kept for this machine's user: another profile that signs in with the
+// same account finds the same player, and the account's name tells nobody else its id.
+TEST(SignInAccounts, AnAccountsIdIsRandomAndTheSameOnEveryProfileOfTheMachine) {
+    QStringList ids;
+    for (const char* account : {"Aoi", "Aoi", "Ren"}) {
+        Player player({.scene = "services/ServicesStage.qml"});
+        int successes = 0;
+        SocialManager::SignIn([&] { ++successes; }, [] { ADD_FAILURE(); });
+        player.Tap(QString("testAccounts/") + account);
+        player.WaitUntil([&] { return successes == 1; });
+        ids.append(SocialManager::UserId());
+    }
+    EXPECT_EQ(ids[0].size(), 28);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+    EXPECT_NE(ids[0], QCryptographicHash::hash("Aoi", QCryptographicHash::Sha256).toHex().left(28));
 }

@@ -43,8 +43,24 @@ void HubStandIn::Accept(std::shared_ptr<HubStream> game) {
 
 void HubStandIn::FromGame(Link& link, const QByteArray& frame) {
     const Wire::Value call = Wire::Value::Parse(frame);
-    if (call.Size() == kCallWithReply) link.calls[Wire::Read<int>(call.At(0))] = Wire::Read<int>(call.At(1));
+    if (call.Size() == kCallWithReply) {
+        const int method = Wire::Read<int>(call.At(1));
+        const auto rule = std::ranges::find_if(
+            lost, [&](const Rule& rule) { return rule.methodId == method && rule.count > 0; });
+        if (rule != lost.end()) {
+            --rule->count;
+            return Spoilt(link);
+        }
+        link.calls[Wire::Read<int>(call.At(0))] = method;
+    }
     link.hub->Write(frame);
+}
+
+// A reply that does not come holds the test's clock no longer.
+void HubStandIn::Spoilt(Link& link) {
+    ++spoiled;
+    link.waitsInVain = true;
+    TestClock::holdsForPendingWork = false;
 }
 
 void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
@@ -62,11 +78,9 @@ void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
     });
     if (rule == rules.end()) return link.game->Write(frame);
     --rule->count;
-    ++spoiled;
     if (rule->how == Garble) link.game->Write(kUnreadable);
     if (rule->how == Withhold) held.emplace_back(link.game, frame);
-    link.waitsInVain = true;
-    TestClock::holdsForPendingWork = false;
+    Spoilt(link);
 }
 
 // Either end closes the other. The clock holds again once no stream waits for a reply that is not coming.

@@ -24,6 +24,9 @@ public:
 
     // The next `count` replies to the method, whose id is one of IRoomHub's.
     void Spoil(int methodId, Spoiling how, int count = 1);
+    // The next `count` calls of the game to the method never reach the hub, as on a network that has died
+    // without a word. Counts as spoiling.
+    void Lose(int methodId, int count = 1) { lost.push_back({methodId, Drop, count}); }
     // Passes nothing more from the hub to the game, as a hub that hangs. Counts as spoiling.
     void Mute() { muted = true; }
     // The replies spoiled so far.
@@ -49,13 +52,14 @@ private:
     void Accept(std::shared_ptr<HubStream> game);
     void FromGame(Link& link, const QByteArray& frame);
     void FromHub(Link& link, const QByteArray& frame);
+    void Spoilt(Link& link);
     void Close(Link& link);
 
     // Outlives the streams that it hands over.
     std::unique_ptr<HubListener> listener;
     std::shared_ptr<HubChannel> channel;
     std::list<Link> links;
-    std::list<Rule> rules;
+    std::list<Rule> rules, lost;
     std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>> held;
     int spoiled = 0;
     bool muted = false;

@@ -74,7 +74,7 @@ QString TestServer::AddUser(const QString& id) {
 }
 
 void TestServer::AddOnlineGame(const QString& playId, const OnlineDto& black, const OnlineDto& white,
-                               const QString& moves) {
+                               const QString& moves, std::array<bool, 2> away) {
     constexpr int kSecondsPerMove = 5;
     Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES (?), (?)",
               {black.generate_id, white.generate_id});
@@ -83,7 +83,8 @@ void TestServer::AddOnlineGame(const QString& playId, const OnlineDto& black, co
     Server::Referee game;
     for (const Te& te : replay.moves) game.Play(game.SideToMove(), game.MoveCount() + 1, te);
     if (!game.Loser()) game.Resign(game.SideToMove());
-    Server::GameArchive::Store(Sql(), playId, {black, white}, game, kSecondsPerMove * game.MoveCount(), now);
+    Server::GameArchive::Store(Sql(), playId, {black, white}, game, kSecondsPerMove * game.MoveCount(), now,
+                               away);
 }
 
 void TestServer::Hang(const QString& action) {

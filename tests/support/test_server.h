@@ -30,8 +30,9 @@ public:
     // do not end the game, the side to move has resigned.
     //     server.AddOnlineGame("room_1", {.generate_id = id, .name = "Aoi"}, {.generate_id = "ren"},
     //     "7776FU");
+    // `away` tells, by side, who had lost the connection when it ended.
     void AddOnlineGame(const QString& playId, const OnlineDto& black, const OnlineDto& white,
-                       const QString& moves);
+                       const QString& moves, std::array<bool, 2> away = {});
 
     Server::Hub& Hub() { return server->RealtimeHub(); }
     // The side of a player who opens a room.

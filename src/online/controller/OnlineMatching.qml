@@ -8,6 +8,7 @@ OnlineManager {
     anchors.fill: parent
     room: connection
     loadingObject: cover
+    refusalDialog: refusal
 
     Room { id: connection }
     LoadingObjectOnline {
@@ -28,4 +29,5 @@ OnlineManager {
             onClicked: root.ForceDisconnect()
         }
     }
+    MessageDialog { id: refusal; objectName: "hubRefused"; text: qsTrId("online.hubRefused") }
 }

@@ -31,12 +31,14 @@ void OnlineManager::ActionButton(ReproductionAction action) {
 void OnlineManager::SetMove(const Te& te, int turn) {
     ActionButton({.te = te, .turn = turn});
     lastSendAction = unsent.back();
+    lastOwnMove = turn;
     lastSendTime = Clock::UnscaledTime();
 }
 
 void OnlineManager::RetryConfirm() {
     GetReady = false;
     RetryFlg = {};
+    lastOwnMove = 0;
     ResetTimeOut();
 }
 
@@ -73,6 +75,7 @@ void OnlineManager::Step(float /*frameTime*/) {
 }
 
 void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response) {
+    TakeTheHubsClock(response.Members);
     if (IsComebacking) Room::Log("復帰待ち");
     Room::Log("ActionReceive: command = " +
               (response.CommandList.isEmpty() ? "なし" : response.CommandList.join(' ')));

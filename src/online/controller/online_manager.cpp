@@ -127,6 +127,7 @@ void OnlineManager::ResetConnection() {
     receiveAction.clear();
     RetryFlg = {};
     lastSendAction.reset();
+    lastOwnMove = 0;
     DenshoKeepCount = 0;
     moveTakenBack = false;
     comebackUntil.reset();
@@ -208,7 +209,15 @@ void OnlineManager::OnJoined(const RoomMember& member) {
     room->RunComeback();
 }
 
+void OnlineManager::TakeTheHubsClock(const MemberList& members) {
+    for (const RoomMember& member : members) {
+        if (member.gameStatus && member.gameStatus->onePlayLifeTime > 0)
+            return void(DefaultHaveTime = member.gameStatus->onePlayLifeTime);
+    }
+}
+
 void OnlineManager::JoinAndComebackReadyReceive(const MemberList& members) {
+    TakeTheHubsClock(members);
     ResetTimeOut();
     if (members.size() == Define::MemberMax) return void(Run(EnterMatch(members)));
     isHost = true;
@@ -290,11 +299,12 @@ void OnlineManager::RestoreGame(const KyokuInit& init) {
         Room::Log(game.moves.empty() ? "棋譜の復元なし" : "棋譜の復元に成功");
     restoredMoves = game ? game.moves : std::vector<Te>();
     // What was played without a connection is taken back.
-    moveTakenBack = lastSendAction && lastSendAction->turn > static_cast<int>(restoredMoves.size());
+    moveTakenBack = lastOwnMove > static_cast<int>(restoredMoves.size());
     if (moveTakenBack)
-        Room::LogError("復帰: 届かなかった自分の手を取り消す " + lastSendAction->GetStringFormat());
+        Room::LogError(QString("復帰: 届かなかった自分の手を取り消す %1手目").arg(lastOwnMove));
     unsent.clear();
     lastSendAction.reset();
+    lastOwnMove = 0;
     comebackUntil.reset();
     GetReady = true;
     room->Ready(false);
@@ -330,7 +340,7 @@ void OnlineManager::OnCameBack(const RoomMember& member) {
 // leaves). The title's own comeback that the hub never answers waits for the next opening of the title, so
 // that such a hub cannot hold it; the game stays to be resumed or settled then.
 void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
-    comebackUntil.reset();
+    const std::optional<double> until = std::exchange(comebackUntil, std::nullopt);
     if (comingBack && unanswered && connectType == ConnectType::None) {
         loadingObject->SetActive(false);
         return Room::LogError("復帰: ハブの応答がないので次の機会に");
@@ -338,6 +348,18 @@ void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
     // The hub's word on the end has come meanwhile: the result stays on the screen.
     if (comingBack && IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
     if (comingBack && IsMatching() && screen) screen->OnComebackFailed();
+    // A try that could not end in time is not made, but a hub that has been silent ends the game only once
+    // its clock has run out; the title, which books the game as the server recorded it, must not ask sooner.
+    if (until && comingBack && unanswered && IsMatching()) return void(Run(TitleAt(*until)));
+    ForceTitle();
+    if (!comingBack) refusalDialog->SetActive(true);
+}
+
+Routine OnlineManager::TitleAt(double until) {
+    if (const double left = until - Clock::UnscaledTime(); left > 0) {
+        Room::Log(QString("復帰: 時間切れまで%1秒待つ").arg(left, 0, 'f', 2));
+        co_await UnscaledSeconds(left);
+    }
     ForceTitle();
 }
 
@@ -356,8 +378,10 @@ void OnlineManager::SettleGameLeftInPlay() {
     if (ResumeSequence::Instance && ResumeSequence::InPlay()) ResumeSequence::Instance->Resume();
 }
 
+// On the result screen the connection is not brought back, and the player's own loss of it says nothing of
+// the opponent: only the hub's word that the room has ended does.
 void OnlineManager::OnLost() {
-    if (IsMatching() && IsGameEnd()) return screen->ResultEnemyDisconnect();
+    if (IsMatching() && IsGameEnd()) return;
     if (!IsWaiting() && !loadingObject->IsActive()) return Room::Log("Reconnect: 正常終了");
     Room::LogError("Reconnect: 待機中に切断した");
     Invoke(kLostWhileWaitingSeconds, [this] { ForceTitle(); });

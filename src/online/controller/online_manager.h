@@ -15,6 +15,8 @@ class OnlineManager : public Behaviour {
     SCENE_REF(Room, room)
     // Covers the screen while an opponent is looked for.
     SCENE_REF(SceneObject, loadingObject)
+    // Says that the hub did not let the player in to look for an opponent.
+    SCENE_REF(SceneObject, refusalDialog)
 
     // ---- online_manager.cpp: matching and the life of a room
 public:
@@ -94,6 +96,9 @@ private:
     void CloseHub(int spot);
 
     void OnJoined(const ServiceDefinition::RoomMember& member);
+    // The members' list, and the game's start, carry the hub's seconds for a move, as does the ready reply:
+    // whichever of them is lost, the clock is the hub's.
+    void TakeTheHubsClock(const ServiceDefinition::MemberList& members);
     void JoinAndComebackReadyReceive(const ServiceDefinition::MemberList& members);
     Routine EnterMatch(ServiceDefinition::MemberList members);
     void ReceiveReady(const ServiceDefinition::KyokuInit& init);
@@ -102,6 +107,7 @@ private:
     void OnCameBack(const ServiceDefinition::RoomMember& member);
     void ComebackError(int type);
     void OnGaveUp(bool comingBack, bool unanswered);
+    Routine TitleAt(double until);
     static void SettleGameLeftInPlay();
     void OnLost();
 
@@ -151,8 +157,11 @@ private:
     std::deque<ReproductionAction> receiveAction;
     // By player index.
     std::array<bool, 2> RetryFlg{};
-    // The own move whose echo is still out.
+    // The own move whose echo is still out; the watchdog gives up on it.
     std::optional<ReproductionAction> lastSendAction;
+    // The number of the own move sent last, which a comeback that finds the hub without it takes back, also
+    // after the watchdog has given up on its echo. 0 before the first.
+    int lastOwnMove = 0;
     double lastSendTime = 0;
     float sinceWatchdog = 0;
 };

@@ -82,7 +82,7 @@ OnlineGameController {
         GreetingButtons { x: Theme.margin; y: 1466; visible: talk.offered; greetings: talk }
     }
     StartEffect { id: youMoveFirst; active: false; text: qsTrId("online.youMoveFirst") }
-    PassingNote { id: note; objectName: "connectionNote"; y: 40 }
+    PassingNote { id: note; objectName: "connectionNote"; y: 240 }
     PromotionDialog { id: promotion }
 
     VersusPanel { id: versus }

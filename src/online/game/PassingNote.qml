@@ -1,16 +1,22 @@
 import QtQuick
 import Matsukaze
 
-// A note on a band across the screen.
+// A note on a card over the top of the board, below the opponent's name and rank, one sentence a line.
 TimedNote {
     id: root
 
     z: 9
-    width: 1080
-    // Taller for a longer note, such as one of a move taken back.
-    height: Math.max(140, words.implicitHeight + 32)
+    x: Theme.margin
+    width: 1080 - 2 * Theme.margin
+    height: words.implicitHeight + 2 * Theme.margin
     active: false
 
-    InkBand { height: parent.height }
-    Caption { id: words; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin; rightMargin: Theme.margin } align: Text.AlignHCenter; text: root.text; wrap: true; bold: true }
+    Card { anchors.fill: parent }
+    Paragraph {
+        id: words
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        width: undefined
+        text: root.text
+        lineHeight: 1.15
+    }
 }

@@ -53,9 +53,13 @@ void ResumeSequence::Booked() {
 
 std::optional<OnlineRating::Result> ResumeSequence::ServerResult(const OnlineRecordJson& reply) {
     if (reply.onlineRecordList.isEmpty()) return std::nullopt;
-    const int result = reply.onlineRecordList.first().result;
-    using enum OnlineRating::Result;
-    return result == Won ? Won : result == Drawn ? Drawn : Disconnected;
+    // How the server saw it end decides: only a loss while away from the hub is one by disconnection.
+    switch (reply.onlineRecordList.first().result) {
+        case 0: return OnlineRating::Won;
+        case 1: return OnlineRating::Lost;
+        case 2: return OnlineRating::Drawn;
+        default: return OnlineRating::Disconnected;
+    }
 }
 
 void ResumeSequence::Resume() {

@@ -27,7 +27,8 @@ struct OnlineRecordDto {
     int play_order = 0;  // 0 when the player moved first
     QString kifu;
     int rank = 0, rank_enemy = 0;
-    int result = 0;  // 0 when the player won
+    // 0 when the player won, 1 lost, 2 drawn, kLostAway lost while away from the hub.
+    int result = 0;
     int play_count = 0, play_time = 0;
     QString senkei_id;  // opening ids joined by ","
     QString avatar, avatar_enemy;
@@ -37,6 +38,8 @@ struct OnlineRecordDto {
                 rank_enemy, result, play_count, play_time, senkei_id, avatar, avatar_enemy, platform,
                 platform_enemy, insert_datetime)
     WIRE_SECRETS(generate_id, generate_id_enemy)
+
+    static constexpr int kLostAway = 3;
 };
 
 struct OnlineRecordJson : WebReply {

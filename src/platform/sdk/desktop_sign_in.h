@@ -9,7 +9,8 @@ public:
     void SignIn(Result::Callback done) override;
 };
 
-// The same account name is the same user on every profile.
+// The same account name is the same user on every profile of this machine's user, by an id made at random
+// when it is first signed in with, which nobody can work out from the name.
 class DesktopAuth : public AuthService {
 public:
     void SignInWithCredential(const QString& idToken, Result::Callback done) override;

@@ -2,7 +2,7 @@ import QtQuick
 import Matsukaze
 
 // The light that rises behind the board while the densho is in use (`light`), and the effect that closes it
-// with the count of densho left.
+// with the count of densho left, which is drawn over the board.
 Item {
     id: root
 
@@ -47,6 +47,8 @@ Item {
     DenshoOffEffect {
         id: closing
         objectName: "denshoClosing"
+        parent: root.parent
+        z: 8
         anchors.fill: parent
         active: false
         timeRate: [fade]
@@ -64,7 +66,7 @@ Item {
             anchors.centerIn: parent
             spacing: 20
             ImageView { width: 200; height: 200; sprite: "items/densho" }
-            Caption { id: count; objectName: "count"; anchors.verticalCenter: parent.verticalCenter; serif: true; bold: true; fontSize: 96; color: "white" }
+            Caption { id: count; objectName: "count"; anchors.verticalCenter: parent.verticalCenter; serif: true; bold: true; fontSize: 96; color: "white"; style: Text.Outline; styleColor: "#c0172a4a" }
         }
         AnimatorView {
             controller: AnimationClip {

@@ -5,6 +5,8 @@
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "online/results/resume_sequence.h"
+#include "server/game_server.h"
+#include "tables/online_master.h"
 #include "tests/support/online_match.h"
 
 namespace {
@@ -84,6 +86,7 @@ TEST_F(HubSilence, AComebackThatIsNeverAnsweredStillHearsTheEndOfTheGame) {
     EXPECT_TRUE(IsOnlineGameRunning() || Game().gameEnd);
     EXPECT_EQ(LastResults(), "0_1");
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return enemy.results == 1; }));
+    // The comebacks reached the hub, which held the player's seat as taken again.
     EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
 }
 
@@ -129,6 +132,35 @@ TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
     EXPECT_EQ(enemy.members.size(), 1);
 }
 
+// The clock leaves no time for another try some seconds before it runs out at the hub: the game waits for the
+// hub's end, and the title books the game as the server recorded it rather than trying the silent hub again.
+TEST_F(HubSilence, AGameGivenUpBeforeItsClockRunsOutIsBookedOnceItHas) {
+    Start();
+    Play("7776FU3334FU");
+    player.Wait(Server::GameServer::kMoveSeconds - 11);
+    standIn->Mute();
+    server.Hub().Cut("aoi");
+    player.WaitForScene("Title", 120);
+    player.WaitFor("ratingPage", 60);
+    EXPECT_FALSE(player.log.Holds("復帰: ハブの応答がないので次の機会に"));
+    EXPECT_EQ(LastResults(), "0_3");
+}
+
+// A threshold of 0 switches its watch off: neither an echo that does not come nor a hub that has fallen
+// silent brings the game back on a new stream.
+TEST_F(HubSilence, AThresholdOfZeroSwitchesItsWatchOff) {
+    Start();
+    Play("7776FU3334FU");
+    OnlineGameParameter::FRMoveTe = OnlineGameParameter::FRCheckAlive = 0;
+    standIn->Lose(IRoomHub::Act::kId);
+    standIn->Mute();
+    player.Play("2726FU");
+    player.Wait(12);
+    EXPECT_FALSE(player.log.Holds("TimeOut"));
+    EXPECT_FALSE(player.log.Holds("ForceReconnect info"));
+    EXPECT_EQ(player.Moves(), "7776FU3334FU2726FU");
+}
+
 using HubSilenceLook = LanguageTest;
 
 TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOut) {
@@ -159,10 +191,54 @@ TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOu
     player.WaitFor("ratingPage");
     player.Screenshot("reconnectionFailure");
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.results == 1; }));
+    // The comebacks reached the hub, which held the player's seat as taken again: the time ran out, and the
+    // player was not away.
     EXPECT_EQ(match.server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
-    EXPECT_EQ(LastResults(), "0_3");
+    EXPECT_EQ(LastResults(), "0_1");
     EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
     EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
+}
+
+// A connection that died without a word: the move's call is lost on the way, and the watchdog, which waits
+// for its echo, brings the player back to the game as the hub holds it.
+TEST_P(HubSilenceLook, TakesBackAMoveWhoseCallWasLostOnTheWay) {
+    OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    match.Start();
+    match.Play("7776FU3334FU");
+    match.standIn->Lose(IRoomHub::Act::kId);
+    const QPointer before = &match.Game();
+    player.Play("2726FU");
+    player.WaitUntil([&] { return !before && IsOnlineGameRunning(); }, 60);
+    EXPECT_TRUE(player.log.Holds("TimeOut TeMove"));
+    EXPECT_TRUE(player.log.Holds("ForceReconnect info ls send:"));
+    EXPECT_EQ(player.Moves(), "7776FU3334FU");
+    EXPECT_TRUE(player.Reads(Localization::GetText("online.moveTakenBack")));
+    player.Screenshot("moveTakenBackByTheWatchdog");
+    EXPECT_EQ(match.enemy.commands.filter("0,0,").size(), 1);
+
+    // The hub never had it: the same move is played again, and the game goes on.
+    match.Play("2726FU8384FU");
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.commands.filter("0,0,").size() == 2; }));
+}
+
+// The reply to the first ready is lost: the hub's start of the game brings its clock all the same, and the
+// hub's time-out is the one that the player was shown counting down.
+TEST_P(HubSilenceLook, KeepsTheHubsClockWhenTheReplyToReadyIsLost) {
+    OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    match.standIn->Spoil(IRoomHub::Ready::kId, HubStandIn::Drop);
+    match.Start();
+    EXPECT_EQ(match.standIn->Spoiled(), 1);
+    EXPECT_EQ(OnlineManager::Instance->DefaultHaveTime, Server::GameServer::kMoveSeconds);
+
+    player.Wait(12);
+    EXPECT_NEAR(match.Game().clock->Fill(), 0.6, 0.03);
+    player.Screenshot("clockAfterALostReady");
+    player.WaitUntil([&] { return player.TextOf("clock/count") == "5"; }, 20);
+    player.WaitUntil([&] { return match.Game().gameEnd; }, 10);
+    EXPECT_TRUE(match.Game().onlineTimeOutResult);
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.commands.contains("0,1,"); }));
 }
 
 IN_EVERY_LANGUAGE(HubSilenceLook);

@@ -159,6 +159,18 @@ TEST_F(OnlineGame, ARoomThatHasEndedIsCheckedNoMore) {
     EXPECT_TRUE(player.Reads("相手は退室しました"));
 }
 
+TEST_F(OnlineGame, OnesOwnConnectionLostAfterTheGameIsNoOpponentLeaving) {
+    Start();
+    Play("7776FU");
+    Resign();
+    AwaitEnd();
+    SkipToResult();
+    server.Hub().Cut("aoi");
+    player.WaitUntil([&] { return player.log.Holds("Reconnect: リザルト画面なので再接続しない"); });
+    player.Wait(3);
+    EXPECT_FALSE(player.Reads("相手は退室しました"));
+}
+
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
     PlayAFriendGame(*this);
     EXPECT_TRUE(Game().gameEnd);
@@ -443,6 +455,16 @@ TEST_F(Densho, MarksFiveOwnTurnsAlsoAcrossAComeback) {
     EXPECT_TRUE(player.Reads("電将は3手目から使用可能です"));
     Play("1716FU1314FU");
     Use();
+    // The report of its use names the opponent, whom the hub knows and the game does not.
+    const auto opponent = [&] {
+        return server.Sql()
+            .Value(
+                "SELECT fields ->> 'generate_id_enemy' FROM reports WHERE action = "
+                "'GameHistory/InsertDenshoUseHistory'")
+            .toString();
+    };
+    player.WaitUntil([&] { return !server.Forms("GameHistory/InsertDenshoUseHistory").isEmpty(); });
+    EXPECT_EQ(opponent(), "ren");
     for (const char* moves :
          {"9796FU9394FU", "2726FU8384FU", "2625FU8485FU", "6978KI4132KI", "3938GI7172GI"}) {
         AwaitMarks();
@@ -627,6 +649,37 @@ TEST_P(OnlineLook, TheDeveloperReloadsTheSceneAndGivesUpTheSeat) {
     EXPECT_EQ(match.enemy.members.size(), 1);
 }
 
+// Strangers hold every stream that the hub lets one address have: the player's is refused, each time it is
+// tried, and the player is told so at the title.
+TEST_P(OnlineLook, APlayerWhomTheHubTurnsAwayIsTold) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    const auto crowd = HubChannel::Connect("127.0.0.1", match.server.Hub().Port());
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return crowd->HasConnected(); }));
+    std::vector<std::shared_ptr<HubStream>> strangers;
+    const auto refusals = [&] {
+        player.log.Holds("");
+        return player.log.lines.filter("too many streams").size();
+    };
+    while (refusals() == 0) {
+        // They hear the hub's checks, and answer none.
+        const std::shared_ptr<HubStream>& stranger = strangers.emplace_back(crowd->OpenStream());
+        stranger->onFrame = [](const QByteArray&) {};
+        stranger->onEnd = [] {};
+        (void)TestClock::AwaitInRealTime([&] { return refusals() > 0; }, 0.05);
+    }
+    const qsizetype before = refusals();
+    // The hub's checks that they leave unanswered do not hold the game's clock.
+    TestClock::holdsForPendingWork = false;
+    player.Tap("online");
+    player.WaitFor("hubRefused", 60);
+    EXPECT_EQ(refusals() - before, 1 + Room::RunJoinRetryMax);
+    EXPECT_EQ(player.Scene(), "Title");
+    player.Screenshot("hubRefused");
+    player.Tap("hubRefused/ok");
+    EXPECT_FALSE(player.Sees("matching"));
+}
+
 IN_EVERY_LANGUAGE(OnlineLook);
 
 // What the densho's button says when it cannot be used: too early, too late, and without the engine.
@@ -658,6 +711,50 @@ TEST_P(DenshoNotes, SayWhyItCannotBeUsed) {
     EXPECT_FALSE(match.player.Sees("denshoDialog"));
     EXPECT_EQ(SaveData::Densho.Get(), 1);
     match.player.Screenshot("denshoWithoutEngine");
+}
+
+// Whether the scene paints `upper` over `lower`: by the order of the branches that hold them where they part.
+bool PaintedOver(QQuickItem* upper, QQuickItem* lower) {
+    const auto chain = [](QQuickItem* item) {
+        QList<QQuickItem*> items;
+        for (; item; item = item->parentItem()) items.prepend(item);
+        return items;
+    };
+    const QList<QQuickItem*> ups = chain(upper), lows = chain(lower);
+    qsizetype common = 0;
+    while (common < ups.size() && common < lows.size() && ups[common] == lows[common]) ++common;
+    if (common == 0 || common == ups.size() || common == lows.size()) return false;
+    const QList<QQuickItem*> order = ups[common - 1]->childItems();
+    const auto place = [&](QQuickItem* item) { return std::pair(item->z(), order.indexOf(item)); };
+    return place(ups[common]) > place(lows[common]);
+}
+
+// The light ends after five own moves, and its closing shows the count left over the board.
+TEST_P(DenshoNotes, TheClosingIsShownOverTheBoard) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    ServerSave::DenshoEnableTurn.Set(0);
+    match.Start();
+    player.Tap("densho");
+    player.Tap("denshoDialog/use");
+    const auto marked = [&] {
+        return !player
+                    .SquaresWhere([](const PanelNode& square) {
+                        return square.DenshoMarkShown() != PanelNode::NoDensho;
+                    })
+                    .isEmpty();
+    };
+    for (const char* moves :
+         {"1716FU1314FU", "9796FU9394FU", "2726FU8384FU", "2625FU8485FU", "6978KI4132KI"}) {
+        player.WaitUntil(marked);
+        match.Play(moves);
+    }
+    player.WaitFor("denshoClosing");
+    player.Wait(0.4);
+    EXPECT_EQ(player.TextOf("denshoClosing/count"), "x0");
+    EXPECT_TRUE(PaintedOver(player.Find("denshoClosing"), player.Find("farSeat")->parentItem()));
+    EXPECT_FALSE(PaintedOver(player.Find("denshoLight"), player.Find("farSeat")->parentItem()));
+    player.Screenshot("denshoClosing");
 }
 
 IN_EVERY_LANGUAGE(DenshoNotes);

@@ -179,9 +179,9 @@ TEST_P(ResultsAgree, OnBothDevicesAndTheServerAfterBothHaveRestarted) {
     AwaitEnd(kLeaver, 0);
     AwaitEnd(kStayer, 0);
 
-    // The side to move when the clock ran out lost.
+    // The side to move when the clock ran out lost, and the server notes whether it was away.
     const bool leaverLost = c.onOwnTurn;
-    EXPECT_EQ(ServerResult(kLeaver), leaverLost ? "1" : "0");
+    EXPECT_EQ(ServerResult(kLeaver), !leaverLost ? "0" : c.ending == Ending::KillAndComeBack ? "1" : "3");
     EXPECT_EQ(ServerResult(kStayer), leaverLost ? "0" : "1");
     const Booked leaver = BookedBy(kLeaver), stayer = BookedBy(kStayer);
     // A loss while away is a loss by disconnection.

@@ -68,4 +68,20 @@ TEST_F(ResumeSequenceTest, AClosedGameGoesByItsMarkOnlyWhileTheServerCannotTell)
     EXPECT_EQ(server.Forms(kRecordCall).size(), 1);
 }
 
+// A game that the device could not book, such as a resignation on a full disk, is booked at the next start as
+// the server saw it end: a loss is one by disconnection only where the player was away from the hub.
+TEST_F(ResumeSequenceTest, ALossIsOneByDisconnectionOnlyWhereTheServerSawThePlayerAway) {
+    for (const bool away : {false, true}) {
+        const QString playId = away ? "room_3" : "room_2";
+        server.AddOnlineGame(playId, {.generate_id = "aoi", .name = "aoi"}, {.generate_id = "ren"},
+                             "7776FU3334FU", {away, false});
+        Player player(AtTheTitleAs("aoi", "ja_JP", [=] { ResumeSequence::Enter({playId, 0, 0, 250}); }));
+        server.Restore(kRecordCall);
+        player.WaitFor("ratingPage");
+        EXPECT_EQ(NewestResult(), away ? "0_3" : "0_1") << away;
+        EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+        server.Refuse(kRecordCall);
+    }
+}
+
 }  // namespace
