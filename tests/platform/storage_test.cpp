@@ -53,7 +53,7 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
         Preferences::Flush();
         throw std::runtime_error("broken");
     };
-    EXPECT_THROW(Preferences::Commit(spendAndFail), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(Preferences::Commit(spendAndFail)), std::runtime_error);
     Preferences::Open(path);
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
 
