@@ -61,6 +61,11 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
     EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("coins", 2); }));
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
     EXPECT_TRUE(log.Holds("could not be written"));
+    // Each failed commit says that it was taken back, not that it waits to be written.
+    EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("coins", 3); }));
+    EXPECT_EQ(log.errors.filter("the change has been taken back").size(), 2)
+        << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(log.errors.filter("kept to be written again").isEmpty());
 }
 
 QByteArray Contents(const QString& path) {

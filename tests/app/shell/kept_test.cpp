@@ -3,7 +3,6 @@
 // reported for what was not kept, the screen says why; and once there is room the same action works, once.
 
 #include <QFile>
-#include <QStringListModel>
 
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
@@ -14,6 +13,7 @@
 #include "rewards/events/current_event.h"
 #include "rewards/events/event_box_state.h"
 #include "rewards/events/user_event_game_judge.h"
+#include "tests/support/avatar_catalog.h"
 #include "tests/support/backups.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/test_server.h"
@@ -29,14 +29,6 @@ QByteArray Stored() {
 }
 
 const AvatarMaster& Part(int id) { return *AvatarTable::GetAvatarMasterFromId(id); }
-
-void TapPart(Player& player, int id) {
-    QQuickItem* grid = player.Find("catalog");
-    const auto* model = grid->property("model").value<QStringListModel*>();
-    const int row = static_cast<int>(model->stringList().indexOf(QString::number(id)));
-    QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
-    player.Tap(QString("part%1").arg(id));
-}
 
 void ReopenTitle(Player& player) {
     SceneChanger::SceneChangeStart("Title");
@@ -72,6 +64,11 @@ struct Action {
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 void Nothing(Player&, TestServer&) {}
+
+void OneSavedGame() {
+    ASSERT_EQ(SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
+              SavedGames::Saving::Saved);
+}
 
 std::vector<Action> Actions() {
     return {
@@ -246,13 +243,7 @@ std::vector<Action> Actions() {
              },
          .done = {"fortunePrize"}},
         {.name = "rename",
-         .options = {.scene = "records/library/Library.qml",
-                     .prepare =
-                         [] {
-                             ASSERT_EQ(
-                                 SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
-                                 SavedGames::Saving::Saved);
-                         }},
+         .options = {.scene = "records/library/Library.qml", .prepare = OneSavedGame},
          .reach =
              [](Player& player, TestServer&) {
                  player.Tap("slot1/select");
@@ -266,13 +257,7 @@ std::vector<Action> Actions() {
                  if (!player.Sees("renameDialog")) player.Tap("slot1/rename");
              }},
         {.name = "delete",
-         .options = {.scene = "records/library/Library.qml",
-                     .prepare =
-                         [] {
-                             ASSERT_EQ(
-                                 SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
-                                 SavedGames::Saving::Saved);
-                         }},
+         .options = {.scene = "records/library/Library.qml", .prepare = OneSavedGame},
          .reach = [](Player& player, TestServer&) { player.Tap("slot1/select"); },
          .act =
              [](Player& player, TestServer&) {
