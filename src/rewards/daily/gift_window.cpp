@@ -44,10 +44,9 @@ void WriteNotes(const QList<BM::PresentDto>& notes) {
     SaveData::PresentClaimNote.Set(pieces.join(','));
 }
 
-// A claim goes to the server only once its note is stored; a claim sent before keeps its one note.
+// A claim goes to the server only once its note is stored.
 bool NoteClaim(const BM::PresentDto& present) {
     QList<BM::PresentDto> notes = NotedClaims();
-    if (Lists(notes, present.id)) return true;
     notes.append(present);
     return Kept::Commit([&] { WriteNotes(notes); }, "kept.presentClaim");
 }
@@ -183,12 +182,26 @@ void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
         claimsOnTheirWay.remove(id);
         failed();
     };
+    const auto send = [id = present.id, credit, fail] {
+        claimsOnTheirWay.insert(id);
+        BM::Present::GetPresent(BM::User::GenerateId.Get(), id, credit, fail);
+    };
+    if (Lists(NotedClaims(), present.id)) {
+        // This row's claim went before and its answer was lost: the server's history tells whether it took
+        // it, so that no present is claimed twice.
+        const auto settle = [present, send, remove, keep](const BM::PresentJson& reply) {
+            if (!Lists(reply.presentList, present.id)) return send();
+            if (GetItem(present) != Crediting::NotStored) return remove();
+            keep();
+            Kept::SayNotStored("kept.presentCredit");
+        };
+        return BM::Present::LoadPresentHistoryList(BM::User::GenerateId.Get(), settle, failed);
+    }
     if (!NoteClaim(present)) {
         IsConnecting = false;
         return;
     }
-    claimsOnTheirWay.insert(present.id);
-    BM::Present::GetPresent(BM::User::GenerateId.Get(), present.id, credit, fail);
+    send();
 }
 
 REGISTER_QML_TYPE(GiftIndex)
