@@ -21,10 +21,10 @@ Prize PrizeOf(const NewUserEventRewardMaster& reward) {
     }
 }
 
-void ReportReward(const NewUserEventRewardMaster& reward, int takenBefore) {
-    BM::GameHistory::InsertUserEvent(
-        {reward.event_id, 0, takenBefore, reward.item_id, reward.item_num, reward.item_name});
-    Log::Info("アイテムゲット: " + reward.item_name);
+// Credits one reward, within the drawer's commit, and gives its report, which is sent once that is stored.
+BM::GameHistory::UserEvent ConfirmReward(const NewUserEventRewardMaster& reward, int takenBefore) {
+    PrizeOf(reward).Credit();
+    return {reward.event_id, 0, takenBefore, reward.item_id, reward.item_num, reward.item_name};
 }
 
 const NewUserEventRewardMaster& CompletionReward() {
@@ -77,29 +77,29 @@ void UserEventGameJudge::GetButton(int slotId) {
     const NewUserEventRewardMaster reward = CurrentEvent::NowUserEventRewardList()[index];
     // The drawer, its prize and the completion's prize are stored together before any of them shows or is
     // reported; a drawer that the device cannot store stays closed.
-    bool complete = false;
+    std::vector<BM::GameHistory::UserEvent> reports;
     const bool stored = Kept::Commit(
         [&] {
             box.GetDataArray[index] = box.SlotDataArray[slotId] = true;
             box.DataSave(reward.event_id);
-            PrizeOf(reward).Credit();
-            complete = EventBoxState::DataLoad(reward.event_id).RestNum() == 0;
-            if (complete) PrizeOf(CompletionReward()).Credit();
+            reports = {ConfirmReward(reward, takenBefore)};
+            if (EventBoxState::DataLoad(reward.event_id).RestNum() == 0)
+                reports.push_back(ConfirmReward(CompletionReward(), EventBoxState::kSlots));
         },
         "kept.drawer");
     if (!stored) {
         const EventBoxState kept = EventBoxState::DataLoad(reward.event_id);
         return eventBox->Initialize(kept.SlotDataArray, false);
     }
-    ReportReward(reward, takenBefore);
+    for (const BM::GameHistory::UserEvent& report : reports) {
+        BM::GameHistory::InsertUserEvent(report);
+        Log::Info("アイテムゲット: " + report.item_name);
+    }
     userEventRewardMasterList.push_back(reward);
     SetNextShown(rewardDialogOpenCount < userEventRewardMasterList.size() &&
                  userEventRewardMasterList.size() > 1);
-    isComplete = complete;
-    if (isComplete) {
-        ReportReward(CompletionReward(), EventBoxState::kSlots);
-        Log::Info("Complete");
-    }
+    isComplete = reports.size() > 1;
+    if (isComplete) Log::Info("Complete");
 
     SoundManager::PlaySE(SoundName::SE_Event_Drawer);
     Invoke(kDrawerSeconds, [this, reward] {
