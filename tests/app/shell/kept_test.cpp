@@ -65,6 +65,27 @@ void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 void Nothing(Player&, TestServer&) {}
 
+// Taps `button` and runs the game until the server has done `action`, whose reply it holds back.
+std::function<void(Player&, TestServer&)> HoldingTheReplyTo(const QString& action, const QString& button) {
+    return [=](Player& player, TestServer& server) {
+        server.Hang(action);
+        player.Tap(button);
+        ASSERT_TRUE(TestClock::RunInRealTime([&] { return server.HeldReplies() == 1; }, 20));
+    };
+}
+
+// A present of 40 diamonds waits in the box, which is open.
+void OpenThePresents(Player& player, TestServer& server) {
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) VALUES (7, ?, "
+        "1, 40, 'For you', '2026-01-01')",
+        {SaveData::GenerateId.Get()});
+    ReopenTitle(player);
+    player.Tap("presents");
+    player.WaitFor("present7/claim");
+    player.Wait(0.6);
+}
+
 void OneSavedGame() {
     ASSERT_EQ(SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
               SavedGames::Saving::Saved);
@@ -204,20 +225,24 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertUserEvent2"},
         {.name = "presentClaim",
          .options = {.scene = "Setting"},
-         .reach =
-             [](Player& player, TestServer& server) {
-                 server.Sql().Run(
-                     "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) "
-                     "VALUES (7, ?, 1, 40, 'For you', '2026-01-01')",
-                     {SaveData::GenerateId.Get()});
-                 ReopenTitle(player);
-                 player.Tap("presents");
-                 player.WaitFor("present7/claim");
-                 player.Wait(0.6);
-             },
+         .reach = OpenThePresents,
          .act = [](Player& player, TestServer&) { player.Tap("present7/claim"); },
          .given = [] { return SaveData::Diamond.Get() == 40 && SaveData::PresentClaimNote.Get().isEmpty(); },
          .report = "Present/GetPresent"},
+        {.name = "presentCredit",
+         .options = {.scene = "Setting"},
+         .reach = OpenThePresents,
+         .act = [](Player&, TestServer& server) { server.Release(); },
+         .given = [] { return SaveData::Diamond.Get() == 40 && SaveData::PresentClaimNote.Get().isEmpty(); },
+         // The server takes the claim before the disk fills; its note stays, and the row's next tap asks the
+         // server's history rather than claim it again.
+         .begin = HoldingTheReplyTo("Present/GetPresent", "present7/claim"),
+         .retry =
+             [](Player& player, TestServer& server) {
+                 player.Tap("present7/claim");
+                 player.WaitUntil([&] { return !player.TryFind("present7"); });
+                 EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+             }},
         {.name = "loginBonus",
          .options = {.scene = "Setting", .loginBonus = true},
          .reach = Nothing,
@@ -304,12 +329,7 @@ std::vector<Action> Actions() {
          .done = {"restored", "restoreFailed"},
          .report = "TakeOverUser/InsertTakeOverUser",
          // The server's own store is on the same disk: it has put the device's data aside before it fills.
-         .begin =
-             [](Player& player, TestServer& server) {
-                 server.Hang("Takeover/SaveBeforeTakeOver");
-                 player.Tap("restoreForm/send");
-                 ASSERT_TRUE(TestClock::RunInRealTime([&] { return server.HeldReplies() == 1; }, 20));
-             },
+         .begin = HoldingTheReplyTo("Takeover/SaveBeforeTakeOver", "restoreForm/send"),
          .retry =
              [](Player& player, TestServer&) {
                  player.Tap("backupMenu/restore");
@@ -331,11 +351,11 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
     ProblemPlayer player(action.options);
     player.Wait(0.5);
     action.reach(player, server);
+    if (action.begin) action.begin(player, server);
     ASSERT_TRUE(Preferences::Flush());
     const QByteArray before = Stored();
     const qsizetype sounds = player.sounds.count("SE_Item_Get");
     const qsizetype reports = action.report.isEmpty() ? 0 : server.Forms(action.report).size();
-    if (action.begin) action.begin(player, server);
     {
         const FullDisk full;
         action.act(player, server);
