@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,6 +94,12 @@ void Application::PrepareProcess() {
     QSurfaceFormat::setDefaultFormat(format);
     QCoreApplication::setApplicationName("matsukaze-shogi");
     QCoreApplication::setApplicationVersion(Device::AppVersion());
+    // A write past a file-size limit fails as on a full disk, which every writer handles, rather than ending
+    // the game. Qt's cache of compiled QML would keep files cut at the limit, and its loader trusts them at
+    // the next start: under a limit the QML is compiled afresh instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 Application::Application(std::unique_ptr<AudioOutput> output)

@@ -1,10 +1,15 @@
 #include "platform/log.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -23,19 +28,42 @@ Sinks& TheSinks() {
     return *sinks;
 }
 
-// A line that the file refuses, as on a full disk, is missing from it: the first of a spell is said on the
-// terminal with the reason, and the next line that the file takes follows a note of how many are missing.
+// Appends all of `bytes` or, taking back the part that went, none; gives the system's reason when it could
+// not.
+std::optional<QString> Append(QFile& file, const QByteArray& bytes) {
+    const int fd = file.handle();
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (wrote > 0) {
+            done += wrote;
+            continue;
+        }
+        if (wrote < 0 && errno == EINTR) continue;
+        // A write that takes nothing without saying why is one that found no room.
+        const int error = wrote < 0 ? errno : ENOSPC;
+        // Should the cut fail too, the part stays, and the missing lines' note is the file's next line.
+        if (before >= 0) [[maybe_unused]]
+            const int cut = ::ftruncate(fd, before);
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return std::nullopt;
+}
+
+// A line that the file refuses, as on a full disk, is missing from it, and never half there: the first of a
+// spell is said on the terminal with the system's reason, and the next line that the file takes follows a
+// note of how many are missing.
 void WriteToFile(Sinks& sinks, const QByteArray& line) {
     if (sinks.missed > 0) {
-        // After a line that may have been cut short.
         const QByteArray note =
-            QString("\nerror: %1 lines of the log could not be written here\n").arg(sinks.missed).toUtf8();
-        if (sinks.file.write(note) == note.size()) sinks.missed = 0;
+            QString("error: %1 lines of the log could not be written here\n").arg(sinks.missed).toUtf8();
+        if (!Append(sinks.file, note)) sinks.missed = 0;
     }
-    if (sinks.missed == 0 && sinks.file.write(line) == line.size()) return;
+    std::optional<QString> fault;
+    if (sinks.missed == 0 && !(fault = Append(sinks.file, line))) return;
     if (sinks.missed++ == 0) {
         const QString reason = QString("error: the log cannot be written to %1: %2\n")
-                                   .arg(sinks.file.fileName(), sinks.file.errorString());
+                                   .arg(sinks.file.fileName(), fault.value_or(QString("?")));
         std::fputs(reason.toUtf8().constData(), stderr);
     }
 }

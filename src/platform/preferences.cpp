@@ -181,12 +181,18 @@ void Preferences::DeleteAll() {
     NoteChange();
 }
 
-bool Preferences::Flush() {
+namespace {
+
+// Writes the store. The first failure of a spell is logged, as is each commit's, which is taken back.
+bool Write(bool commit) {
     if (store.committing || !store.changed || store.path.isEmpty()) return true;
-    // What is stored stays whole until all of the new file is: the changes stay in memory, and the next
-    // change writes them all again.
+    // What is stored stays whole until all of the new file is.
     if (const auto fault = WholeFile::Replace(store.path, Encode(store.values))) {
-        if (!store.writeFault) {
+        if (commit) {
+            Log::Error(QString("The preferences could not be written to %1: %2; the file keeps what it held, "
+                               "and the change has been taken back")
+                           .arg(store.path, fault->reason));
+        } else if (!store.writeFault) {
             Log::Error(QString("The preferences could not be written to %1: %2; the file keeps what it held, "
                                "and the changes are kept to be written again")
                            .arg(store.path, fault->reason));
@@ -205,6 +211,11 @@ bool Preferences::Flush() {
     return true;
 }
 
+}  // namespace
+
+// A failure keeps the changes in memory, and the next change writes them all again.
+bool Preferences::Flush() { return Write(false); }
+
 std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFault; }
 
 bool Preferences::Commit(const std::function<void()>& changes) {
@@ -213,7 +224,7 @@ bool Preferences::Commit(const std::function<void()>& changes) {
         const QScopedValueRollback holdFlushes(store.committing, true);
         changes();
     }
-    if (!Flush()) return false;
+    if (!Write(true)) return false;
     undo.commit();
     return true;
 }

@@ -43,8 +43,8 @@ bool Flush();
 std::optional<WholeFile::Fault> WriteFault();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
-// (which is thrown on) or a failed write (false) takes the changes back.
-bool Commit(const std::function<void()>& changes);
+// (which is thrown on) or a failed write (false, with a line in the log each time) takes the changes back.
+[[nodiscard]] bool Commit(const std::function<void()>& changes);
 
 // Hears each time the file has been replaced, while the token lives: how tests stop a process between two
 // writes.

@@ -210,7 +210,7 @@ TEST(GameEnd, IsSavedUnderATitleWhileThereIsRoomAndOutlivesTheRun) {
         player.Tap("saveDialog/ok");
         player.Tap("full/ok");
 
-        SavedGames::KifuDelete(1);
+        ASSERT_TRUE(SavedGames::KifuDelete(1));
         player.Tap("saveDialog/ok");
         player.Tap("saved/ok");
         EXPECT_FALSE(player.Sees("result/save"));

@@ -1,6 +1,10 @@
 #include "platform/log.h"
 
+#include <unistd.h>
+
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/support/fixtures.h"
 
@@ -46,6 +50,54 @@ TEST_F(LogFile, AFullFileStartsAnewAndTheOldOneKeepsWhatCameBefore) {
     EXPECT_LE(QFileInfo(path + ".old").size(), Log::kLongestFile);
     EXPECT_TRUE(current.last().endsWith("last"));
     EXPECT_EQ(old.size() + current.size(), lines + 2);
+}
+
+// What a descriptor wrote while this lives, through a pipe, which no limit of file sizes touches.
+class Captured {
+public:
+    explicit Captured(int fd) : fd(fd), kept(::dup(fd)) {
+        EXPECT_EQ(::pipe(ends), 0);
+        std::fflush(nullptr);
+        ::dup2(ends[1], fd);
+    }
+    ~Captured() { Text(); }
+    QString Text() {
+        if (kept < 0) return said;
+        std::fflush(nullptr);
+        ::dup2(std::exchange(kept, -1), fd);
+        ::close(ends[1]);
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            said += QString::fromUtf8(buffer, got);
+        ::close(ends[0]);
+        return said;
+    }
+
+private:
+    int fd, kept, ends[2]{-1, -1};
+    QString said;
+};
+
+// On a disk that fills in the middle of a line, the line is not there at all: the file never ends inside a
+// character, the terminal gives the system's reason, and once there is room a note counts what is missing.
+TEST_F(LogFile, ALineThatDoesNotFitIsLeftOutWholeAndTheReasonIsTheSystems) {
+    Log::Info("before");
+    const qint64 held = QFileInfo(path).size();
+    Captured terminal(STDERR_FILENO);
+    {
+        const FullDisk full(held + 20);
+        Log::Info("満杯の端末に書けなかった行");
+        Log::Info("another");
+    }
+    const QString said = terminal.Text();
+    EXPECT_EQ(QFileInfo(path).size(), held);
+    EXPECT_TRUE(said.contains(": " + QString::fromLocal8Bit(std::strerror(EFBIG)))) << said.toStdString();
+    EXPECT_EQ(said.count("the log cannot be written"), 1) << said.toStdString();
+    Log::Info("after");
+    const QStringList lines = LinesOf(path);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].endsWith("2 lines of the log could not be written here")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith("after"));
 }
 
 TEST(Log, CutKeepsACharacterOfTwoUnitsWhole) {

@@ -53,7 +53,7 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
         Preferences::Flush();
         throw std::runtime_error("broken");
     };
-    EXPECT_THROW(Preferences::Commit(spendAndFail), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(Preferences::Commit(spendAndFail)), std::runtime_error);
     Preferences::Open(path);
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
 
@@ -61,6 +61,11 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
     EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("coins", 2); }));
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
     EXPECT_TRUE(log.Holds("could not be written"));
+    // Each failed commit says that it was taken back, not that it waits to be written.
+    EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("coins", 3); }));
+    EXPECT_EQ(log.errors.filter("the change has been taken back").size(), 2)
+        << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(log.errors.filter("kept to be written again").isEmpty());
 }
 
 QByteArray Contents(const QString& path) {

@@ -171,6 +171,11 @@ TEST_P(BackupLook, ABackupThatTheDeviceCannotKeepSaysWhyAndIsKeptOnceThereIsRoom
     EXPECT_FALSE(player.Sees("backupDone"));
     player.Screenshot("backupNotStored");
     player.Tap("backupNotStored/ok");
+    // The backup is made: the menu offers to change it, under its ID.
+    player.Tap("backupMenu/save");
+    player.WaitFor("changeMenu");
+    EXPECT_TRUE(player.Reads(Localization::GetText("backup.currentId").arg("ren1")));
+    player.Tap("changeMenu/close");
 
     const QString uid = TakeoverCustom::Uid.Get();
     ASSERT_FALSE(uid.isEmpty());

@@ -178,10 +178,10 @@ TEST(Snapshot, ARestoreKeepsWhatTheServerHasNotTakenYet) {
     server.Sql().Run("INSERT OR IGNORE INTO users (generate_id) VALUES ('mine'), ('theirs')");
     GenerateId.Set("mine");
     server.Stop();
-    Preferences::Commit([] {
+    ASSERT_TRUE(Preferences::Commit([] {
         BM::GameHistory::KeepDiamondUse({.type_id = 3, .use_num = 25, .rest_num = 189});
         PresentClaimNote.Set("12_1_5");
-    });
+    }));
     const auto backup = BM::UserSaveData::FromJSON(R"({"GenerateId":"theirs","Diamond":300})");
     ASSERT_TRUE(UsedTakeover::Restore({"uid", "name", ""}, *backup));
     EXPECT_EQ(GenerateId.Get(), "theirs");

@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/shell/kept.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_api.h"
@@ -10,8 +11,7 @@
 
 bool PlayerProfile::StoreName(const QString& name) {
     if (name.isEmpty() || MyPageData::CheckNGWord(name)) return false;
-    SaveData::UserName.Set(name);
-    Preferences::Flush();
+    if (!Kept::Commit([&] { SaveData::UserName.Set(name); }, "kept.tryAgain")) return false;
     Online::UpdateAll();
     return true;
 }

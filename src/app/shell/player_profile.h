@@ -5,7 +5,8 @@
 // What screens do alike with a player's name and standing.
 namespace PlayerProfile {
 
-// Stores the name and uploads the profile; false for an empty name or one with a refused character.
+// Stores the name and uploads the profile; false for an empty name or one with a refused character, or when
+// the device could not store it (and the player has been told why).
 bool StoreName(const QString& name);
 // Sends the stored name to the rankings, once the server has issued an id.
 void RenameInRankings();

@@ -92,8 +92,10 @@ public:
 
     // The plies left of the mate problem; the answer is shown only while there are any.
     int AnswerDepth() const;
+    // Reads out the answer. It marks nothing: the stage's answered mark is stored with the spend that buys
+    // it.
     Q_INVOKABLE void AnswerShowStart();
-    // Does not mark the stage as answered.
+    // The same, for the daily run, whose answers are free.
     Q_INVOKABLE void AnswerShowStartDailyTsumeCustom();
     // Whether the stage's answer has been shown before; also sets the two icons.
     bool AnswerdJudge();

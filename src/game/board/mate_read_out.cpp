@@ -34,8 +34,6 @@ bool GameControllerBase::LogAnswerDepth() const {
 
 void GameControllerBase::AnswerShowStart() {
     if (!LogAnswerDepth()) return;
-    SaveData::AnswerStageRecord(CurrentProblem()->stage, 1);
-    Preferences::Flush();
     AnswerdJudge();
     Run(AnswerShow(AnswerDepth()));
 }

@@ -1,6 +1,7 @@
 // GameMoveController: taking moves back, and paying for it with a ticket or a video.
 
 #include "ai/engine/m_layer.h"
+#include "app/shell/kept.h"
 #include "game/loop/game_move_controller.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -90,8 +91,8 @@ void GameMoveController::MattaHaveUse() {
     if (!ticketUndo.IsRunning() && HasMovesToUndo() && SaveData::HitHaveKey.Get() > 0) {
         // The ticket is stored as spent before the undo shows, so that no kill gives it back.
         ticketUndo = Run(UndoWhenPossible([] {
-            bool spent = false;
-            return Preferences::Commit([&] { spent = SaveData::Spend(SaveData::HitHaveKey, 1); }) && spent;
+            if (SaveData::HitHaveKey.Get() < 1) return false;
+            return Kept::Commit([] { SaveData::Spend(SaveData::HitHaveKey, 1); }, "kept.undo");
         }));
     }
 }

@@ -28,9 +28,9 @@ void GameController::Awake() {
     connect(rematchChoices, &GameChoices::refreshed, this, &GameController::RecordSet);
     hintOffer->exchange->deliver = [this]() -> std::optional<DiamondUseDetails> {
         if (!CanShowHint()) return std::nullopt;
-        OnShowHint();
         return DiamondUseDetails{.playLevel = cpuLevel.Get(), .playCount = gameTurn()};
     };
+    hintOffer->exchange->begin = [this] { OnShowHint(); };
 }
 
 void GameController::StartStep() {

@@ -41,10 +41,11 @@ bool SavedGames::KifuSaveDirect(const KifuLocalUserData& record, int slot) {
     return Preferences::Commit([&] { SaveData::UserKifuRecord(slot, record.ToJson()); });
 }
 
-void SavedGames::KifuDelete(int slot) {
+bool SavedGames::KifuDelete(int slot) {
     const int last = SaveData::UserKifuMax();
-    if (slot < 1 || slot > last) return;
-    for (; slot < last; ++slot) SaveData::UserKifuRecord(slot, SaveData::UserKifuLoad(slot + 1));
-    SaveData::UserKifuRecord(last, "");
-    Preferences::Flush();
+    if (slot < 1 || slot > last) return true;
+    return Preferences::Commit([&] {
+        for (; slot < last; ++slot) SaveData::UserKifuRecord(slot, SaveData::UserKifuLoad(slot + 1));
+        SaveData::UserKifuRecord(last, "");
+    });
 }

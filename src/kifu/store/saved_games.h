@@ -14,7 +14,8 @@ struct SavedGames {
     // (Preferences::WriteFault says why) is not kept: its slot stays empty.
     static Saving KifuSave(KifuLocalUserData record, const QString& title);
     // False when it could not be written, and the slot is then as it was.
-    static bool KifuSaveDirect(const KifuLocalUserData& record, int slot);
-    // The later games move down by one slot.
-    static void KifuDelete(int slot);
+    [[nodiscard]] static bool KifuSaveDirect(const KifuLocalUserData& record, int slot);
+    // The later games move down by one slot, in one write; false when it could not be written, and the slots
+    // are then as they were.
+    [[nodiscard]] static bool KifuDelete(int slot);
 };

@@ -1,6 +1,7 @@
 #include "records/library/kifu_local_user_data_manager.h"
 
 #include "app/l10n/language.h"
+#include "app/shell/kept.h"
 #include "kifu/codec/packed_kifu.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_record_api.h"
@@ -62,14 +63,15 @@ void KifuLocalUserDataManager::KifuCommentSetButton() {
     auto record = KifuLoadDirect(nowKifuNum);
     if (!record || debugKifuData || inputField->Text().isEmpty()) return;
     record->string01 = inputField->Text();
-    KifuSaveDirect(*record, nowKifuNum);
+    // The typed name stays for another try when the device cannot store it.
+    if (!KifuSaveDirect(*record, nowKifuNum)) return Kept::SayNotStored("kept.tryAgain");
     inputField->SetText("");
     GenerateKifuSlot();
 }
 
 void KifuLocalUserDataManager::KifuDeleteButton() {
     // The developer's row stands for no slot.
-    if (!debugKifuData) KifuDelete(nowKifuNum);
+    if (!debugKifuData && !KifuDelete(nowKifuNum)) return Kept::SayNotStored("kept.tryAgain");
     GenerateKifuSlot();
 }
 

@@ -1,5 +1,6 @@
 #include "records/statistics/record_manager.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
 #include "kifu/store/taikyoku_log.h"
@@ -30,12 +31,14 @@ void RecordManager::BoardWrite() {
 
 void RecordManager::DeleteLogData() {
     // Stored before the emptied table shows, so that no kill brings the results back.
-    Preferences::Commit([] {
-        TaikyokuLog::TaikyokuLogDataRefresh();
-        for (int opponent = -1; opponent < ShogiSingleton::CpuLevelMax; ++opponent)
-            SaveData::TakeoverRecordGameRecord(opponent, "");
-    });
-    SceneChanger::SceneChangeStart("Record");
+    const bool stored = Kept::Commit(
+        [] {
+            TaikyokuLog::TaikyokuLogDataRefresh();
+            for (int opponent = -1; opponent < ShogiSingleton::CpuLevelMax; ++opponent)
+                SaveData::TakeoverRecordGameRecord(opponent, "");
+        },
+        "kept.tryAgain");
+    if (stored) SceneChanger::SceneChangeStart("Record");
 }
 
 void RecordManager::MyPageSceneButton() { SceneChanger::SceneChangeStart("MyPage"); }

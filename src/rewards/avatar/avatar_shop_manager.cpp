@@ -56,12 +56,16 @@ void AvatarShopManager::AvatarBuySetDialogOpen(const AvatarShopSetMaster& ssm) {
 }
 
 void AvatarShopManager::OneBuyButton() {
-    if (!Wardrobe::Buy(*buyAvatarMasterOne)) return purchaseShopManager->SetActive(true);
+    const Wardrobe::Buying buying = Wardrobe::Buy(*buyAvatarMasterOne);
+    if (buying == Wardrobe::Buying::Short) return purchaseShopManager->SetActive(true);
+    if (buying == Wardrobe::Buying::NotStored) return;
     OfferToWear(avatarBuyOneDialog, {buyAvatarMasterOne}, buyAvatarMasterOne->sex);
 }
 
 void AvatarShopManager::SetBuyButton() {
-    if (!Wardrobe::Buy(*buyAvatarShopSetMaster)) return purchaseShopManager->SetActive(true);
+    const Wardrobe::Buying buying = Wardrobe::Buy(*buyAvatarShopSetMaster);
+    if (buying == Wardrobe::Buying::Short) return purchaseShopManager->SetActive(true);
+    if (buying == Wardrobe::Buying::NotStored) return;
     OfferToWear(avatarBuySetDialog, buyAvatarShopSetMaster->avatarMasterList, buyAvatarShopSetMaster->sex);
 }
 

@@ -24,7 +24,9 @@ void AvatarTryManager::TryLeaveCheck() {
 }
 
 void AvatarTryManager::TryBuy(const Wardrobe::Parts& buyAvatarMasterList) {
-    if (!Wardrobe::BuyTriedOn(buyAvatarMasterList)) return purchaseShopManager->SetActive(true);
+    const Wardrobe::Buying buying = Wardrobe::BuyTriedOn(buyAvatarMasterList);
+    if (buying == Wardrobe::Buying::Short) return purchaseShopManager->SetActive(true);
+    if (buying == Wardrobe::Buying::NotStored) return;
     AvatarCatalogRefresh();
     AvatarSaveButton();
     leaveDialog->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
@@ -18,15 +19,19 @@ QString SetInfo(const Wardrobe::Parts& parts) {
     return ids;
 }
 
-bool Purchase(const Wardrobe::Parts& parts, BM::GameHistory::AvatarBuy report) {
+Wardrobe::Buying Purchase(const Wardrobe::Parts& parts, BM::GameHistory::AvatarBuy report) {
     report.gold_have = SaveData::Diamond.Get();
-    if (report.gold_have < report.price) return false;
-    for (const AvatarMaster* part : parts) Wardrobe::Grant(*part);
-    SaveData::Spend(SaveData::Diamond, report.price);
-    Preferences::Flush();
+    if (report.gold_have < report.price) return Wardrobe::Buying::Short;
+    const bool stored = Kept::Commit(
+        [&] {
+            for (const AvatarMaster* part : parts) Wardrobe::Grant(*part);
+            SaveData::Spend(SaveData::Diamond, report.price);
+        },
+        "exchange.notStored");
+    if (!stored) return Wardrobe::Buying::NotStored;
     if (!SaveData::DebugMode) BM::GameHistory::InsertAvatarBuy(report);
     SoundManager::PlaySE(SoundName::SE_Item_Get);
-    return true;
+    return Wardrobe::Buying::Bought;
 }
 
 }  // namespace
@@ -60,15 +65,15 @@ int Wardrobe::ChargeFor(const AvatarShopSetMaster& set) {
     return static_cast<int>(sum + discount);
 }
 
-bool Wardrobe::Buy(const AvatarMaster& part) {
+Wardrobe::Buying Wardrobe::Buy(const AvatarMaster& part) {
     return Purchase({&part}, {kOnePart, part.id, part.name, "", ChargeFor({&part})});
 }
 
-bool Wardrobe::Buy(const AvatarShopSetMaster& set) {
+Wardrobe::Buying Wardrobe::Buy(const AvatarShopSetMaster& set) {
     return Purchase(set.avatarMasterList,
                     {kSet, set.id, set.setName, SetInfo(set.avatarMasterList), ChargeFor(set)});
 }
 
-bool Wardrobe::BuyTriedOn(const Parts& parts) {
+Wardrobe::Buying Wardrobe::BuyTriedOn(const Parts& parts) {
     return Purchase(parts, {kFittingRoom, -1, "試着室", SetInfo(parts), ChargeFor(parts)});
 }

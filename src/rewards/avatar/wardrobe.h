@@ -20,10 +20,12 @@ QString PriceText(int diamonds);
 int ChargeFor(const Parts& parts);
 int ChargeFor(const AvatarShopSetMaster& set);
 
-// These grant the parts, take the diamonds and report the purchase; with too few diamonds they change nothing
-// and return false.
-bool Buy(const AvatarMaster& part);
-bool Buy(const AvatarShopSetMaster& set);
-bool BuyTriedOn(const Parts& parts);
+// These grant the parts and take the diamonds in one commit, and then report the purchase and play its sound
+// (Bought). With too few diamonds (Short), or when the device cannot store it (NotStored, and the player has
+// been told why), nothing changes.
+enum class Buying { Bought, Short, NotStored };
+Buying Buy(const AvatarMaster& part);
+Buying Buy(const AvatarShopSetMaster& set);
+Buying BuyTriedOn(const Parts& parts);
 
 }  // namespace Wardrobe

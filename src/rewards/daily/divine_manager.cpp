@@ -3,6 +3,7 @@
 #include "app/l10n/language.h"
 #include "app/l10n/localization.h"
 #include "app/l10n/time_text.h"
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -66,7 +67,14 @@ void DivineManager::Animation3Start() {
 void DivineManager::ItemDialogOpen() {
     divineAnimation3->SetActive(false);
     lastDivine = divineList[DivNum()].prize;
-    SaveData::DivineTime.Set(LoginTimer::NowDateTime().ToString());
+    // The draw and its prize are kept together; a draw that the device cannot store may be made again.
+    const bool stored = Kept::Commit(
+        [&] {
+            SaveData::DivineTime.Set(LoginTimer::NowDateTime().ToString());
+            lastDivine->Credit();
+        },
+        "kept.fortune");
+    if (!stored) return lastDivine.reset();
     Gift(itemView);
     itemDialog->SetActive(true);
 }
@@ -76,8 +84,6 @@ void DivineManager::AbandonDraw() {
 }
 
 void DivineManager::Gift(PrizeView* view) {
-    lastDivine->Credit();
-    Preferences::Flush();
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     view->Show(*lastDivine, '+',
                (lastDivine->kind == Prize::Coins ? kGotCoins : kGotDiamonds).Now().arg(lastDivine->Name()));
@@ -89,7 +95,14 @@ void DivineManager::VideoShow() {
 
 void DivineManager::VideoResult() {
     if (!lastDivine) return;
-    if (const int left = SaveData::DivineWatchLimit.Get(); left > 0) SaveData::DivineWatchLimit.Set(left - 1);
+    const bool stored = Kept::Commit(
+        [&] {
+            if (const int left = SaveData::DivineWatchLimit.Get(); left > 0)
+                SaveData::DivineWatchLimit.Set(left - 1);
+            lastDivine->Credit();
+        },
+        "kept.tryAgain");
+    if (!stored) return;
     Gift(videoItemView);
     BM::GameHistory::InsertVideo({.type_id = kFortuneVideo,
                                   .get_type = lastDivine->kind == Prize::Coins,

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/webapi/content_api.h"
 #include "persistence/webapi/user_api.h"
@@ -43,11 +44,11 @@ void WriteNotes(const QList<BM::PresentDto>& notes) {
     SaveData::PresentClaimNote.Set(pieces.join(','));
 }
 
-void NoteClaim(const BM::PresentDto& present) {
+// A claim goes to the server only once its note is stored.
+bool NoteClaim(const BM::PresentDto& present) {
     QList<BM::PresentDto> notes = NotedClaims();
     notes.append(present);
-    WriteNotes(notes);
-    Preferences::Flush();
+    return Kept::Commit([&] { WriteNotes(notes); }, "kept.presentClaim");
 }
 
 void ForgetClaim(int id) {
@@ -56,15 +57,19 @@ void ForgetClaim(int id) {
     WriteNotes(notes);
 }
 
-// Credits a claimed present and forgets its note, in one write; false when it was credited already.
-bool GetItem(const BM::PresentDto& present) {
-    if (!Lists(NotedClaims(), present.id)) return false;
-    Preferences::Commit([&] {
+enum class Crediting { Credited, Already, NotStored };
+
+// Credits a claimed present and forgets its note, in one write. When the device cannot store that, the note
+// stays in the store, and the next opening of the box credits the present.
+Crediting GetItem(const BM::PresentDto& present) {
+    if (!Lists(NotedClaims(), present.id)) return Crediting::Already;
+    const bool stored = Preferences::Commit([&] {
         if (const std::optional<Prize> prize = PrizeOf(present)) prize->Credit();
         ForgetClaim(present.id);
     });
+    if (!stored) return Crediting::NotStored;
     SoundManager::PlaySE(SoundName::SE_Item_Get);
-    return true;
+    return Crediting::Credited;
 }
 
 // The claims of this run that wait for their reply, which settles them.
@@ -77,7 +82,7 @@ void SettleClaims(const QList<BM::PresentDto>& listed, bool received) {
         if (claimsOnTheirWay.contains(note.id) || !Lists(listed, note.id)) continue;
         if (!received) {
             ForgetClaim(note.id);
-        } else if (GetItem(note)) {
+        } else if (GetItem(note) == Crediting::Credited) {
             Log::Info(QString("A present whose claim had no answer was credited: %1").arg(note.id));
         }
     }
@@ -159,10 +164,14 @@ void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
         if (--rowCount == 0) SetListStatus(Empty);
     });
     // The server has recorded the claim, so the present is due whatever screen is shown by now.
-    const auto credit = [present, remove](const WebReply&) {
+    // One that the device cannot store keeps its row and its note, and the next opening of the box credits
+    // it.
+    const auto keep = WhileAlive([this] { IsConnecting = false; });
+    const auto credit = [present, remove, keep](const WebReply&) {
         claimsOnTheirWay.remove(present.id);
-        GetItem(present);
-        remove();
+        if (GetItem(present) != Crediting::NotStored) return remove();
+        keep();
+        Kept::SayNotStored("kept.presentCredit");
     };
     // Kept noted after a failure, since the server may have taken a claim whose answer was lost.
     const auto failed = WhileAlive([this] {
@@ -173,9 +182,26 @@ void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
         claimsOnTheirWay.remove(id);
         failed();
     };
-    NoteClaim(present);
-    claimsOnTheirWay.insert(present.id);
-    BM::Present::GetPresent(BM::User::GenerateId.Get(), present.id, credit, fail);
+    const auto send = [id = present.id, credit, fail] {
+        claimsOnTheirWay.insert(id);
+        BM::Present::GetPresent(BM::User::GenerateId.Get(), id, credit, fail);
+    };
+    if (Lists(NotedClaims(), present.id)) {
+        // This row's claim went before and its answer was lost: the server's history tells whether it took
+        // it, so that no present is claimed twice.
+        const auto settle = [present, send, remove, keep](const BM::PresentJson& reply) {
+            if (!Lists(reply.presentList, present.id)) return send();
+            if (GetItem(present) != Crediting::NotStored) return remove();
+            keep();
+            Kept::SayNotStored("kept.presentCredit");
+        };
+        return BM::Present::LoadPresentHistoryList(BM::User::GenerateId.Get(), settle, failed);
+    }
+    if (!NoteClaim(present)) {
+        IsConnecting = false;
+        return;
+    }
+    send();
 }
 
 REGISTER_QML_TYPE(GiftIndex)

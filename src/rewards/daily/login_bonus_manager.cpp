@@ -1,6 +1,7 @@
 #include "rewards/daily/login_bonus_manager.h"
 
 #include "app/l10n/language.h"
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -81,15 +82,20 @@ void LoginBonusManager::Login(DateTime today) {
 }
 
 void LoginBonusManager::GiveBonus(DateTime today) {
-    ServerSave::ServerVideoMattaOneDay.Set(ServerSave::ServerVideoMattaDayLimit.Get());
-    SaveData::FirstLoginAction.Set(1);
-    SaveData::Credit(SaveData::ContinuousLogin, 1);
-    SaveData::Credit(SaveData::TotalLogin, 1);
-    SaveData::ContinuousLoginSub.Set(CycleDay() % kCycleDays + 1);
-    SaveData::LoginBonusGetDate.Set(today.ToString());
-
+    // The day, its counts and its gift are kept together, or the bonus is still due at the next visit.
+    const bool stored = Kept::Commit(
+        [&] {
+            ServerSave::ServerVideoMattaOneDay.Set(ServerSave::ServerVideoMattaDayLimit.Get());
+            SaveData::FirstLoginAction.Set(1);
+            SaveData::Credit(SaveData::ContinuousLogin, 1);
+            SaveData::Credit(SaveData::TotalLogin, 1);
+            SaveData::ContinuousLoginSub.Set(CycleDay() % kCycleDays + 1);
+            SaveData::LoginBonusGetDate.Set(today.ToString());
+            LoginBonusList[CycleDay() - 1].Credit();
+        },
+        "kept.loginBonus");
+    if (!stored) return;
     const Prize& gift = LoginBonusList[CycleDay() - 1];
-    gift.Credit();
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     todaysGift->Show(gift, '+', Format(kGot.Now(), gift.count, gift.Name()));
     totalText->SetText(Format(kTotal.Now(), SaveData::TotalLogin.Get()));

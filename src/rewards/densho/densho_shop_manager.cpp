@@ -1,6 +1,7 @@
 #include "rewards/densho/densho_shop_manager.h"
 
 #include "app/l10n/localization.h"
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
@@ -38,17 +39,19 @@ void DenshoShopManager::Buy(int bpId) {
 
 void DenshoShopManager::ConfirmButton() {
     const int price = PriceArray[billingProductId], count = GetArray[billingProductId];
-    bool paid = false;
-    Preferences::Commit([&] {
-        paid = SaveData::Spend(SaveData::Diamond, price);
-        if (!paid) return;
-        SaveData::Credit(SaveData::Densho, count);
-        BM::GameHistory::KeepDiamondUse({.type_id = kDenshoUse,
-                                         .use_num = price,
-                                         .rest_num = SaveData::Diamond.Get(),
-                                         .play_level = count});
-    });
-    if (!paid) return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
+    if (SaveData::Diamond.Get() < price)
+        return (purchaseShopManager ? purchaseShopManager : failure)->SetActive(true);
+    const bool stored = Kept::Commit(
+        [&] {
+            SaveData::Spend(SaveData::Diamond, price);
+            SaveData::Credit(SaveData::Densho, count);
+            BM::GameHistory::KeepDiamondUse({.type_id = kDenshoUse,
+                                             .use_num = price,
+                                             .rest_num = SaveData::Diamond.Get(),
+                                             .play_level = count});
+        },
+        "exchange.notStored");
+    if (!stored) return confirmDialog->SetActive(false);
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     success->SetActive(true);
     BM::GameHistory::SendKeptDiamondUses();

@@ -22,8 +22,9 @@ void EventBox::Open(int slotId) {
     if (drawer->Status() == EventBoxItem::Empty) return Log::Info("空");
     if (IsOpened || drawer->Status() != EventBoxItem::Normal) return Log::Info("押せない");
     IsOpened = true;
-    emit slotOpened(slotId);
+    // Opened before it is heard of, so that a drawer which could not be stored can be shown closed again.
     drawer->SetStatus(EventBoxItem::Open);
+    emit slotOpened(slotId);
 }
 
 REGISTER_QML_TYPE(EventBoxItem)

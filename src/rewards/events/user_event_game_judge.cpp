@@ -1,5 +1,6 @@
 #include "rewards/events/user_event_game_judge.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
@@ -20,11 +21,10 @@ Prize PrizeOf(const NewUserEventRewardMaster& reward) {
     }
 }
 
-void ConfirmReward(const NewUserEventRewardMaster& reward, int takenBefore) {
+// Credits one reward, within the drawer's commit, and gives its report, which is sent once that is stored.
+BM::GameHistory::UserEvent ConfirmReward(const NewUserEventRewardMaster& reward, int takenBefore) {
     PrizeOf(reward).Credit();
-    BM::GameHistory::InsertUserEvent(
-        {reward.event_id, 0, takenBefore, reward.item_id, reward.item_num, reward.item_name});
-    Log::Info("アイテムゲット: " + reward.item_name);
+    return {reward.event_id, 0, takenBefore, reward.item_id, reward.item_num, reward.item_name};
 }
 
 const NewUserEventRewardMaster& CompletionReward() {
@@ -75,18 +75,31 @@ void UserEventGameJudge::GetButton(int slotId) {
     }
     const int index = *drawn;
     const NewUserEventRewardMaster reward = CurrentEvent::NowUserEventRewardList()[index];
-    box.GetDataArray[index] = box.SlotDataArray[slotId] = true;
-    box.DataSave(reward.event_id);
-    ConfirmReward(reward, takenBefore);
+    // The drawer, its prize and the completion's prize are stored together before any of them shows or is
+    // reported; a drawer that the device cannot store stays closed.
+    std::vector<BM::GameHistory::UserEvent> reports;
+    const bool stored = Kept::Commit(
+        [&] {
+            box.GetDataArray[index] = box.SlotDataArray[slotId] = true;
+            box.DataSave(reward.event_id);
+            reports = {ConfirmReward(reward, takenBefore)};
+            if (EventBoxState::DataLoad(reward.event_id).RestNum() == 0)
+                reports.push_back(ConfirmReward(CompletionReward(), EventBoxState::kSlots));
+        },
+        "kept.drawer");
+    if (!stored) {
+        const EventBoxState kept = EventBoxState::DataLoad(reward.event_id);
+        return eventBox->Initialize(kept.SlotDataArray, false);
+    }
+    for (const BM::GameHistory::UserEvent& report : reports) {
+        BM::GameHistory::InsertUserEvent(report);
+        Log::Info("アイテムゲット: " + report.item_name);
+    }
     userEventRewardMasterList.push_back(reward);
     SetNextShown(rewardDialogOpenCount < userEventRewardMasterList.size() &&
                  userEventRewardMasterList.size() > 1);
-    isComplete = EventBoxState::DataLoad(reward.event_id).RestNum() == 0;
-    if (isComplete) {
-        ConfirmReward(CompletionReward(), EventBoxState::kSlots);
-        Log::Info("Complete");
-    }
-    Preferences::Flush();
+    isComplete = reports.size() > 1;
+    if (isComplete) Log::Info("Complete");
 
     SoundManager::PlaySE(SoundName::SE_Event_Drawer);
     Invoke(kDrawerSeconds, [this, reward] {

@@ -157,7 +157,8 @@ SaveDataDialogManager {
 
         CurrentId { text: qsTrId("backup.currentId").arg(root.nowID) }
     }
-    MessageDialog { id: notStored; objectName: "backupNotStored"; title: qsTrId("error.title"); text: registration.notStoredText }
+    // The backup is made, and its uid waits in memory to be written: the menu offers to change it.
+    MessageDialog { id: notStored; objectName: "backupNotStored"; title: qsTrId("error.title"); text: registration.notStoredText; onActiveChanged: root.ChangeText() }
     MessageDialog {
         id: failed
         objectName: "backupFailed"

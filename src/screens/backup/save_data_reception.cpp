@@ -1,5 +1,6 @@
 #include "screens/backup/save_data_reception.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/scene_loader.h"
 #include "persistence/storage/save_data.h"
 #include "takeover/used_takeover.h"
@@ -77,7 +78,13 @@ Routine SaveDataReception::Transfer(QString name, QString password) {
     UsedTakeover::Instance().SaveBeforeTakeOver(putAside.Success(), putAside.Failure());
     co_await putAside.Arrival();
     if (putAside.Failed()) co_return FailAfter(putAside);
-    if (!UsedTakeover::Restore(backup, *snapshot)) co_return Fail();
+    if (!UsedTakeover::Restore(backup, *snapshot)) {
+        // The ID and password were right: the device could not store what they gave.
+        SetSending(false);
+        if (!Preferences::WriteFault()) co_return Fail();
+        dialog->SetActive(false);
+        co_return Kept::SayNotStored("backup.restoreNotStored");
+    }
 
     // The restore has happened, whatever becomes of its report and of the dialog.
     const auto complete = WhileAlive([this](const auto&...) { Complete(); });

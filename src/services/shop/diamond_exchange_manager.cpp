@@ -1,6 +1,6 @@
 #include "services/shop/diamond_exchange_manager.h"
 
-#include "app/l10n/localization.h"
+#include "app/shell/kept.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
 #include "platform/log.h"
@@ -63,12 +63,11 @@ void DiamondExchangeManager::DiamondExchange() {
     if (!use) return;
     dialog->SetActive(false);
     if (!stored) {
-        // The store is as it was, so nothing is charged; a service that has begun (an answer, a hint) goes
-        // on.
-        SetNotStoredText(Localization::GetText("exchange.notStored")
-                             .arg(Localization::WhyNotWritten(Preferences::WriteFault())));
+        // The store is as it was: nothing is charged, and nothing is given.
+        SetNotStoredText(Kept::NotStoredText("exchange.notStored"));
         return notStoredDialog->SetActive(true);
     }
+    if (begin) Log::Guarded("a diamond exchange", begin);
     if (resultDialog) resultDialog->SetActive(true);
     BM::GameHistory::SendKeptDiamondUses();
     emit exchanged();

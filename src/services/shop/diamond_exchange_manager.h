@@ -38,9 +38,12 @@ public:
     // By exchange type; the hint's price follows the server's setting.
     static inline std::array<int, 3> Price{5, 25, 5};
 
-    // Set by the screen of a hint or an answer. It starts the service and tells where in the game that was,
-    // or gives nothing when the service cannot start now; nothing is charged then.
+    // Set by the screen of a hint or an answer. It tells where in the game the service would start, and
+    // stores what the service leaves (an answered mark) within the spend's commit; or gives nothing when the
+    // service cannot start now, and nothing is charged then.
     std::function<std::optional<DiamondUseDetails>()> deliver;
+    // Starts the service, once its spend is stored; one that could not be paid for is not given.
+    std::function<void()> begin;
 
     // The same as showing `dialog`.
     Q_INVOKABLE void Open() { dialog->SetActive(true); }

@@ -1,6 +1,8 @@
 #include "tsume/daily/calender_manager.h"
 
 #include "app/l10n/localization.h"
+#include "app/shell/kept.h"
+#include "app/shell/scene_changer.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/sync/login_timer.h"
@@ -80,14 +82,17 @@ void CalenderManager::StampFinish() {
     itemGetDialog->SetActive(true);
 }
 
-void CalenderManager::DailyItemGet(const DailyRecord& run) {
+bool CalenderManager::DailyItemGet(const DailyRecord& run) {
     // The report waits in the store with the reward until the server has it.
-    Preferences::Commit([&] {
-        SaveData::Credit(SaveData::Sakin, kRewardCoins);
-        run.Store(LoginTimer::NowDateTime());
-        DailyRun::KeepCompletion(run.seconds);
-    });
-    DailyRun::SendKeptReports();
+    const bool stored = Kept::Commit(
+        [&] {
+            SaveData::Credit(SaveData::Sakin, kRewardCoins);
+            run.Store(LoginTimer::NowDateTime());
+            DailyRun::KeepCompletion(run.seconds);
+        },
+        "kept.dailyRun", [] { SceneChanger::SceneChangeStart("Title"); });
+    if (stored) DailyRun::SendKeptReports();
+    return stored;
 }
 
 REGISTER_QML_TYPE(CalenderManager)

@@ -29,8 +29,9 @@ public:
     void Initialize(DateTime dateTime);
     Q_INVOKABLE void PageChangeButton(int page);
     // Stores today's finished run and its reward in one write, as soon as its last problem is solved, so
-    // that leaving before the stamp loses nothing.
-    static void DailyItemGet(const DailyRecord& run);
+    // that leaving before the stamp loses nothing. False when the device could not store it: nothing is
+    // given, the player has been told why, and closing that leads to the title, which offers the run again.
+    [[nodiscard]] static bool DailyItemGet(const DailyRecord& run);
     // Shows the stamp landing on today's run.
     void StampSet();
     Q_INVOKABLE void StampFinish();

@@ -35,12 +35,14 @@ Routine DailyMode::ShowResult(bool solved) {
     SceneObject* effect = solved ? dailySuccessEffect : dailyFailureEffect;
     effect->SetActive(true);
     dailyTimerStopFlg = true;
-    if (solved && IsLastProblem())
-        CalenderManager::DailyItemGet({SaveData::DailyTsumeSetting.Get(), DailyTimer});
+    const bool completed = solved && IsLastProblem();
+    const bool stored =
+        completed && CalenderManager::DailyItemGet({SaveData::DailyTsumeSetting.Get(), DailyTimer});
     co_await Seconds(kEffectSeconds);
-    if (solved && IsLastProblem()) {
+    if (completed) {
         effect->SetActive(false);
-        DailyAllResult();
+        // Without a stored run there is nothing to stamp: the dialog that says so leads to the title.
+        if (stored) DailyAllResult();
         co_return;
     }
     if (solved) {

@@ -2,6 +2,7 @@
 
 #include "app/l10n/localization.h"
 #include "app/l10n/time_text.h"
+#include "app/shell/kept.h"
 #include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"
 #include "persistence/storage/save_data.h"
@@ -58,8 +59,10 @@ void RandomMode::Finish(bool solved) {
 
 void RandomMode::EndRun() {
     game->Halt();
-    SaveData::RandomBestScore.Set(std::max(SaveData::RandomBestScore.Get(), RandomModeClearCount));
-    Preferences::Flush();
+    // The best shown is the one that the store keeps; the dialog says when it could not keep a new one.
+    const int best = std::max(SaveData::RandomBestScore.Get(), RandomModeClearCount);
+    [[maybe_unused]] const bool kept =
+        Kept::Commit([best] { SaveData::RandomBestScore.Set(best); }, "kept.best");
     SetScoreText(Score(RandomModeClearCount));
     SetBestText(Score(SaveData::RandomBestScore.Get()));
     randomModeResultDialog->SetActive(true);

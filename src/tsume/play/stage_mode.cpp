@@ -1,6 +1,7 @@
 #include "tsume/play/stage_mode.h"
 
 #include "app/l10n/time_text.h"
+#include "app/shell/kept.h"
 #include "app/shell/shogi_singleton.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/game_history_api.h"
@@ -37,14 +38,17 @@ void StageMode::Finish(bool solved) {
 
 void StageMode::RecordClear() {
     const int stage = ProblemContext::StageNumber;
-    if (SaveData::NowDifficulty == SaveData::Easy && SaveData::StageClear.Get() < stage) {
-        Attribution::TsumeStageCleared(stage);
-    }
-    SaveData::StageClear.Set(stage);
+    const bool firstClear = SaveData::NowDifficulty == SaveData::Easy && SaveData::StageClear.Get() < stage;
     const int seconds = std::max(1, static_cast<int>(game->game_time)), best = SaveData::BestScoreLoad(stage);
-    if (best == 0 || best > seconds) SaveData::BestScoreRecord(stage, seconds);
+    // The clear and the best time are stored together; the time shown is the one that the store keeps.
+    const bool stored = Kept::Commit(
+        [&] {
+            SaveData::StageClear.Set(stage);
+            if (best == 0 || best > seconds) SaveData::BestScoreRecord(stage, seconds);
+        },
+        "kept.stageClear");
+    if (stored && firstClear) Attribution::TsumeStageCleared(stage);
     SetBestTimeText(TimeText::GetTimeString(SaveData::BestScoreLoad(stage), true));
-    Preferences::Flush();
 }
 
 void StageMode::ResultDataSend(bool lose) const {

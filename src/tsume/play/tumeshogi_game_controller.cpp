@@ -24,6 +24,10 @@ void TumeshogiGameController::StartStep() {
     Mode()->game = this;
     promoteRestriction = [this](const Te& te) { return OuteCheck(te); };
     answerExchangeDialog->deliver = [this] { return DeliverAnswer(); };
+    answerExchangeDialog->begin = [this] {
+        answerUseFlg = true;
+        AnswerShowStart();
+    };
     GameMoveController::StartStep();
     if (!kifuData) {
         Halt();
@@ -146,8 +150,7 @@ void TumeshogiGameController::AnswerShowDailyButton() {
 
 std::optional<DiamondUseDetails> TumeshogiGameController::DeliverAnswer() {
     if (!CanShowAnswer()) return std::nullopt;
-    AnswerShowStart();
-    answerUseFlg = true;
+    if (const auto problem = CurrentProblem()) SaveData::AnswerStageRecord(problem->stage, 1);
     return DiamondUseDetails{.tsumeDifficult = SaveData::NowDifficulty, .tsumeNumber = StageNumber};
 }
 

@@ -136,8 +136,8 @@ TEST(Export, JoinsEverySavedGameAndEveryListedRecord) {
     KifuLocalUserData first{.kifu = "7776FU", .level = 3, .insertDatetime = "2017-09-26T16:40:54"};
     KifuLocalUserData last = first;
     last.kifu = kQuickMate, last.order = 1, last.level = 5;
-    SavedGames::KifuSaveDirect(first, 1);
-    SavedGames::KifuSaveDirect(last, SaveData::UserKifuMax());
+    ASSERT_TRUE(SavedGames::KifuSaveDirect(first, 1));
+    ASSERT_TRUE(SavedGames::KifuSaveDirect(last, SaveData::UserKifuMax()));
     const auto text = [](const KifuLocalUserData& game, auto write) {
         return write(game.ToKifuData(), KifuExport::GetSengoName(game.level, game.order));
     };

@@ -1,20 +1,12 @@
 #include "persistence/storage/save_data.h"
 #include "rewards/avatar/avatar_manager.h"
 #include "rewards/avatar/wardrobe.h"
+#include "tests/support/avatar_catalog.h"
 #include "tests/support/player.h"
 
 namespace {
 
 const AvatarMaster& Part(int id) { return *AvatarTable::GetAvatarMasterFromId(id); }
-
-// The grid has cells only for the parts in view.
-void TapPart(Player& player, int id) {
-    QQuickItem* grid = player.Find("catalog");
-    const auto* model = grid->property("model").value<QStringListModel*>();
-    const int row = static_cast<int>(model->stringList().indexOf(QString::number(id)));
-    QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
-    player.Tap(QString("part%1").arg(id));
-}
 
 TEST(DressUp, AChangedHairstyleIsStoredAndShowsOnMyPage) {
     Player player({.scene = "AvatarChange"});

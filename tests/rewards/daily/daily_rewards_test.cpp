@@ -190,6 +190,32 @@ TEST_P(AClaimWithoutAnswer, IsCreditedOnceAtTheNextOpening) {
 
 INSTANTIATE_TEST_SUITE_P(Killed, AClaimWithoutAnswer, testing::Bool());
 
+// The same, and the row is tapped again: the history, not a second claim, settles it, and it is credited
+// once.
+TEST(Presents, ASecondTapOnARowWhoseClaimHadNoAnswerAsksTheHistory) {
+    TestServer server;
+    server.AddUser("aoi");
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) VALUES (7, 'aoi', 1, "
+        "40, 'For you', '2026-01-01')");
+    Player player({.prepare = [] { SaveData::GenerateId.Set("aoi"); }});
+    player.WaitForScene("Title");
+    server.Hang("Present/GetPresent");
+    player.Tap("presents");
+    player.Tap("present7/claim");
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return server.HeldReplies() > 0; }));
+    server.Release(500);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees("present7/claim"));
+    EXPECT_EQ(SaveData::PresentClaimNote.Get(), "7_1_40");
+
+    player.Tap("present7/claim");
+    player.WaitUntil([&] { return !player.TryFind("present7"); });
+    EXPECT_EQ(SaveData::Diamond.Get(), 40);
+    EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+    EXPECT_EQ(SaveData::PresentClaimNote.Get(), "");
+}
+
 TEST(Fortune, TicketsFollowTheWeights) {
     std::array<int, 4> counts{};
     for (int ticket = 0; ticket < 100; ++ticket) ++counts.at(DivineManager::RowOfTicket(ticket));

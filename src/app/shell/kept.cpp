@@ -1,0 +1,36 @@
+#include "app/shell/kept.h"
+
+#include "app/l10n/localization.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/scenes.h"
+
+bool Kept::Commit(const std::function<void()>& changes, const QString& nextStepKey,
+                  std::function<void()> afterwards) {
+    if (Preferences::Commit(changes)) return true;
+    SayNotStored(nextStepKey, std::move(afterwards));
+    return false;
+}
+
+QString Kept::NotStoredText(const QString& nextStepKey) {
+    return Localization::GetText(nextStepKey).arg(Localization::WhyNotWritten(Preferences::WriteFault()));
+}
+
+void Kept::SayNotStored(const QString& nextStepKey, std::function<void()> afterwards) {
+    auto* dialog = BM::SceneObjectExtensions::CreateFromResources<NotStoredDialog>("Not Stored Dialog");
+    if (!dialog) {
+        if (afterwards) afterwards();
+        return Log::Error("the dialog that says a change was not stored is missing");
+    }
+    dialog->messageText->SetText(NotStoredText(nextStepKey));
+    dialog->afterwards = std::move(afterwards);
+}
+
+void NotStoredDialog::Dismiss() {
+    SetActive(false);
+    BM::SceneObjectExtensions::Destroy(this);
+    if (auto then = std::exchange(afterwards, {})) then();
+}
+
+REGISTER_QML_TYPE(NotStoredDialog)
+#include "moc_kept.cpp"

@@ -1,0 +1,396 @@
+// Every action that stores what a player earns, pays, claims or changes, on a disk that has filled: the
+// store's file stays byte for byte as it was, nothing shows as done, nothing is given unpaid, nothing is
+// reported for what was not kept, the screen says why; and once there is room the same action works, once.
+
+#include <QFile>
+
+#include "app/l10n/localization.h"
+#include "app/shell/scene_changer.h"
+#include "kifu/store/saved_games.h"
+#include "kifu/store/taikyoku_log.h"
+#include "persistence/storage/save_data.h"
+#include "rewards/avatar/wardrobe.h"
+#include "rewards/events/current_event.h"
+#include "rewards/events/event_box_state.h"
+#include "rewards/events/user_event_game_judge.h"
+#include "tests/support/avatar_catalog.h"
+#include "tests/support/backups.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/test_server.h"
+#include "tests/tsume/problem_player.h"
+#include "tsume/daily/calender_manager.h"
+#include "tsume/runs/daily_run.h"
+
+namespace {
+
+QByteArray Stored() {
+    QFile file(Profile::Folder() + "/preferences.json");
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const AvatarMaster& Part(int id) { return *AvatarTable::GetAvatarMasterFromId(id); }
+
+void ReopenTitle(Player& player) {
+    SceneChanger::SceneChangeStart("Title");
+    player.Wait(1.2);
+}
+
+ProblemPlayer& Problems(Player& player) { return static_cast<ProblemPlayer&>(player); }
+
+constexpr char kAoisData[] = R"({"GenerateId":"aoi","Diamond":300,"LanguageKey":1})";
+
+// One action. `reach` leads up to it, `act` stores, `given` reads from the store whether it was kept.
+struct Action {
+    const char* name;
+    Player::Options options;
+    std::function<void(TestServer&)> serve = {};
+    std::function<void(Player&, TestServer&)> reach;
+    std::function<void(Player&, TestServer&)> act;
+    std::function<bool()> given;
+    // What shows it as done.
+    QStringList done;
+    // What is sent to the server only for what was kept.
+    QString report;
+    // The dialog that says why; the exchanges have their own.
+    QString dialog = "notStored";
+    // Leads back to the action after the dialog, where it does not stay in reach.
+    std::function<void(Player&, TestServer&)> again = {};
+    // Runs before the disk fills: what the server must have done by then.
+    std::function<void(Player&, TestServer&)> begin = {};
+    // The whole action once there is room, where it is not `act` again.
+    std::function<void(Player&, TestServer&)> retry = {};
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+void Nothing(Player&, TestServer&) {}
+
+// Taps `button` and runs the game until the server has done `action`, whose reply it holds back.
+std::function<void(Player&, TestServer&)> HoldingTheReplyTo(const QString& action, const QString& button) {
+    return [=](Player& player, TestServer& server) {
+        server.Hang(action);
+        player.Tap(button);
+        ASSERT_TRUE(TestClock::RunInRealTime([&] { return server.HeldReplies() == 1; }, 20));
+    };
+}
+
+// A present of 40 diamonds waits in the box, which is open.
+void OpenThePresents(Player& player, TestServer& server) {
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) VALUES (7, ?, "
+        "1, 40, 'For you', '2026-01-01')",
+        {SaveData::GenerateId.Get()});
+    ReopenTitle(player);
+    player.Tap("presents");
+    player.WaitFor("present7/claim");
+    player.Wait(0.6);
+}
+
+void OneSavedGame() {
+    ASSERT_EQ(SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
+              SavedGames::Saving::Saved);
+}
+
+std::vector<Action> Actions() {
+    return {
+        {.name = "dailyRun",
+         .options = {.scene = "StageSelect"},
+         .reach =
+             [](Player& player, TestServer&) {
+                 SaveData::DailyTsumeSetting.Set(SaveData::Normal);
+                 ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
+                 DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
+                 DailyRun::SetDailyTsume();
+                 ProblemContext::StageStart(ProblemContext::StageNumber);
+                 Problems(player).WaitForProblem();
+             },
+         .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
+         .given = [] { return SaveData::Sakin.Get() == CalenderManager::kRewardCoins; },
+         .done = {"dailyResult"},
+         .report = "GameHistory/InsertDailyTsume",
+         .again =
+             [](Player& player, TestServer&) {
+                 player.WaitForScene("Title");
+                 ProblemContext::DailyModeFlg = DailyRun::InitDailyTsumeData(SaveData::Normal);
+                 DailyRun::DailyNowTurn = DailyRun::DailyStageMax - 1;
+                 DailyRun::SetDailyTsume();
+                 ProblemContext::StageStart(ProblemContext::StageNumber);
+                 Problems(player).WaitForProblem();
+             }},
+        {.name = "stageClear",
+         .options = StagesUpTo(SaveData::Easy, 807),
+         .reach = [](Player& player,
+                     TestServer&) { Problems(player).Tap("stage807"), Problems(player).WaitForProblem(); },
+         .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
+         .given = [] { return SaveData::StageClear.Get() == 807 && SaveData::BestScoreLoad(807) > 0; },
+         .again =
+             [](Player& player, TestServer&) {
+                 player.Tap("result/again");
+                 Problems(player).WaitForProblem();
+             }},
+        {.name = "paidAnswer",
+         .options = StagesUpTo(SaveData::Normal, 1600),
+         .reach =
+             [](Player& player, TestServer&) {
+                 SaveData::Diamond.Set(7);
+                 player.Tap("stage1600");
+                 Problems(player).WaitForProblem();
+             },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("answer");
+                 player.Tap("answerExchange/yes");
+             },
+         .given = [] { return SaveData::Diamond.Get() == 2 && SaveData::AnswerStageLoad(1600) == 1; },
+         .done = {"answerPlate"},
+         .report = "GameHistory/InsertDiamondUse",
+         .dialog = "answerExchange/notStored"},
+        {.name = "paidHint",
+         .options = GameAgainst(3, true, [] { SaveData::Diamond.Set(20); }),
+         .reach = [](Player& player, TestServer&) { static_cast<BoardPlayer&>(player).WaitForTurn(); },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("hint");
+                 player.Tap("hintExchange/yes");
+             },
+         .given = [] { return SaveData::Diamond.Get() == 15; },
+         .done = {"hintText"},
+         .report = "GameHistory/InsertDiamondUse",
+         .dialog = "hintExchange/notStored"},
+        {.name = "ticketUndo",
+         .options = GameAgainst(3, true, [] { SaveData::HitHaveKey.Set(2); }),
+         .reach =
+             [](Player& player, TestServer&) {
+                 auto& board = static_cast<BoardPlayer&>(player);
+                 board.WaitForTurn();
+                 board.Play("3334FU");
+                 board.WaitForTurn();
+             },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("undo");
+                 player.Tap("ticketOffer/yes");
+             },
+         .given = [] { return SaveData::HitHaveKey.Get() == 1; }},
+        {.name = "densho",
+         .options = {.scene = "Title", .prepare = [] { SaveData::Diamond.Set(44); }},
+         .reach = [](Player& player, TestServer&) { player.Tap("densho"); },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("denshoShop/package1");
+                 player.Tap("confirmation/yes");
+             },
+         .given = [] { return SaveData::Diamond.Get() < 44 && SaveData::Densho.Get() > 0; },
+         .done = {"bought"},
+         .report = "GameHistory/InsertDiamondUse"},
+        {.name = "avatarShop",
+         .options = {.scene = "AvatarShop", .prepare = [] { SaveData::Diamond.Set(5); }},
+         .reach = [](Player& player, TestServer&) { TapPart(player, 2); },
+         .act = [](Player& player, TestServer&) { player.Tap("buyOne/buy"); },
+         .given = [] { return Wardrobe::Owns(Part(2)) && SaveData::Diamond.Get() == 0; },
+         .done = {"wearNow"},
+         .report = "GameHistory/InsertAvatarBuy"},
+        {.name = "fittingRoom",
+         .options = {.scene = "AvatarTry", .prepare = [] { SaveData::Diamond.Set(24); }},
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.Tap("female");
+                 TapPart(player, 3);
+                 player.Tap("tabs/choice3");
+                 TapPart(player, 189);
+                 player.Tap("back");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
+         .given = [] { return Wardrobe::Owns(Part(3)) && SaveData::Diamond.Get() == 0; },
+         .report = "GameHistory/InsertAvatarBuy"},
+        {.name = "eventDrawer",
+         .options = {},
+         .serve = [](TestServer& server) { server.StartEvent(); },
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.WaitForScene("Title");
+                 Scenes::Instance().AddScene(
+                     "EventResult", QUrl::fromLocalFile(SourcePath("tests/rewards/events/EventResult.qml")));
+                 SceneChanger::SceneChangeStart("EventResult");
+                 player.WaitForScene("EventResult");
+                 player.Find<UserEventGameJudge>("eventDraw")->EventJudge(true, 9);
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("EventItemBox 1"); },
+         .given =
+             [] {
+                 const int event = CurrentEvent::NowUserEventMaster->event_id;
+                 return EventBoxState::DataLoad(event).RestNum() < EventBoxState::kSlots;
+             },
+         .done = {"eventReward"},
+         .report = "GameHistory/InsertUserEvent2"},
+        {.name = "presentClaim",
+         .options = {.scene = "Setting"},
+         .reach = OpenThePresents,
+         .act = [](Player& player, TestServer&) { player.Tap("present7/claim"); },
+         .given = [] { return SaveData::Diamond.Get() == 40 && SaveData::PresentClaimNote.Get().isEmpty(); },
+         .report = "Present/GetPresent"},
+        {.name = "presentCredit",
+         .options = {.scene = "Setting"},
+         .reach = OpenThePresents,
+         .act = [](Player&, TestServer& server) { server.Release(); },
+         .given = [] { return SaveData::Diamond.Get() == 40 && SaveData::PresentClaimNote.Get().isEmpty(); },
+         // The server takes the claim before the disk fills; its note stays, and the row's next tap asks the
+         // server's history rather than claim it again.
+         .begin = HoldingTheReplyTo("Present/GetPresent", "present7/claim"),
+         .retry =
+             [](Player& player, TestServer& server) {
+                 player.Tap("present7/claim");
+                 player.WaitUntil([&] { return !player.TryFind("present7"); });
+                 EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+             }},
+        {.name = "loginBonus",
+         .options = {.scene = "Setting", .loginBonus = true},
+         .reach = Nothing,
+         .act =
+             [](Player& player, TestServer&) {
+                 SceneChanger::SceneChangeStart("Title");
+                 player.WaitForScene("Title");
+             },
+         .given = [] { return SaveData::TotalLogin.Get() == 1; },
+         .done = {"loginBonus"},
+         .again =
+             [](Player& player, TestServer&) {
+                 SceneChanger::SceneChangeStart("Setting");
+                 player.WaitForScene("Setting");
+             }},
+        {.name = "fortune",
+         .options = {.scene = "Title"},
+         .reach = [](Player& player, TestServer&) { player.Tap("fortuneButton"); },
+         .act = [](Player& player, TestServer&) { player.Tap("fortune/draw"); },
+         .given =
+             [] {
+                 return SaveData::Sakin.Get() + SaveData::Diamond.Get() > 0 && SaveData::DivineTime.Exists();
+             },
+         .done = {"fortunePrize"}},
+        {.name = "rename",
+         .options = {.scene = "records/library/Library.qml", .prepare = OneSavedGame},
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.Tap("slot1/select");
+                 player.Tap("slot1/rename");
+                 player.Type("renameDialog/title", "二局目");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("renameDialog/yes"); },
+         .given = [] { return SavedGames::KifuLoad(1)->title == "二局目"; },
+         .again =
+             [](Player& player, TestServer&) {
+                 if (!player.Sees("renameDialog")) player.Tap("slot1/rename");
+             }},
+        {.name = "delete",
+         .options = {.scene = "records/library/Library.qml", .prepare = OneSavedGame},
+         .reach = [](Player& player, TestServer&) { player.Tap("slot1/select"); },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("slot1/delete");
+                 player.Tap("deleteDialog/yes");
+             },
+         .given = [] { return SaveData::UserKifuLoad(1).isEmpty(); }},
+        {.name = "eraseResults",
+         .options = {.scene = "Record",
+                     .prepare =
+                         [] {
+                             TaikyokuLog::SetKyokumenLogData({DateTime(2026, 4, 1), 3, 0, 0});
+                         }},
+         .reach = [](Player& player, TestServer&) { player.WaitFor("level3"); },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("delete");
+                 player.Tap("deleteDialog/yes");
+             },
+         .given = [] { return TaikyokuLog::GetKyokumenLogData().empty(); }},
+        {.name = "rankingName",
+         .options = {.scene = "OnlineRanking"},
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.Tap("rename");
+                 player.Type("nameDialog/name", "あおい");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("nameDialog/ok"); },
+         .given = [] { return SaveData::UserName.Get() == "あおい"; },
+         .report = "Ranking/UpDateRankingNameList"},
+        {.name = "restore",
+         .options = {.scene = "Setting", .prepare = [] { SaveData::Diamond.Set(5); }},
+         .serve = [](TestServer& server) { server.AddUser("aoi"); },
+         .reach =
+             [](Player& player, TestServer&) {
+                 InsertBackup("aoi1", kAoisData);
+                 player.Tap("backup");
+                 player.Tap("backupMenu/restore");
+                 player.Type("restoreForm/id", "aoi1");
+                 player.Type("restoreForm/password", "secret12");
+             },
+         .act = [](Player&, TestServer& server) { server.Release(); },
+         .given = [] { return SaveData::Diamond.Get() == 300; },
+         .done = {"restored", "restoreFailed"},
+         .report = "TakeOverUser/InsertTakeOverUser",
+         // The server's own store is on the same disk: it has put the device's data aside before it fills.
+         .begin = HoldingTheReplyTo("Takeover/SaveBeforeTakeOver", "restoreForm/send"),
+         .retry =
+             [](Player& player, TestServer&) {
+                 player.Tap("backupMenu/restore");
+                 player.Type("restoreForm/id", "aoi1");
+                 player.Type("restoreForm/password", "secret12");
+                 player.Tap("restoreForm/send");
+                 player.WaitFor("restored", 10);
+             }},
+    };
+}
+
+class KeptOrSaid : public testing::TestWithParam<std::tuple<Action, const char*>> {};
+
+TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
+    auto [action, locale] = GetParam();
+    TestServer server;
+    if (action.serve) action.serve(server);
+    action.options.locale = locale;
+    ProblemPlayer player(action.options);
+    player.Wait(0.5);
+    action.reach(player, server);
+    if (action.begin) action.begin(player, server);
+    ASSERT_TRUE(Preferences::Flush());
+    const QByteArray before = Stored();
+    const qsizetype sounds = player.sounds.count("SE_Item_Get");
+    const qsizetype reports = action.report.isEmpty() ? 0 : server.Forms(action.report).size();
+    {
+        const FullDisk full;
+        action.act(player, server);
+        player.WaitFor(action.dialog, 30);
+        EXPECT_EQ(Stored(), before);
+    }
+    EXPECT_TRUE(player.TextOf(action.dialog).contains(Localization::GetText("storage.full")))
+        << player.TextOf(action.dialog).toStdString();
+    EXPECT_FALSE(action.given());
+    for (const QString& done : action.done) EXPECT_FALSE(player.Sees(done)) << done.toStdString();
+    EXPECT_EQ(player.sounds.count("SE_Item_Get"), sounds);
+    if (!action.report.isEmpty()) {
+        player.Wait(0.5);
+        EXPECT_EQ(server.Forms(action.report).size(), reports) << action.report.toStdString();
+    }
+    player.Screenshot(QString("notStored-") + action.name);
+
+    player.Tap(action.dialog + "/ok");
+    if (action.again) action.again(player, server);
+    action.retry ? action.retry(player, server) : action.act(player, server);
+    EXPECT_TRUE(TestClock::RunUntil(action.given, 10));
+    player.Wait(0.5);
+    EXPECT_NE(Stored(), before);
+    EXPECT_FALSE(player.Sees(action.dialog));
+    if (!action.report.isEmpty()) {
+        EXPECT_EQ(server.Forms(action.report).size(), reports + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, KeptOrSaid,
+                         testing::Combine(testing::ValuesIn(Actions()),
+                                          testing::Values("ja_JP", "en_US", "zh_CN")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    QString(std::get<1>(info.param)).left(2).toStdString();
+                         });
+
+}  // namespace
