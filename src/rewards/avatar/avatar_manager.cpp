@@ -1,5 +1,6 @@
 #include "rewards/avatar/avatar_manager.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
@@ -29,19 +30,20 @@ AvatarData AvatarManager::OwnAvatar() {
     return AvatarLoad(SaveData::OnlineIcon.Get(), SaveData::OnlineIconSexType.Get());
 }
 
-void AvatarManager::AvatarDataSave(const AvatarData& ad) {
-    SaveData::OnlineIcon.Set(ad.ToString());
-    Preferences::Flush();
+bool AvatarManager::AvatarDataSave(const AvatarData& ad) {
+    return Kept::Commit([&] { SaveData::OnlineIcon.Set(ad.ToString()); }, "kept.outfit");
 }
 
-void AvatarManager::ChoosePart(const AvatarMaster& am) {
-    if (AvatarSet(am)) AvatarSaveButton();
+void AvatarManager::AvatarSaveButton() {
+    if (!AvatarDataSave(nowAvatarData)) ShowStoredAvatar();
 }
+
+void AvatarManager::ChoosePart(const AvatarMaster& am) { AvatarSet(am, Wearing::Kept); }
 
 void AvatarManager::AvatarSexTypeChangeButton(int sex) {
     if (sex == SaveData::OnlineIconSexType.Get()) return;
-    SaveData::OnlineIconSexType.Set(sex);
-    Preferences::Flush();
+    // What shows then is what is stored, whatever the store answered.
+    (void)Kept::Commit([&] { SaveData::OnlineIconSexType.Set(sex); }, "kept.outfit");
     ShowStoredAvatar();
 }
 
@@ -51,8 +53,8 @@ void AvatarManager::CatalogTabChangeButton(int index) {
 }
 
 void AvatarManager::AvatarRandomChangeButton() {
-    AvatarChange(AvatarData::Random());
-    AvatarSaveButton();
+    const AvatarData outfit = AvatarData::Random();
+    if (AvatarDataSave(outfit)) AvatarChange(outfit);
 }
 
 void AvatarManager::BackButton() { SceneChanger::SceneChangeStart("MyPage"); }
@@ -85,10 +87,11 @@ bool AvatarManager::SuitsSex(const AvatarMaster& am) const {
     return am.sex == AvatarMaster::kBothSexes || am.sex == SexType();
 }
 
-bool AvatarManager::AvatarSet(const AvatarMaster& am) {
+bool AvatarManager::AvatarSet(const AvatarMaster& am, Wearing wearing) {
     if (nowAvatarData.Wears(am)) return false;
     AvatarData outfit = nowAvatarData;
     outfit.PutOn(am);
+    if (wearing == Wearing::Kept && !AvatarDataSave(outfit)) return false;
     AvatarChange(outfit);
     SoundManager::PlaySE(SoundName::SE_Avatar_Change);
     return true;

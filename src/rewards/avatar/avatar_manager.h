@@ -20,8 +20,8 @@ public:
     // An empty or unreadable string gives the default of `sexType`.
     static AvatarData AvatarLoad(const QString& adString, int sexType);
     static AvatarData OwnAvatar();
-    // As the outfit of the current sex; flushes.
-    static void AvatarDataSave(const AvatarData& ad);
+    // Stores it as the outfit of the current sex; false when the device could not, which a dialog says.
+    [[nodiscard]] static bool AvatarDataSave(const AvatarData& ad);
 
     QAbstractItemModel* Catalog() { return &catalog; }
     const AvatarData& NowAvatarData() const { return nowAvatarData; }
@@ -31,7 +31,8 @@ public:
 
     Q_INVOKABLE void AvatarSexTypeChangeButton(int sex);
     Q_INVOKABLE void CatalogTabChangeButton(int index);
-    Q_INVOKABLE void AvatarSaveButton() { AvatarDataSave(nowAvatarData); }
+    // Stores what is shown; where that cannot be stored, the stored outfit shows again.
+    Q_INVOKABLE void AvatarSaveButton();
     Q_INVOKABLE void AvatarRandomChangeButton();
     Q_INVOKABLE void BackButton();
     Q_INVOKABLE void ShopButton();
@@ -53,8 +54,10 @@ protected:
     virtual bool Offers(const AvatarMaster& am) const;
     bool SuitsSex(const AvatarMaster& am) const;
 
-    // Puts the part on without saving; false when it is worn already.
-    bool AvatarSet(const AvatarMaster& am);
+    enum class Wearing { Tried, Kept };
+    // Puts the part on, with its sound; one that is `Kept` only once it is stored. False when it is worn
+    // already, or could not be stored.
+    bool AvatarSet(const AvatarMaster& am, Wearing wearing = Wearing::Tried);
     void AvatarChange(const AvatarData& ad);
     void ShowStoredAvatar();
     void AvatarCatalogRefresh();

@@ -1,5 +1,6 @@
 #include "rewards/avatar/avatar_shop_manager.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
@@ -78,10 +79,15 @@ void AvatarShopManager::OfferToWear(SceneObject* buyDialog, std::vector<const Av
 }
 
 void AvatarShopManager::BuyChangeButton() {
-    if (boughtSex != AvatarMaster::kBothSexes) SaveData::OnlineIconSexType.Set(boughtSex);
-    AvatarData outfit = OwnAvatar();
-    for (const AvatarMaster* part : boughtParts) outfit.PutOn(*part);
-    AvatarDataSave(outfit);
+    // The sex and the outfit are stored together, or neither is; what shows then is what is stored.
+    (void)Kept::Commit(
+        [&] {
+            if (boughtSex != AvatarMaster::kBothSexes) SaveData::OnlineIconSexType.Set(boughtSex);
+            AvatarData outfit = OwnAvatar();
+            for (const AvatarMaster* part : boughtParts) outfit.PutOn(*part);
+            SaveData::OnlineIcon.Set(outfit.ToString());
+        },
+        "kept.outfit");
     ShowStoredAvatar();
     buyChangeDialog->SetActive(false);
 }

@@ -24,8 +24,7 @@ void MyPageManager::AvatarChangeSceneButton() { SceneChanger::SceneChangeStart("
 void MyPageManager::AvatarShopSceneButton() { SceneChanger::SceneChangeStart("AvatarShop"); }
 
 void MyPageManager::AvatarRandomChangeButton() {
-    AvatarManager::AvatarDataSave(AvatarData::Random());
-    Initialize();
+    if (AvatarManager::AvatarDataSave(AvatarData::Random())) Initialize();
 }
 
 void MyPageManager::OpenNameDialog() {

@@ -1,5 +1,6 @@
 #include "services/shop/sakin_exchange_manager.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "persistence/storage/save_data.h"
 
@@ -21,9 +22,15 @@ void SakinExchangeManager::TextSet() {
 void SakinExchangeManager::Exchange() {
     TextSet();
     if (getNum <= 0) return;
-    if (!SaveData::Spend(SaveData::Sakin, useNum)) return;
-    SaveData::Credit(SaveData::Diamond, getNum);
-    Preferences::Flush();
+    bool spent = false;
+    const bool kept = Kept::Commit(
+        [&] {
+            spent = SaveData::Spend(SaveData::Sakin, useNum);
+            if (spent) SaveData::Credit(SaveData::Diamond, getNum);
+        },
+        "kept.tryAgain");
+    if (!kept) return exchangeDialog->SetActive(false);
+    if (!spent) return;
     SoundManager::PlaySE(SoundName::SE_Item_Get);
     exchangeDialog->SetActive(false);
     if (resultDialog) resultDialog->SetActive(true);

@@ -9,6 +9,7 @@
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
+#include "rewards/avatar/avatar_item.h"
 #include "rewards/avatar/wardrobe.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/event_box_state.h"
@@ -49,6 +50,8 @@ struct Action {
     std::function<bool()> given;
     // What shows it as done.
     QStringList done;
+    // Whether the screen shows it as done otherwise, as a picture or a sound.
+    std::function<bool(Player&)> shows = {};
     // What is sent to the server only for what was kept.
     QString report;
     // The dialog that says why; the exchanges have their own.
@@ -203,6 +206,23 @@ std::vector<Action> Actions() {
          .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
          .given = [] { return Wardrobe::Owns(Part(3)) && SaveData::Diamond.Get() == 0; },
          .report = "GameHistory/InsertAvatarBuy"},
+        {.name = "coinExchange",
+         .options = {.scene = "Title", .prepare = [] { SaveData::Sakin.Set(12); }},
+         .reach = [](Player& player, TestServer&) { player.Tap("coinCounter"); },
+         .act = [](Player& player, TestServer&) { player.Tap("coinExchange/yes"); },
+         .given = [] { return SaveData::Sakin.Get() == 2 && SaveData::Diamond.Get() == 2; },
+         .done = {"coinExchange/result"},
+         .again = [](Player& player, TestServer&) { player.Tap("coinCounter"); }},
+        {.name = "outfit",
+         .options = {.scene = "AvatarChange"},
+         .reach = Nothing,
+         .act = [](Player& player, TestServer&) { TapPart(player, 20); },
+         .given = [] { return SaveData::OnlineIcon.Get().startsWith("20_"); },
+         .shows =
+             [](Player& player) {
+                 return player.Find<AvatarItem>("avatar")->Sprite().startsWith("figure/20_") ||
+                        player.sounds.count("SE_Avatar_Change") > 0;
+             }},
         {.name = "eventDrawer",
          .options = {},
          .serve = [](TestServer& server) { server.StartEvent(); },
@@ -366,6 +386,9 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
         << player.TextOf(action.dialog).toStdString();
     EXPECT_FALSE(action.given());
     for (const QString& done : action.done) EXPECT_FALSE(player.Sees(done)) << done.toStdString();
+    if (action.shows) {
+        EXPECT_FALSE(action.shows(player));
+    }
     EXPECT_EQ(player.sounds.count("SE_Item_Get"), sounds);
     if (!action.report.isEmpty()) {
         player.Wait(0.5);
