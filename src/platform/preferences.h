@@ -218,8 +218,9 @@ struct RangedFamily {
 Preference<bool> DeclaredSwitch(const QString& key, bool fallback = false);
 
 // A stored moment that a cool-down or a lock counts from, written by DateTime::ToString. One that lies after
-// `now` reads as `now` and is written so, so that no wait is ever longer than the rule's own; a text that
-// does not read is no moment. It lists itself.
+// `now` reads as `now`, so that no wait is ever longer than the rule's own, and stays as it is stored: only
+// the rule that counts from it writes it, and a clock set back never moves it earlier. A text that does not
+// read is no moment. It lists itself.
 struct StoredTime : Preference<QString> {
     explicit StoredTime(QString key);
     StoredTime(StoredKeys::Unlisted, QString key) : Preference<QString>{std::move(key)} {}

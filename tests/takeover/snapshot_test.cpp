@@ -154,6 +154,10 @@ TEST(Snapshot, CarriesTheThirdMarkStyleAndTheRatingAsItReads) {
     // Results carried from a backup are counts of games too.
     TakeoverRecordGameRecord(3, R"({"level":3,"win":2147483647,"lose":2147483647})");
     EXPECT_EQ(RecordDataJson::FromJSON(TakeoverRecordGameLoad(3))->win, kGames.high);
+    // And read as the store reads its numbers: one written with an exponent or a fraction is none.
+    TakeoverRecordGameRecord(3, R"({"level":3,"win":1e3,"lose":2.0,"draw":4})");
+    const RecordDataJson carried = RecordDataJson::FromJSON(TakeoverRecordGameLoad(3)).value();
+    EXPECT_EQ(std::tuple(carried.level, carried.win, carried.lose, carried.draw), std::tuple(3, 0, 0, 4));
 }
 
 // A backup that names an empty user would cost the device its own, and with it the player's history.

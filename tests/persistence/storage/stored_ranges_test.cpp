@@ -54,8 +54,9 @@ TEST(StoredRanges, ATimeAheadReadsAsNowAndOneThatDoesNotReadIsNone) {
     const DateTime now(2026, 3, 1, 12);
     last.Set(DateTime(2036, 3, 1).ToString());
     EXPECT_EQ(last.Read(now), now);
-    // From then on the wait counts from that moment.
-    EXPECT_EQ(last.Read(now.AddDays(1)), now);
+    // The stored moment stays, so that a clock that was set back and comes forward finds it again.
+    EXPECT_EQ(last.Read(now.AddDays(1)), now.AddDays(1));
+    EXPECT_EQ(last.Get(), DateTime(2036, 3, 1).ToString());
     last.Set(DateTime(2026, 2, 28).ToString());
     EXPECT_EQ(last.Read(now), DateTime(2026, 2, 28));
     last.Set("soon");
@@ -115,8 +116,7 @@ TEST(StoredRanges, TheDamagedValuesThatWereFoundReadWithinTheirRules) {
         {"kentouAILevel", -5, [] { return kentouAILevelGS.Get(); }, 0},
         {"moveSpeed", 5, [] { return moveSpeedGS.Get(); }, 1},
         {"goAbleMark", 7, [] { return goAbleMarkGS.Get(); }, 2},
-        {"ServerDivineCoolTimeSave", kHighest, [] { return ServerSave::ServerDivineCoolTime.Get(); },
-         ServerSave::kLongestCoolDown},
+        {"ServerDivineCoolTimeSave", -1, [] { return ServerSave::ServerDivineCoolTime.Get(); }, 0},
     };
     for (const Case& c : cases) {
         Preferences::SetInt(c.key, c.stored);
@@ -226,9 +226,9 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
     EXPECT_EQ(BackGroundManager::SavedIndex(), BackGroundManager::BG1);
 }
 
-// A stored moment that lies too far ahead is written back as it reads, so that the wait it starts ends
-// within the rule's own from the first reading on.
-TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadIsStoredAsItReads) {
+// A stored moment that lies ahead reads as now and stays as it is stored; the online lock's end, which
+// is no moment a wait counts from, is written back within the longest lock.
+TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadReadsAsNowAndStays) {
     HandDamagedProfile profile;
     const DateTime now(2026, 4, 15, 12);
     Clock::SetNow(now);
@@ -241,8 +241,7 @@ TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadIsStoredAsItReads) {
     for (const StoredKeys::Declared& declared : StoredKeys::All()) {
         if (declared.kind != StoredKeys::Kind::Time) continue;
         EXPECT_TRUE(declared.readsInRange()) << declared.key.toStdString();
-        EXPECT_EQ(DateTime::TryParse(Preferences::GetString(declared.key)), now)
-            << declared.key.toStdString();
+        EXPECT_EQ(Preferences::GetString(declared.key), ahead) << declared.key.toStdString();
     }
     EXPECT_TRUE(DisconnectWarning::DisconnectLockJudge());
     const QString capped = now.AddHours(300).ToString();
