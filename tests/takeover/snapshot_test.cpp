@@ -120,7 +120,7 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     EXPECT_EQ(OnlineRate.Get(), OnlineMaster::MaxRate);
     EXPECT_EQ(OnlineBestRate.Get(), 0);
     EXPECT_EQ(OnlineRank.Get(), MyPageData::RankMaster().back().index);
-    EXPECT_EQ(KomaLanguageKey.Get(), 2);
+    EXPECT_EQ(KomaLanguageKey.Get(), 0) << "as the device reads piece labels that name no language";
     EXPECT_EQ(OnlineCountAll.Get(), 0);
     // Neither a text nor a fraction is a number of diamonds or coins: the device keeps its own.
     EXPECT_EQ(QList({Diamond.Get(), Sakin.Get()}), QList({40, 0}));
@@ -158,6 +158,25 @@ TEST(Snapshot, CarriesTheThirdMarkStyleAndTheRatingAsItReads) {
     TakeoverRecordGameRecord(3, R"({"level":3,"win":1e3,"lose":2.0,"draw":4})");
     const RecordDataJson carried = RecordDataJson::FromJSON(TakeoverRecordGameLoad(3)).value();
     EXPECT_EQ(std::tuple(carried.level, carried.win, carried.lose, carried.draw), std::tuple(3, 0, 0, 4));
+}
+
+// A flag that grants something is set only by 1, in a restore as on the device; a number that only 0 resets
+// comes back as it was.
+TEST(Snapshot, ARestoreOfFlagsOtherThanOneGrantsNothing) {
+    const TestProfile profile;
+    GenerateId.Set("mine");
+    const auto backup = BM::UserSaveData::FromJSON(
+        R"({"OnlineIconBuy":["{\"category\":4,\"categoryID\":[2,-1,1,5]}"],
+            "UserEventReward":["{\"event_id\":7,\"event_sub_id\":[2,-1]}"],
+            "FirstLoginAction":-5,"UserEventDescriptionShow":[-1,3]})");
+    ASSERT_TRUE(backup);
+    ASSERT_TRUE(UsedTakeover::Restore({"uid", "name", ""}, *backup));
+    EXPECT_EQ(QList({OnlineIconBuyLoad(4, 0), OnlineIconBuyLoad(4, 1), OnlineIconBuyLoad(4, 2),
+                     OnlineIconBuyLoad(4, 3)}),
+              QList({0, 0, 1, 0}));
+    EXPECT_EQ(QList({UserEventRewardLoad(7, 1), UserEventRewardLoad(7, 2)}), QList({0, 0}));
+    EXPECT_EQ(FirstLoginAction.Get(), -5);
+    EXPECT_EQ(QList({UserEventDescriptionShowLoad(1), UserEventDescriptionShowLoad(2)}), QList({-1, 3}));
 }
 
 // A backup that names an empty user would cost the device its own, and with it the player's history.

@@ -48,8 +48,6 @@ bool Read(const Json& value, QString& text) {
     return read.has_value();
 }
 
-constexpr qsizetype kPackedMove = 6;
-
 }  // namespace
 
 QString KifuLocalUserData::ToJson() const {
@@ -69,8 +67,7 @@ KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
         if (std::string_view(name) == "count") countReads = reads;
     });
     // A count of plies that does not read, or lies below none, is that of the moves stored.
-    if (!countReads || record.count < 0)
-        record.count = int(std::min<qsizetype>(record.kifu.size() / kPackedMove, INT_MAX));
+    if (!countReads || record.count < 0) record.count = PackedKifu::PliesOf(record.kifu.toStdString());
     // Counts are never below none.
     for (int* count : {&record.time, &record.outeCount}) *count = std::max(*count, 0);
     return record;

@@ -89,7 +89,8 @@ inline const BoundedPreference BegConf2MoveArrow{"BegConf2Save", 2, {0, 2}};  //
 inline const BoundedPreference BGConf{"BGConfSave", -2, kAnyNumber};
 // -1 follows the device; a number past the languages is Japanese, as Language reads it.
 inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, {-1, kCount.high}};
-inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, kCount};
+// 0 kanji, 1 English and 2 Chinese labels, both of which draw letters; a number that names none is kanji.
+inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, {0, 2}, OutOfRange::Default};
 
 // ---- Suspended games
 
@@ -179,7 +180,8 @@ inline const BoundedPreference ContinuousLogin{"ContinuousLoginSave", 0, kCount}
 inline const BoundedPreference ContinuousLoginSub{
     "ContinuousLoginSubSave", 0, {0, 7}};  // the day of the seven-day cycle
 inline const BoundedPreference TotalLogin{"TotalLoginSave", 0, kCount};
-inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kCount};
+// Only 0 starts the login bonus afresh.
+inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kAnyNumber};
 inline const StoredTime DivineTime{"DivineTimeSave"};  // of the last fortune
 inline const BoundedPreference DivineWatchLimit{"DivineWatchLimitSave", 0, kCount};
 // Only 1 allows a notification, on the settings screen and in the scheduler alike.

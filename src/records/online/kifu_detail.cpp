@@ -3,6 +3,7 @@
 #include "app/l10n/language.h"
 #include "app/l10n/time_text.h"
 #include "app/shell/player_profile.h"
+#include "persistence/webapi/online_record_api.h"
 #include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
 #include "tables/senkei_data.h"
@@ -30,15 +31,15 @@ QVariantList LastOpenings(const QString& ids, bool castles) {
 }  // namespace
 
 void KifuDetail::SetInfo(const OnlineRecordDto& game) {
-    const bool won = game.result == 0;
+    const bool won = OnlineRecord::ResultOf(game) == 0;
     const bool blackWon = won == (game.play_order == 0);
     SetDatetime(QString(game.insert_datetime).replace('-', '/').replace('T', ' '));
     SetEnemyName(game.name_enemy);
     SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
     SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
                                         won ? game.name : game.name_enemy));
-    SetPlayCount(QString::number(std::max(game.play_count, 0)) + kMoves.Now());
-    SetPlayTime(DurationText(game.play_time));
+    SetPlayCount(QString::number(OnlineRecord::PliesOf(game)) + kMoves.Now());
+    SetPlayTime(DurationText(OnlineRecord::SecondsOf(game)));
     SetSenpou(LastOpenings(game.senkei_id, false));
     SetKakoi(LastOpenings(game.senkei_id, true));
     dialog->SetActive(true);

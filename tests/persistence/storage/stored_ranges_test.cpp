@@ -174,8 +174,8 @@ private:
     std::optional<TestProfile> profile{folder.path()};
 };
 
-// Where a Part gives a number outside 0 and 1 a meaning, it reads as that meaning; a flag that grants
-// something is set only by 1; a switch reads alike wherever it is read.
+// Where a number outside 0 and 1 has a meaning, it reads as that meaning; a flag that grants something is
+// set only by 1; a switch reads alike wherever it is read.
 TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
     HandDamagedProfile profile;
     profile.Write({{"NoticeDivineSave", 2},
@@ -189,7 +189,10 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
                    {"OnlineMatchingForceEscapeUseSave", 2},
                    {"goAbleMark", 2},
                    {"OnlineDisconnectLockSave", 5},
-                   {"BGConfSave", 3}});
+                   {"BGConfSave", 3},
+                   {"FirstLoginActionSave", -5},
+                   {"UserEventDescriptionShowSave_12", -1},
+                   {"KomaLanguageKeySave", 7}});
     using namespace SaveData;
     struct Case {
         const char* what;
@@ -214,6 +217,11 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
              // The third style of marks, and a background that is none, which shows the first.
              Case{"the mark style", goAbleMarkGS.Get(), 2},
              Case{"the stored background", BGConf.Get(), 3},
+             // Only 0 gives the first login bonus again, or opens an event's description by itself.
+             Case{"the first login", FirstLoginAction.Get(), -5},
+             Case{"an event's description", UserEventDescriptionShowLoad(12), -1},
+             // Piece labels that name no language are kanji, wherever they are read.
+             Case{"the piece labels", KomaLanguageKey.Get(), 0},
          }) {
         EXPECT_EQ(c.read, c.expected) << c.what;
     }

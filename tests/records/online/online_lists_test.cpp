@@ -72,6 +72,22 @@ TEST(OnlineLists, ComeInPagesAndExportTheRowThatWasAskedFor) {
     EXPECT_TRUE(player.Sees("previousPage") && !player.Sees("nextPage"));
 }
 
+// A row that the server holds damaged exports what the detail panel shows: the plies of its moves, and a
+// result that names none as a loss.
+TEST(OnlineLists, AHostileRowExportsWhatTheRowShows) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, "7776FU3334FU");
+    server.Sql().Run("UPDATE online_games SET play_count = -5, result = -9, play_time = -3");
+    Player player(AsAoi(server));
+    OpenRecordsTab(player, 1);
+    player.Tap("game1/export");
+    player.Tap("csaClipboard");
+    player.Tap("exported/ok");
+    const QString csa = Device::Clipboard();
+    EXPECT_TRUE(csa.contains("$TESUU:2\r\n")) << csa.toStdString();
+    EXPECT_TRUE(csa.contains("$RESULT:1\r\n")) << csa.toStdString();
+}
+
 TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
     TestServer server;
     server.AddOnlineGame("room", kAoi, kRen, "7776FU");
