@@ -68,11 +68,14 @@ void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDam
         {Damage::Null, {"null", "null", "null"}},    {Damage::Exponent, {"2.88e4", "1e39", "1E3"}},
     };
     const Literals& literal = literals.at(damage);
+    // Beside it, an entry of another kind, as a key written into the wrong section leaves it.
     if (declared.kind == StoredKeys::Kind::Number) {
         file["int"][declared.key] = literal.number;
         file["float"][declared.key] = literal.fraction;
+        file["string"][declared.key] = R"("9")";
     } else {
         file["string"][declared.key] = literal.text;
+        file["int"][declared.key] = "5";
     }
 }
 
@@ -154,33 +157,46 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
     std::array<int, 4> before{};
     const bool inTheFile = GetParam() >= Damage::Text;
     const LogRecorder log;
-    Player player({.now = now, .prepare = [&] {
-                       FileDamage damage;
-                       for (const StoredKeys::Declared& declared : StoredKeys::All()) {
-                           if (inTheFile) {
-                               SpoilInTheFile(declared, GetParam(), damage);
-                           } else {
-                               Spoil(declared, GetParam(), now);
-                           }
-                       }
-                       if (inTheFile) {
-                           WriteIntoTheFile(damage);
-                           // Each reads as absent, and no 0 stands in its place.
-                           for (const StoredKeys::Declared& declared : StoredKeys::All())
-                               EXPECT_FALSE(Preferences::HasKey(declared.key)) << declared.key.toStdString();
-                           EXPECT_EQ(log.errors.filter("of the wrong kind").size(), 1);
-                       }
-                       SaveData::BGConf.Set(0);
-                       SaveData::StageSelectTutorial.Set(1);
-                       // Any number but 0 switches the title's review prompt on, which would cover it.
-                       ServerSave::TitleRateDialogActive.Set(0);
-                       // The lobby's start is then a game against a quick computer, who lets the person move
-                       // first.
-                       SaveData::SetUpGameMode.Set(0);
-                       SaveData::cpuLevelOriginal.Set(1);
-                       SaveData::senteTypeOriginal.Set(0);
-                       before = Balances();
-                   }});
+    Player player(
+        {.now = now, .prepare = [&] {
+             FileDamage damage;
+             for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+                 if (inTheFile) {
+                     SpoilInTheFile(declared, GetParam(), damage);
+                 } else {
+                     Spoil(declared, GetParam(), now);
+                 }
+             }
+             if (inTheFile) {
+                 WriteIntoTheFile(damage);
+                 // Each reads as absent, and neither a 0 nor the entry of the other kind stands
+                 // in its place.
+                 for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+                     const std::string key = declared.key.toStdString();
+                     if (declared.kind == StoredKeys::Kind::Number) {
+                         EXPECT_EQ(Preferences::GetInt(declared.key, -12345), -12345) << key;
+                         EXPECT_EQ(Preferences::GetFloat(declared.key, 0.5f), 0.5f) << key;
+                     } else {
+                         EXPECT_EQ(Preferences::GetString(declared.key, "none"), "none") << key;
+                     }
+                 }
+                 EXPECT_EQ(log.errors.filter("of the wrong kind").size(), 1);
+             }
+             // A saved game and a carried result damaged inside, which read by the store's rules.
+             SaveData::UserKifuRecord(
+                 1, R"({"kifu":"7776FU3334FU","count":1e3,"time":-5,"result":true,"string01":"\ud83d"})");
+             SaveData::TakeoverRecordGameRecord(3, R"({"level":3,"win":1e3,"lose":-4,"draw":"x"})");
+             SaveData::BGConf.Set(0);
+             SaveData::StageSelectTutorial.Set(1);
+             // Any number but 0 switches the title's review prompt on, which would cover it.
+             ServerSave::TitleRateDialogActive.Set(0);
+             // The lobby's start is then a game against a quick computer, who lets the person move
+             // first.
+             SaveData::SetUpGameMode.Set(0);
+             SaveData::cpuLevelOriginal.Set(1);
+             SaveData::senteTypeOriginal.Set(0);
+             before = Balances();
+         }});
     player.WaitForScene("Title");
     if (inTheFile) {
         // As the defaults: a hint is priced, the fortune has its cool-down, the densho is there.

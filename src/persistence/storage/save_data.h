@@ -207,10 +207,11 @@ inline const BoundedPreference OnlineInductionUsedFlg{"OnlineInductionUsedFlgSav
 inline const BoundedPreference PriceHint{"PriceHintSave", 5, kCount, OutOfRange::Default};
 inline const BoundedPreference HintOnePlay{
     "HintOnePlaySave", -1, {-1, kCount.high}};  // hints allowed in a game; -1 any
-inline const BoundedPreference SaleHint{"SaleHintSave", 0, kSwitch};
+// Only 1 shows the sale, only 1 closes online play, and only 0 closes the banner.
+inline const BoundedPreference SaleHint{"SaleHintSave", 0, kAnyNumber};
 inline const BoundedPreference OnlineServerVersion{"OnlineServerVersionSave", 1, kCount};
-inline const BoundedPreference OnlineMaintenance{"OnlineMaintenanceSave", 0, kSwitch};
-inline const BoundedPreference OnlineBannarActive{"OnlineBannarActiveSave", 1, kSwitch};
+inline const BoundedPreference OnlineMaintenance{"OnlineMaintenanceSave", 0, kAnyNumber};
+inline const BoundedPreference OnlineBannarActive{"OnlineBannarActiveSave", 1, kAnyNumber};
 
 // ---- Unused, but their keys are taken
 

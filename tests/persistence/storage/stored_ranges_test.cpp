@@ -192,7 +192,9 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
                    {"BGConfSave", 3},
                    {"FirstLoginActionSave", -5},
                    {"UserEventDescriptionShowSave_12", -1},
-                   {"KomaLanguageKeySave", 7}});
+                   {"KomaLanguageKeySave", 7},
+                   {"OnlineMaintenanceSave", 5},
+                   {"SaleHintSave", 2}});
     using namespace SaveData;
     struct Case {
         const char* what;
@@ -222,6 +224,9 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
              Case{"an event's description", UserEventDescriptionShowLoad(12), -1},
              // Piece labels that name no language are kanji, wherever they are read.
              Case{"the piece labels", KomaLanguageKey.Get(), 0},
+             // Only 1 closes online play for maintenance, and only 1 shows the hint sale.
+             Case{"the maintenance", OnlineMaintenance.Get(), 5},
+             Case{"the hint sale", SaleHint.Get(), 2},
          }) {
         EXPECT_EQ(c.read, c.expected) << c.what;
     }
