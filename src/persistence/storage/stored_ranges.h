@@ -16,6 +16,12 @@ inline constexpr Range<int> kGames{0, 999'999};
 // digits, more than anybody reaches.
 inline constexpr Range<int> kShownCount = kGames;
 inline int Shown(int count) { return std::clamp(count, kShownCount.low, kShownCount.high); }
+// The length of a game in whole seconds, as a device measures it before it saves or uploads it: a measured
+// time outside is kept as none, and so reads a length outside that a record holds.
+inline constexpr Range<int> kPlayTime{0, 99'999};
+inline int PlayTimeOf(int seconds) {
+    return seconds >= kPlayTime.low && seconds <= kPlayTime.high ? seconds : 0;
+}
 // For a number each of whose values has a meaning: "not 0 sends", "other than 1 starts at once", "only 1
 // turns it on". Such a number is stored and read as it is.
 inline constexpr Range<int> kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};

@@ -1,6 +1,7 @@
 #include "persistence/webapi/online_record_api.h"
 
 #include "kifu/codec/packed_kifu.h"
+#include "persistence/storage/stored_ranges.h"
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
@@ -93,4 +94,4 @@ int OnlineRecord::ResultOf(const OnlineRecordDto& record) {
     return record.result >= kDrawn && record.result <= kDrawnToo ? record.result : kLost;
 }
 
-int OnlineRecord::SecondsOf(const OnlineRecordDto& record) { return std::max(record.play_time, 0); }
+int OnlineRecord::SecondsOf(const OnlineRecordDto& record) { return SaveData::PlayTimeOf(record.play_time); }

@@ -37,7 +37,7 @@ void SendOnlineRecord(const OnlineRecordDto& record, OnReply<OnlineRecordJson> s
 
 // A row as every screen and export reads it, whatever the server sent: a count of plies below none is that of
 // its moves, a result that names none (0 won, 1 lost, 2 or -1 drawn) is a loss, as the detail panel shows it,
-// and a length of play below none is none.
+// and a length of play that no game measures (below none, or past 99,999 s) is none.
 int PliesOf(const OnlineRecordDto& record);
 int ResultOf(const OnlineRecordDto& record);
 int SecondsOf(const OnlineRecordDto& record);

@@ -14,9 +14,6 @@ constexpr Trilingual kBlackWins{"{0}(先手)の勝ち", "{0}(Black) Win", "{0}(B
 constexpr Trilingual kWhiteWins{"{0}(後手)の勝ち", "{0}(White) Win", "{0}(White) Win"};
 constexpr Trilingual kMoves{"手", "Move", "Move"};
 constexpr int kOpeningsShown = 3;
-constexpr int kDurationWrapsAt = 60 * 60 * 60;  // the hours count to 59, like the other two fields
-
-QString DurationText(int seconds) { return TimeText::Hours(seconds % kDurationWrapsAt); }
 
 QVariantList LastOpenings(const QString& ids, bool castles) {
     QVariantList openings;
@@ -39,7 +36,7 @@ void KifuDetail::SetInfo(const OnlineRecordDto& game) {
     SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
                                         won ? game.name : game.name_enemy));
     SetPlayCount(QString::number(OnlineRecord::PliesOf(game)) + kMoves.Now());
-    SetPlayTime(DurationText(OnlineRecord::SecondsOf(game)));
+    SetPlayTime(TimeText::Hours(OnlineRecord::SecondsOf(game)));  // under 28 hours
     SetSenpou(LastOpenings(game.senkei_id, false));
     SetKakoi(LastOpenings(game.senkei_id, true));
     dialog->SetActive(true);
