@@ -305,6 +305,16 @@ bool StoredKeys::IsDeclared(const QString& key) {
     });
 }
 
+bool StoredKeys::IsMemberOf(const QString& key, const QString& prefix, int indices) {
+    if (!key.startsWith(prefix)) return false;
+    const QStringList pieces = key.mid(prefix.size()).split('_');
+    return pieces.size() == indices && std::ranges::all_of(pieces, [](const QString& piece) {
+               bool whole = false;
+               piece.toInt(&whole);
+               return whole && !piece.startsWith('+');
+           });
+}
+
 Preference<bool> DeclaredSwitch(const QString& key, bool fallback) {
     const Preference<bool> stored{key, fallback};
     StoredKeys::Declare({key, {}, StoredKeys::Kind::Number, 0, 1, [] { return true; }});

@@ -29,26 +29,43 @@ enum class Damage {
 
 constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
 
-void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
+// The keys of a declaration: its own, or for a family every member that a screen of the game reads, as far as
+// the largest of the tables' ids: a lesson, a stage, a piece, an opening (castles from 200), an avatar part
+// of each category, an event.
+QStringList KeysOf(const StoredKeys::Declared& declared) {
+    if (declared.family.isEmpty()) return {declared.key};
+    constexpr int kLastId = 300, kLastCategory = 12, kLastPart = 150;
+    QStringList keys;
+    if (declared.key.mid(declared.family.size()).contains('_')) {
+        for (int first = 0; first <= kLastCategory; ++first) {
+            for (int second = 0; second <= kLastPart; ++second)
+                keys << declared.family + QString("%1_%2").arg(first).arg(second);
+        }
+    } else {
+        for (int id = 0; id <= kLastId; ++id) keys << declared.family + QString::number(id);
+    }
+    return keys;
+}
+
+void Spoil(const StoredKeys::Declared& declared, const QString& key, Damage damage, DateTime now) {
     switch (declared.kind) {
         case StoredKeys::Kind::Number: {
             const int low = static_cast<int>(std::max<double>(declared.low, kLowest));
             const int high = static_cast<int>(std::min<double>(declared.high, kHighest));
             switch (damage) {
-                case Damage::Below: return Preferences::SetInt(declared.key, low == kLowest ? low : low - 1);
-                case Damage::Above:
-                    return Preferences::SetInt(declared.key, high == kHighest ? high : high + 1);
-                case Damage::Lowest: return Preferences::SetInt(declared.key, kLowest);
-                case Damage::Highest: return Preferences::SetInt(declared.key, kHighest);
-                case Damage::Unreadable: return Preferences::SetString(declared.key, "many");
+                case Damage::Below: return Preferences::SetInt(key, low == kLowest ? low : low - 1);
+                case Damage::Above: return Preferences::SetInt(key, high == kHighest ? high : high + 1);
+                case Damage::Lowest: return Preferences::SetInt(key, kLowest);
+                case Damage::Highest: return Preferences::SetInt(key, kHighest);
+                case Damage::Unreadable: return Preferences::SetString(key, "many");
                 default: return;  // the kinds that go into the file
             }
             return;
         }
         case StoredKeys::Kind::Time:
             return Preferences::SetString(
-                declared.key, damage == Damage::Unreadable ? QString("soon") : now.AddDays(3653).ToString());
-        case StoredKeys::Kind::List: return Preferences::SetString(declared.key, "7_x_-3_2.5_");
+                key, damage == Damage::Unreadable ? QString("soon") : now.AddDays(3653).ToString());
+        case StoredKeys::Kind::List: return Preferences::SetString(key, "7_x_-3_2.5_");
     }
 }
 
@@ -56,7 +73,8 @@ void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
 // a number, in the string section for a time or a list.
 using FileDamage = std::map<QString, std::map<QString, QByteArray>>;
 
-void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDamage& file) {
+void SpoilInTheFile(const StoredKeys::Declared& declared, const QString& key, Damage damage,
+                    FileDamage& file) {
     struct Literals {
         const char *number, *fraction, *text;
     };
@@ -70,12 +88,12 @@ void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDam
     const Literals& literal = literals.at(damage);
     // Beside it, an entry of another kind, as a key written into the wrong section leaves it.
     if (declared.kind == StoredKeys::Kind::Number) {
-        file["int"][declared.key] = literal.number;
-        file["float"][declared.key] = literal.fraction;
-        file["string"][declared.key] = R"("9")";
+        file["int"][key] = literal.number;
+        file["float"][key] = literal.fraction;
+        file["string"][key] = R"("9")";
     } else {
-        file["string"][declared.key] = literal.text;
-        file["int"][declared.key] = "5";
+        file["string"][key] = literal.text;
+        file["int"][key] = "5";
     }
 }
 
@@ -161,10 +179,12 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
         {.now = now, .prepare = [&] {
              FileDamage damage;
              for (const StoredKeys::Declared& declared : StoredKeys::All()) {
-                 if (inTheFile) {
-                     SpoilInTheFile(declared, GetParam(), damage);
-                 } else {
-                     Spoil(declared, GetParam(), now);
+                 for (const QString& key : KeysOf(declared)) {
+                     if (inTheFile) {
+                         SpoilInTheFile(declared, key, GetParam(), damage);
+                     } else {
+                         Spoil(declared, key, GetParam(), now);
+                     }
                  }
              }
              if (inTheFile) {
