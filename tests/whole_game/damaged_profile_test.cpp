@@ -151,11 +151,15 @@ QStringList NumbersDeclaredWithoutARange() {
 }
 
 // From the title to each of its screens and back. A step is a button, "?" and a button that is tapped when it
-// is shown, "~" and one that has to be shown in time, or ">" and the scene that has to follow; "!" leaves out
-// a visit whose first button is not shown.
+// is shown, "~" and one that has to be shown in time, "*" and buttons joined by "," that are tapped, each
+// when it is shown, until the next step's button is shown, or ">" and the scene that has to follow; "!"
+// leaves out a visit whose first button is not shown.
 const QStringList kVisits{
     ">Title settings >Setting back >Title",
-    ">Title play >NormalTikyokuSetup start >NormalGame resign resignDialog/yes ~result/title >Title",
+    // The lobby opens on the tab that its damaged mode reads; the game is played as the damaged level and
+    // side read, and the person resigns once it is their move.
+    ">Title play >NormalTikyokuSetup computerTab start >NormalGame *resign,resignDialog/yes ~result/title "
+    ">Title",
     ">Title stages >StageSelect ?stage1 ?stage2001 >TumeshogiGame back ?giveUp/yes >StageSelect back >Title",
     ">Title lessons >JosekiLearnSetUp back >Title",
     ">Title help >Help back >Title",
@@ -210,11 +214,6 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
              SaveData::StageSelectTutorial.Set(1);
              // Any number but 0 switches the title's review prompt on, which would cover it.
              ServerSave::TitleRateDialogActive.Set(0);
-             // The lobby's start is then a game against a quick computer, who lets the person move
-             // first.
-             SaveData::SetUpGameMode.Set(0);
-             SaveData::cpuLevelOriginal.Set(1);
-             SaveData::senteTypeOriginal.Set(0);
              before = Balances();
          }});
     player.WaitForScene("Title");
@@ -238,6 +237,18 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
             } else if (step.startsWith('~')) {
                 player.WaitFor(step.mid(1), 10);
                 player.Tap(step.mid(1));
+            } else if (step.startsWith('*')) {
+                const QString next = visit.section(step + ' ', 1).section(' ', 0, 0).remove('~');
+                player.WaitUntil(
+                    [&] {
+                        for (const QString& button : step.mid(1).split(',')) {
+                            if (player.Sees(next)) return true;
+                            if (player.Sees(button)) player.Tap(button);
+                            player.Wait(0.5);
+                        }
+                        return player.Sees(next);
+                    },
+                    120);
             } else if (step.startsWith('?') || step.startsWith('!')) {
                 if (player.Sees(step.mid(1))) {
                     player.Tap(step.mid(1));
