@@ -76,6 +76,22 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
     player.Screenshot("damagedBelow");
 }
 
+// A stored background that names none, below the first-run marks or past the last, is no first run: the
+// title opens without its pages, on the first background, and the stored number stays.
+TEST_P(DamagedSettings, ABackgroundThatNamesNoneShowsTheFirstOnTheTitle) {
+    for (const int stored : {-5, 3}) {
+        Player player({.locale = GetParam(), .scene = "Title", .prepare = [&] {
+                           WriteIntoTheFile({{"BGConfSave", stored}});
+                       }});
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("firstRun")) << stored;
+        EXPECT_TRUE(player.Sees("backdrop0")) << stored;
+        EXPECT_FALSE(player.Sees("backdrop1") || player.Sees("backdrop2")) << stored;
+        EXPECT_EQ(SaveData::BGConf.Get(), stored);
+        if (stored < 0) player.Screenshot("damagedBackground");
+    }
+}
+
 IN_EVERY_LANGUAGE(DamagedSettings);
 
 }  // namespace
