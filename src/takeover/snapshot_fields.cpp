@@ -139,7 +139,7 @@ void ApplyEventBox(const QJsonObject& snapshot, const QJsonObject& /*own*/) {
 
 const std::vector<SnapshotField>& SnapshotFields() {
     const Bounds rank{0, MyPageData::RankMaster().back().index}, rate{0, OnlineMaster::MaxRate};
-    const Bounds language{0, 2}, level{0, ShogiSingleton::CpuLevelMax - 1};
+    const Bounds level{0, ShogiSingleton::CpuLevelMax - 1};
     // clang-format off
     static const std::vector<SnapshotField> fields{
         SAME(GenerateId), SAME(OldGenerateId), SAME(UserName),
@@ -159,7 +159,7 @@ const std::vector<SnapshotField>& SnapshotFields() {
         SAME(LoginBonusGetDate), COUNT(ContinuousLogin), COUNT(TotalLogin), SAME(FirstLoginAction),
         COUNT(ContinuousLoginSub),
         COUNT(AppRateFlg), COUNT(AppRateCount), COUNT(FirstAppRateFlg), COUNT(SecondAppRateFlg),
-        COUNT(SecondAppRateCount), Stored("LanguageKey", LanguageKey, {-1, language.highest}),
+        COUNT(SecondAppRateCount), SAME(LanguageKey),
         SAME(KomaLanguageKey),
         Cleared("StageClearEasy", Easy), Cleared("StageClearNormal", Normal), Cleared("StageClearHard", Hard),
         COUNT(StageSelectTutorial), COUNT(battleTypeOriginal), COUNT(senteTypeOriginal),

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include "app/l10n/language.h"
 #include "app/shell/shogi_singleton.h"
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
@@ -106,7 +107,7 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     const QString parts = "[" + QStringList(1000, "1").join(',') + "]";
     const auto hostile = BM::UserSaveData::FromJSON(
         R"({"OnlineRate":99999,"OnlineBestRate":-3,"OnlineRank":500,"StageClearEasy":2000000000,
-            "AnswerStageNormal":"-5,0,1601,1600,","KomaLanguageKey":9,"OnlineCountAll":-7,"Diamond":"many",
+            "AnswerStageNormal":"-5,0,1601,1600,","KomaLanguageKey":9,"LanguageKey":7,"OnlineCountAll":-7,"Diamond":"many",
             "Sakin":1.5,"OnlineBattleLog":")" +
         battles.join(',') + R"(,999_0,3_7,",
             "OnlineIconBuy":["{\"category\":99,\"categoryID\":[1]}","{\"category\":1,\"categoryID\":)" +
@@ -121,6 +122,8 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     EXPECT_EQ(OnlineBestRate.Get(), 0);
     EXPECT_EQ(OnlineRank.Get(), MyPageData::RankMaster().back().index);
     EXPECT_EQ(KomaLanguageKey.Get(), 0) << "as the device reads piece labels that name no language";
+    Language::SetLanguage();
+    EXPECT_EQ(Language::NowLanguage, Language::Japanese) << "as the device reads a language that is none";
     EXPECT_EQ(OnlineCountAll.Get(), 0);
     // Neither a text nor a fraction is a number of diamonds or coins: the device keeps its own.
     EXPECT_EQ(QList({Diamond.Get(), Sakin.Get()}), QList({40, 0}));

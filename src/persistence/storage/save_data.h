@@ -87,8 +87,9 @@ inline const BoundedPreference BegConf2MoveArrow{"BegConf2Save", 2, {0, 2}};  //
 // A background; -2 until the first-run pages are done, -1 when they were skipped. Any number is kept as it
 // is: one that names no background shows the first, which BackGroundManager::SavedIndex logs.
 inline const BoundedPreference BGConf{"BGConfSave", -2, kAnyNumber};
-// -1 follows the device; a number past the languages is Japanese, as Language reads it.
-inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, {-1, kCount.high}};
+// -1 follows the device, and 0 to 2 name a language; any other number is Japanese, as Language reads it, so
+// it is kept as it is stored or restored.
+inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, kAnyNumber};
 // 0 kanji, 1 English and 2 Chinese labels, both of which draw letters; a number that names none is kanji.
 inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, {0, 2}, OutOfRange::Default};
 
