@@ -3,6 +3,7 @@
 
 #include "persistence/wire/account_records.h"
 #include "persistence/wire/refusals.h"
+#include "platform/stored_json.h"
 #include "server/core/actions.h"
 #include "server/core/web_front.h"
 
@@ -60,7 +61,12 @@ QString NewCredential(const QString& text, const char* field) {
 QString Snapshot(const Call& call) {
     const QString data = call.Text("data");
     if (data.isEmpty()) throw Refusal("data is empty");
-    if (!QJsonDocument::fromJson(data.toUtf8()).isObject()) throw Refusal("data is no snapshot");
+    // Read as the device reads it, and kept only whole: a text with a broken character would come back to
+    // every device that restores it with that character replaced.
+    bool broken = false;
+    StoredJson::Mended(data.toUtf8(), &broken);
+    if (broken) throw Refusal("data holds a lone half of a UTF-16 pair, which no device can store");
+    if (!StoredJson::Parse(data).is_object()) throw Refusal("data is no snapshot");
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -68,12 +69,27 @@ void WriteToFile(Sinks& sinks, const QByteArray& line) {
     }
 }
 
+// The text with each control character but the line break and the tab written as "\x" and two hex digits,
+// so that a text from outside (a NUL in a room id) keeps the log a text file.
+QString Escaped(const QString& text) {
+    const auto isControl = [](QChar c) {
+        return c.category() == QChar::Other_Control && c != '\n' && c != '\t';
+    };
+    if (std::ranges::none_of(text, isControl)) return text;
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        escaped += isControl(c) ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0')) : QString(c);
+    }
+    return escaped;
+}
+
 void Write(Log::Level level, const char* label, const QString& text) {
     Sinks& sinks = TheSinks();
     const std::scoped_lock lock(sinks.mutex);
     const QString bounded = Log::Cut(text);
     const QByteArray line =
-        (QTime::currentTime().toString("HH:mm:ss.zzz ") + label + bounded + '\n').toUtf8();
+        (QTime::currentTime().toString("HH:mm:ss.zzz ") + label + Escaped(bounded) + '\n').toUtf8();
     if (level >= sinks.terminalLevel) std::fputs(line.constData(), stderr);
     if (sinks.file.isOpen()) {
         // Before the line that would pass the bound, so that the file holds what came just before it.

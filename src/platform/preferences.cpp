@@ -2,31 +2,31 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMap>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/stored_json.h"
 #include "platform/whole_file.h"
 
 namespace {
 
 using Value = std::variant<int, float, QString>;
 using Values = QMap<QString, Value>;
+using Others = QMap<QString, QList<Value>>;
 
 constexpr std::chrono::milliseconds kFlushDelay{500};
 
 struct Store {
     QString path;
     Values values;
+    Others others;
     bool changed = false;
     bool flushDue = false;
     bool committing = false;
@@ -35,65 +35,77 @@ struct Store {
     std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
 } store;
 
-QByteArray Encode(const Values& values) {
-    QJsonObject ints, floats, strings;
-    for (const auto& [key, value] : values.asKeyValueRange()) {
-        if (const auto* number = std::get_if<int>(&value)) ints.insert(key, *number);
-        if (const auto* number = std::get_if<float>(&value)) floats.insert(key, *number);
-        if (const auto* text = std::get_if<QString>(&value)) strings.insert(key, *text);
-    }
-    return QJsonDocument({{"int", ints}, {"float", floats}, {"string", strings}}).toJson();
-}
+using Json = StoredJson::Json;
 
-using Json = nlohmann::json;
+// With one library both ways, nothing is written that the reader refuses.
+QByteArray Encode(const Values& values, const Others& others) {
+    Json ints = Json::object(), floats = Json::object(), strings = Json::object();
+    const auto write = [&](const QString& key, const Value& value) {
+        const std::string name = StoredJson::ToUtf8(key);
+        if (const auto* number = std::get_if<int>(&value)) ints[name] = *number;
+        if (const auto* number = std::get_if<float>(&value)) floats[name] = *number;
+        if (const auto* text = std::get_if<QString>(&value)) strings[name] = StoredJson::ToUtf8(*text);
+    };
+    for (const auto& [key, value] : values.asKeyValueRange()) write(key, value);
+    // Entries of another kind beside a key that has not been read yet stay as they were.
+    for (const auto& [key, entries] : others.asKeyValueRange()) {
+        for (const Value& value : entries) write(key, value);
+    }
+    const Json file{{"int", ints}, {"float", floats}, {"string", strings}};
+    return QByteArray::fromStdString(file.dump(4, ' ', false, Json::error_handler_t::replace));
+}
 
 // A value of the int section is a JSON integer within 32 bits, written without fraction or exponent; one of
-// the float section any number that a float holds; one of the string section a text. The literal's own form
-// counts, which is why the file is read with a parser that keeps it.
+// the float section any number that a float holds; one of the string section a text.
 std::optional<Value> IntOf(const Json& value) {
-    if (value.is_number_unsigned()) {
-        const auto whole = value.get<std::uint64_t>();
-        return whole <= std::uint64_t(std::numeric_limits<int>::max()) ? std::optional<Value>(int(whole))
-                                                                       : std::nullopt;
-    }
-    if (!value.is_number_integer()) return std::nullopt;
-    const auto whole = value.get<std::int64_t>();
-    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(whole);
+    const auto number = StoredJson::Int(value);
+    return number ? std::optional<Value>(*number) : std::nullopt;
 }
-
 std::optional<Value> FloatOf(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double number = value.get<double>();
-    const bool fits = std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
-    return fits ? std::optional<Value>(float(number)) : std::nullopt;
+    const auto number = StoredJson::Float(value);
+    return number ? std::optional<Value>(*number) : std::nullopt;
 }
-
 std::optional<Value> TextOf(const Json& value) {
-    if (!value.is_string()) return std::nullopt;
-    return QString::fromStdString(value.get<std::string>());
+    const auto text = StoredJson::Text(value);
+    return text ? std::optional<Value>(*text) : std::nullopt;
 }
 
-// None for a file that is no store. A value of the wrong kind for its section reads as absent, and the keys
-// of all such values are logged in one line.
-std::optional<Values> Decode(const QByteArray& bytes) {
-    const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!file.is_object()) return std::nullopt;
+struct Decoded {
     Values values;
+    // The entries of a key that stands in more than one section, beside the one in `values`: the first read
+    // of the key takes the one of its own kind.
+    Others others;
+    // Sections that are there but are no object, whose entries could not be read.
+    QStringList unreadSections;
+};
+
+// None for a file that is no store. Each section reads by itself: one that is missing is empty, and one that
+// is no object is named in `unreadSections`. A value of the wrong kind for its section reads as absent, and
+// the keys of all such values are logged in one line.
+std::optional<Decoded> Decode(const QByteArray& bytes) {
+    const Json file = StoredJson::Parse(bytes);
+    if (!file.is_object()) return std::nullopt;
+    Decoded decoded;
     QStringList wrong;
     using Convert = std::optional<Value> (*)(const Json&);
     const std::pair<const char*, Convert> sections[]{{"int", IntOf}, {"float", FloatOf}, {"string", TextOf}};
     for (const auto& [section, convert] : sections) {
         const auto entries = file.find(section);
-        if (entries == file.end() || !entries->is_object()) return std::nullopt;
-        for (const auto& [key, stored] : entries->items()) {
+        if (entries == file.end()) continue;
+        if (!entries->is_object()) {
+            decoded.unreadSections.append(section);
+            continue;
+        }
+        for (const auto& [name, stored] : entries->items()) {
+            const QString key = QString::fromStdString(name);
             if (const auto value = convert(stored)) {
-                values.insert(QString::fromStdString(key), *value);
+                if (decoded.values.contains(key)) {
+                    decoded.others[key].append(*value);
+                } else {
+                    decoded.values.insert(key, *value);
+                }
             } else {
-                wrong.append(
-                    QString("%1 %2 = %3")
-                        .arg(section, QString::fromStdString(key), QString::fromStdString(stored.dump())));
+                wrong.append(QString("%1 %2 = %3").arg(section, key, QString::fromStdString(stored.dump())));
             }
         }
     }
@@ -101,13 +113,18 @@ std::optional<Values> Decode(const QByteArray& bytes) {
         Log::Error("The preferences hold values of the wrong kind, which read as absent: " +
                    Log::Cut(wrong.join(", "), 1000));
     }
-    return values;
+    return decoded;
 }
 
-bool SetAside(const QString& path) {
+QString AsideName(const QString& path) {
     QString aside = path + ".unreadable";
     for (int number = 2; QFile::exists(aside); ++number)
         aside = path + ".unreadable" + QString::number(number);
+    return aside;
+}
+
+bool SetAside(const QString& path) {
+    const QString aside = AsideName(path);
     const bool moved = QFile::rename(path, aside);
     Log::Error(moved ? QString("The preferences are unreadable and were set aside as %1").arg(aside)
                      : QString("The preferences in %1 are unreadable; nothing will be saved").arg(path));
@@ -123,14 +140,45 @@ void NoteChange() {
     });
 }
 
+const char* KindName(const Value& value) {
+    constexpr const char* names[]{"int", "float", "string"};
+    return names[value.index()];
+}
+
+// A key that the file holds in more than one section reads as `T`, the kind it is read as: the entry of that
+// kind stays, and the others are dropped with one line in the log.
+template <typename T>
+void TakeOwnKind(const QString& key) {
+    const auto others = store.others.find(key);
+    if (others == store.others.end()) return;
+    QList<Value> entries = *others;
+    store.others.erase(others);
+    entries.prepend(store.values.value(key));
+    const auto own =
+        std::ranges::find_if(entries, [](const Value& value) { return std::holds_alternative<T>(value); });
+    if (own == entries.end()) return;
+    QStringList dropped;
+    for (const Value& value : entries) {
+        if (!std::holds_alternative<T>(value)) dropped.append(KindName(value));
+    }
+    Log::Error(
+        QString(
+            "The preferences hold %1 in more than one section; its %2 entry reads, and that of %3 is dropped")
+            .arg(key, KindName(*own), dropped.join(" and ")));
+    store.values.insert(key, *own);
+    NoteChange();
+}
+
 template <typename T>
 T Get(const QString& key, const T& fallback) {
+    TakeOwnKind<T>(key);
     const auto entry = store.values.constFind(key);
     const T* value = entry == store.values.cend() ? nullptr : std::get_if<T>(&*entry);
     return value ? *value : fallback;
 }
 
 void Set(const QString& key, const Value& value) {
+    if (store.others.remove(key)) NoteChange();
     const auto entry = store.values.constFind(key);
     if (entry != store.values.cend() && *entry == value) return;
     store.values.insert(key, value);
@@ -144,8 +192,18 @@ void Preferences::Open(const QString& path) {
     store.path = path;
     QFile file(path);
     if (!file.exists()) return;
-    if (const auto values = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
-        store.values = *values;
+    if (const auto decoded = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
+        store.values = decoded->values;
+        store.others = decoded->others;
+        if (!decoded->unreadSections.isEmpty()) {
+            // The rest reads; a copy keeps what did not for a person to look at.
+            const QString aside = AsideName(path);
+            const bool copied = QFile::copy(path, aside);
+            Log::Error(
+                QString("The preferences' sections %1 are unreadable, and the rest reads; %2")
+                    .arg(decoded->unreadSections.join(", "), copied ? "the file was copied aside as " + aside
+                                                                    : "the file could not be copied aside"));
+        }
     } else if (!SetAside(path)) {
         store.path.clear();
     }
@@ -156,6 +214,7 @@ void Preferences::Close() {
     store.writeFault.reset();
     store.path.clear();
     store.values.clear();
+    store.others.clear();
     store.changed = false;
 }
 
@@ -166,18 +225,20 @@ QString Preferences::GetString(const QString& key, const QString& fallback) { re
 void Preferences::SetInt(const QString& key, int value) { Set(key, value); }
 void Preferences::SetFloat(const QString& key, float value) { Set(key, std::isfinite(value) ? value : 0.0f); }
 void Preferences::SetString(const QString& key, const QString& value) {
-    Set(key, value.isNull() ? QString("") : value);
+    Set(key, value.isNull() ? QString("") : StoredJson::Writable(value));
 }
 
 bool Preferences::HasKey(const QString& key) { return store.values.contains(key); }
 QStringList Preferences::Keys() { return store.values.keys(); }
 
 void Preferences::DeleteKey(const QString& key) {
+    store.others.remove(key);
     if (store.values.remove(key)) NoteChange();
 }
 
 void Preferences::DeleteAll() {
     store.values.clear();
+    store.others.clear();
     NoteChange();
 }
 
@@ -187,7 +248,7 @@ namespace {
 bool Write(bool commit) {
     if (store.committing || !store.changed || store.path.isEmpty()) return true;
     // What is stored stays whole until all of the new file is.
-    if (const auto fault = WholeFile::Replace(store.path, Encode(store.values))) {
+    if (const auto fault = WholeFile::Replace(store.path, Encode(store.values, store.others))) {
         if (commit) {
             Log::Error(QString("The preferences could not be written to %1: %2; the file keeps what it held, "
                                "and the change has been taken back")
@@ -220,12 +281,14 @@ std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFa
 
 bool Preferences::Commit(const std::function<void()>& changes) {
     QScopedValueRollback undo(store.values);
+    QScopedValueRollback undoOthers(store.others);
     {
         const QScopedValueRollback holdFlushes(store.committing, true);
         changes();
     }
     if (!Write(true)) return false;
     undo.commit();
+    undoOthers.commit();
     return true;
 }
 
@@ -253,6 +316,16 @@ bool StoredKeys::IsDeclared(const QString& key) {
     });
 }
 
+bool StoredKeys::IsMemberOf(const QString& key, const QString& prefix, int indices) {
+    if (!key.startsWith(prefix)) return false;
+    const QStringList pieces = key.mid(prefix.size()).split('_');
+    return pieces.size() == indices && std::ranges::all_of(pieces, [](const QString& piece) {
+               bool whole = false;
+               piece.toInt(&whole);
+               return whole && !piece.startsWith('+');
+           });
+}
+
 Preference<bool> DeclaredSwitch(const QString& key, bool fallback) {
     const Preference<bool> stored{key, fallback};
     StoredKeys::Declare({key, {}, StoredKeys::Kind::Number, 0, 1, [] { return true; }});
@@ -270,9 +343,9 @@ StoredTime::StoredTime(QString key) : Preference<QString>{std::move(key)} {
 std::optional<DateTime> StoredTime::Read(const DateTime& now) const {
     const std::optional<DateTime> time = DateTime::TryParse(Get());
     if (!time || *time <= now) return time;
-    // Written back, so that the wait counts from now and not from each later reading.
+    // Never written back: a clock that was set back comes forward again, and the stored moment is the one
+    // that its rule wrote.
     Log::Error(QString("The time %1 of %2 lies ahead, and is taken as now").arg(Get(), key));
-    Set(now.ToString());
     return now;
 }
 

@@ -121,6 +121,8 @@ void Declare(Declared declared);
 const QList<Declared>& All();
 // Whether `key` is one of the declared keys, or a member of a declared family.
 bool IsDeclared(const QString& key);
+// Whether `key` is `prefix` followed by `indices` whole numbers joined by "_".
+bool IsMemberOf(const QString& key, const QString& prefix, int indices);
 
 }  // namespace StoredKeys
 
@@ -181,14 +183,27 @@ struct RangedFamily {
         : prefix(prefix), fallback(fallback), range(range), outside(outside) {
         StoredKeys::Declare({At(Indices(1)...).key, prefix, StoredKeys::Kind::Number, double(range.low),
                              double(range.high), [family = *this] {
-                                 const RangedPreference<T> first = family.At(Indices(1)...);
-                                 return first.Holds(first.Get());
+                                 return std::ranges::all_of(family.MemberKeys(), [&](const QString& key) {
+                                     const RangedPreference<T> member = family.Member(key);
+                                     return member.Holds(member.Get());
+                                 });
                              }});
     }
 
+    // The first member and every member that the store holds.
+    QStringList MemberKeys() const {
+        QStringList keys{At(Indices(1)...).key};
+        for (const QString& key : Preferences::Keys()) {
+            if (StoredKeys::IsMemberOf(key, prefix, sizeof...(Indices)) && key != keys.front()) keys << key;
+        }
+        return keys;
+    }
+    RangedPreference<T> Member(const QString& key) const {
+        return {typename RangedPreference<T>::Unlisted(), key, fallback, range, outside};
+    }
+
     RangedPreference<T> At(Indices... indices) const {
-        return {typename RangedPreference<T>::Unlisted(),
-                prefix + QStringList{QString::number(indices)...}.join('_'), fallback, range, outside};
+        return Member(prefix + QStringList{QString::number(indices)...}.join('_'));
     }
 
     struct Load {
@@ -218,8 +233,9 @@ struct RangedFamily {
 Preference<bool> DeclaredSwitch(const QString& key, bool fallback = false);
 
 // A stored moment that a cool-down or a lock counts from, written by DateTime::ToString. One that lies after
-// `now` reads as `now` and is written so, so that no wait is ever longer than the rule's own; a text that
-// does not read is no moment. It lists itself.
+// `now` reads as `now`, so that no wait is ever longer than the rule's own, and stays as it is stored: only
+// the rule that counts from it writes it, and a clock set back never moves it earlier. A text that does not
+// read is no moment. It lists itself.
 struct StoredTime : Preference<QString> {
     explicit StoredTime(QString key);
     StoredTime(StoredKeys::Unlisted, QString key) : Preference<QString>{std::move(key)} {}

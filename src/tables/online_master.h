@@ -26,6 +26,8 @@ struct HandicapTime {
 };
 
 inline constexpr int kTopRankRate = 2650;
+// The ranks from 25 Kyu to 9 Dan.
+inline constexpr int kRanks = 34;
 inline constexpr int MaxRate = kTopRankRate + 150;
 
 // Newcomers win bonus points: the first amount up to the first number of games, then the second.

@@ -50,7 +50,6 @@ struct Bounds {
 };
 constexpr Bounds kAny;
 constexpr Bounds kCounted{0};
-constexpr Bounds kOnOff{0, 1};
 
 QJsonValue Write(const auto& value) { return value; }
 
@@ -140,7 +139,7 @@ void ApplyEventBox(const QJsonObject& snapshot, const QJsonObject& /*own*/) {
 
 const std::vector<SnapshotField>& SnapshotFields() {
     const Bounds rank{0, MyPageData::RankMaster().back().index}, rate{0, OnlineMaster::MaxRate};
-    const Bounds language{0, 2}, level{0, ShogiSingleton::CpuLevelMax - 1};
+    const Bounds level{0, ShogiSingleton::CpuLevelMax - 1};
     // clang-format off
     static const std::vector<SnapshotField> fields{
         SAME(GenerateId), SAME(OldGenerateId), SAME(UserName),
@@ -157,11 +156,11 @@ const std::vector<SnapshotField>& SnapshotFields() {
         SAME(OnlineIcon), SAME(OnlineInformation),
         SAME(OnlineServerVersion), SAME(OnlineMaintenance), SAME(OnlineWaintingLevel), SAME(OnlineBannarActive),
         SWITCH(OnlineInductionUsedFlg), SAME(NewAppRateJudge), COUNT(ResultInterstitialPlayCount),
-        SAME(LoginBonusGetDate), COUNT(ContinuousLogin), COUNT(TotalLogin), COUNT(FirstLoginAction),
+        SAME(LoginBonusGetDate), COUNT(ContinuousLogin), COUNT(TotalLogin), SAME(FirstLoginAction),
         COUNT(ContinuousLoginSub),
         COUNT(AppRateFlg), COUNT(AppRateCount), COUNT(FirstAppRateFlg), COUNT(SecondAppRateFlg),
-        COUNT(SecondAppRateCount), Stored("LanguageKey", LanguageKey, {-1, language.highest}),
-        Stored("KomaLanguageKey", KomaLanguageKey, language),
+        COUNT(SecondAppRateCount), SAME(LanguageKey),
+        SAME(KomaLanguageKey),
         Cleared("StageClearEasy", Easy), Cleared("StageClearNormal", Normal), Cleared("StageClearHard", Hard),
         COUNT(StageSelectTutorial), COUNT(battleTypeOriginal), COUNT(senteTypeOriginal),
         Stored("cpuLevelOriginal", cpuLevelOriginal, level),
@@ -188,7 +187,7 @@ const std::vector<SnapshotField>& SnapshotFields() {
         Field("GenerateIdHistory", GenerateIdHistorySave, GenerateIdHistoryApply, Fallback::Nothing),
         Field("UserEventReward", UserEventSave, UserEventApply),
         Numbers("UserEventDescriptionShow", LargestEventId(), UserEventDescriptionShowLoad,
-                UserEventDescriptionShowRecord, 1, kOnOff),
+                UserEventDescriptionShowRecord, 1, kAny),
         COUNT(Densho), COUNT(OnlineRankingMonthlyScore), COUNT(OnlineRankingDailyScore),
         SAME(OnlineRankingMonthlyDateTime), SAME(OnlineRankingDailyDateTime), COUNT(OnlinePlayIdCount),
         Blank<int>("TagSaveCount"), Blank<QString>("OnlineTagNewLog"), Blank<QString>("OnlineTagLikeLog"),

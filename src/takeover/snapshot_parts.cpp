@@ -184,7 +184,7 @@ void Snapshot::UserEventApply(const QStringList& events) {
             continue;
         const qsizetype flags = std::min<qsizetype>(event.event_sub_id.size(), conditions);
         for (int subId = 1; subId <= flags; ++subId)
-            UserEventRewardRecord(event.event_id, subId, event.event_sub_id[subId - 1] != 0 ? 1 : 0);
+            UserEventRewardRecord(event.event_id, subId, event.event_sub_id[subId - 1] == 1 ? 1 : 0);
     }
 }
 

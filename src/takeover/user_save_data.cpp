@@ -6,6 +6,7 @@
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
 #include "platform/log.h"
+#include "platform/stored_json.h"
 #include "takeover/snapshot_fields.h"
 
 namespace {
@@ -51,7 +52,8 @@ bool BM::UserSaveData::NamesNoUser() const {
 
 std::optional<BM::UserSaveData> BM::UserSaveData::FromJSON(const QString& json) {
     Log::Info(LogLine("FromJSON", json));
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    // A broken character reads as the store reads it, and does not cost the whole snapshot.
+    const QJsonDocument document = QJsonDocument::fromJson(StoredJson::Mended(json.toUtf8()));
     if (!document.isObject()) return std::nullopt;
     UserSaveData snapshot;
     snapshot.members = document.object();

@@ -4,6 +4,7 @@
 #include "app/l10n/localization.h"
 #include "kifu/store/saved_games.h"
 #include "persistence/storage/save_data.h"
+#include "platform/file_extensions.h"
 #include "platform/whole_file.h"
 #include "tests/support/board_player.h"
 
@@ -29,9 +30,12 @@ TEST(FullDisk, AStartThatCannotWriteKeepsTheStoreWholeAndWritesItOnceThereIsRoom
     Player player({.prepare = [&] {
         SaveData::Diamond.Set(170);
         SaveData::UserKifuRecord(1, R"({"kifu":"7776FU","count":1,"string01":"残す"})");
-        // A cool-down that lies ahead, which the start writes back as now.
-        SaveData::DivineTime.Set(DateTime(2036, 1, 1).ToString());
         Preferences::Flush();
+        // The balance in a second section too, whose first reading drops it and writes the store.
+        QByteArray twice = Stored();
+        twice.replace("\"string\": {", "\"string\": {\"DiamondSave\": \"9\", ");
+        BM::FileExtensions::CreateFile(StorePath())->write(twice);
+        Preferences::Open(StorePath());
         stored = Stored();
         full.emplace();
     }});
@@ -50,7 +54,7 @@ TEST(FullDisk, AStartThatCannotWriteKeepsTheStoreWholeAndWritesItOnceThereIsRoom
     ASSERT_TRUE(TestClock::AwaitInRealTime([] { return StoredSection("int")["SakinSave"] == 30; }));
     EXPECT_EQ(StoredSection("int")["DiamondSave"], 170);
     EXPECT_EQ(StoredSection("string")["UserKifuSave1"].toString(), SaveData::UserKifuLoad(1));
-    EXPECT_TRUE(StoredSection("string")["DivineTimeSave"].toString().startsWith("04/15/2026"));
+    EXPECT_FALSE(StoredSection("string").contains("DiamondSave"));
     EXPECT_FALSE(Preferences::WriteFault());
 }
 

@@ -131,14 +131,20 @@ TEST(Hint, AVideoGivesOneAndStartsTheCoolDown) {
     EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
 }
 
-TEST(Hint, AVideoUsedYearsAheadWaitsOnlyTheCoolDown) {
-    BoardPlayer player(GameAgainst(
-        3, false, [] { HintOffer::HintVideoLastUseTime.Set(DateTime(2030, 1, 1, 1, 30, 38).ToString()); }));
+// As on a device whose clock was set back after a video: the wait shows no more than the cool-down, and the
+// stored moment stays, so that the clock coming forward again offers no video before the real cool-down ends.
+TEST(Hint, AVideoUsedAheadOfTheClockWaitsFromItsOwnMoment) {
+    const DateTime used(2030, 1, 1, 1, 30, 38);
+    BoardPlayer player(
+        GameAgainst(3, false, [used] { HintOffer::HintVideoLastUseTime.Set(used.ToString()); }));
     player.Tap("hint");
     player.Wait(0.5);
     EXPECT_TRUE(player.Reads("12:00:00") || player.Reads("11:59:5"));
     EXPECT_FALSE(IsOffered(player, "hintExchange/video"));
     FrameLoop::Instance().RunFrame(12 * 3600);
+    EXPECT_FALSE(IsOffered(player, "hintExchange/video"));
+    EXPECT_EQ(HintOffer::HintVideoLastUseTime.Get(), used.ToString());
+    FrameLoop::Instance().RunFrame((used.AddHours(12) - Clock::Now()).TotalSeconds() + 1);
     EXPECT_TRUE(IsOffered(player, "hintExchange/video"));
 }
 

@@ -39,6 +39,19 @@ TEST_F(LogFile, AHugeTextIsCutWithItsSizeAndKeepsTheLinesBeforeIt) {
     for (const QString& line : lines + heard.lines) EXPECT_LE(line.size(), Log::kLongestText + 60);
 }
 
+// A text from outside, as a room id with a NUL, leaves the file a text file that a search reads line by line.
+TEST_F(LogFile, ControlCharactersAreWrittenEscapedAndLineBreaksStay) {
+    Log::Error(QString("room ") + QChar(0) + "7\x1b[2J\r\x7f\tend\nnext");
+    const QByteArray bytes = [&] {
+        QFile file(path);
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(bytes.endsWith("room \\x007\\x1b[2J\\x0d\\x7f\tend\nnext\n")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('\0'));
+    // What the game's own listeners hear is the text as it was.
+    EXPECT_TRUE(heard.errors.last().startsWith(QString("room ") + QChar(0)));
+}
+
 TEST_F(LogFile, AFullFileStartsAnewAndTheOldOneKeepsWhatCameBefore) {
     const QString line(Log::kLongestText, 'l');
     const qint64 lines = Log::kLongestFile / Log::kLongestText + 2;

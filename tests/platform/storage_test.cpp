@@ -143,6 +143,76 @@ TEST_F(Storage, AValueOfTheWrongKindInTheFileReadsAsAbsentAndIsLoggedOnce) {
     EXPECT_EQ(log.errors.size(), 1);
 }
 
+// A lone half of a UTF-16 pair is what a text cut inside a character holds, and what a server may send.
+TEST_F(Storage, ALoneHalfIsWrittenAndReadAsTheReplacementCharacterAndCostsNothingElse) {
+    const QString lone = QString("名") + QChar(0xD83D) + "前";
+    const QString mended = QString("名") + QChar(0xFFFD) + "前";
+    Preferences::Open(path);
+    Preferences::SetString("RankingUserNameSave", lone);
+    Preferences::SetInt("DiamondSave", 120);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), mended);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), mended);
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 120);
+
+    // As the framework's writer put it out, escaped, and as raw bytes that are no UTF-8.
+    BM::FileExtensions::CreateFile(path)->write(
+        "{\"int\": {\"DiamondSave\": 120}, \"float\": {},\n"
+        " \"string\": {\"a\": \"\\ud83d\", \"b\": \"x\\udc00\\ud83d\\ude00\", \"c\": \"\\\\ud83d\", "
+        "\"d\": \"\xed\xa0\xbd!\", \"e\": \"\xff\"}}");
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 120);
+    EXPECT_EQ(Preferences::GetString("a"), QString(QChar(0xFFFD)));
+    EXPECT_EQ(Preferences::GetString("b"), "x" + QString(QChar(0xFFFD)) + QString::fromUtf8("😀"));
+    EXPECT_EQ(Preferences::GetString("c"), "\\ud83d");
+    EXPECT_TRUE(Preferences::GetString("d").endsWith('!'));
+    EXPECT_TRUE(Preferences::GetString("d").isValidUtf16());
+    EXPECT_EQ(Preferences::GetString("e"), QString(QChar(0xFFFD)));
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.unreadable*"}).isEmpty());
+}
+
+TEST_F(Storage, AKeyInTwoSectionsReadsTheEntryOfItsOwnKindAndDropsTheOtherOnce) {
+    BM::FileExtensions::CreateFile(path)->write(R"({
+        "int": {"DiamondSave": 300, "RankingUserNameSave": 4},
+        "float": {"DiamondSave": 2.5},
+        "string": {"DiamondSave": "300", "RankingUserNameSave": "松風", "Unread": "x"}
+    })");
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "松風");
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
+    ASSERT_EQ(log.errors.size(), 2) << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(log.errors[0].contains("DiamondSave")) << log.errors[0].toStdString();
+    EXPECT_TRUE(log.errors[0].contains("that of float and string")) << log.errors[0].toStdString();
+
+    // The next write keeps the entry that read, and a key not yet read as it stood.
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
+    EXPECT_EQ(Preferences::GetString("DiamondSave", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("RankingUserNameSave", -1), -1);
+    EXPECT_EQ(Preferences::GetString("Unread"), "x");
+    EXPECT_EQ(log.errors.size(), 2);
+}
+
+TEST_F(Storage, EachSectionReadsByItselfAndOneThatDoesNotIsKeptAside) {
+    BM::FileExtensions::CreateFile(path)->write(
+        R"({"int": [1, 2], "string": {"RankingUserNameSave": "松風"}})");
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "松風");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.unreadable*"}).size(), 1);
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].contains("int")) << log.errors[0].toStdString();
+
+    Preferences::SetInt("DiamondSave", 5);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 5);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "松風");
+    EXPECT_EQ(log.errors.size(), 1);
+}
+
 TEST_F(Storage, AProcessKilledWhileFlushingLeavesAWholeStore) {
     constexpr int kKeys = 500;
     for (int round = 1; round <= 20; ++round) {

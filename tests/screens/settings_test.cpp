@@ -1,23 +1,49 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/l10n/language.h"
 #include "app/shell/game_setting.h"
 #include "persistence/storage/save_data.h"
+#include "platform/profile.h"
 #include "tests/support/player.h"
 
 namespace {
+
+// Writes `numbers` into the int section of the store's file, as a hand that damages it does, and opens the
+// store again from it.
+void WriteIntoTheFile(const QJsonObject& numbers) {
+    Preferences::Flush();
+    const QString path = Profile::Folder() + "/preferences.json";
+    QFile file(path);
+    QJsonObject sections =
+        file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    file.close();
+    QJsonObject ints = sections["int"].toObject();
+    for (auto number = numbers.begin(); number != numbers.end(); ++number) ints.insert(number.key(), *number);
+    sections.insert("int", ints);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(QJsonDocument(sections).toJson());
+    file.close();
+    Preferences::Open(path);
+}
 
 using DamagedSettings = LanguageTest;
 
 // Each choice shows the value that is in force, whatever the store holds.
 TEST_P(DamagedSettings, ShowTheValueInForce) {
     Player player({.locale = GetParam(), .scene = "Setting", .prepare = [] {
-                       Preferences::SetInt("hintAILevel", 99);
-                       Preferences::SetInt("kentouAILevel", -5);
-                       Preferences::SetInt("moveSpeed", 5);
-                       Preferences::SetInt("goAbleMark", 7);
-                       Preferences::SetInt("DailyTsumeSettingSave", 9);
-                       // Only 1 turns a switch on; a number that names no background shows the first.
-                       Preferences::SetInt("NoticeDivineSave", 2);
-                       Preferences::SetInt("soundBGM", 2);
-                       Preferences::SetInt("BGConfSave", 3);
+                       // Only 1 turns a switch on; a number that names no background shows the first;
+                       // Chinese piece labels are drawn in letters.
+                       WriteIntoTheFile({{"hintAILevel", 99},
+                                         {"kentouAILevel", -5},
+                                         {"moveSpeed", 5},
+                                         {"goAbleMark", 7},
+                                         {"DailyTsumeSettingSave", 9},
+                                         {"NoticeDivineSave", 2},
+                                         {"soundBGM", 2},
+                                         {"BGConfSave", 3},
+                                         {"KomaLanguageKeySave", 2}});
+                       Language::SetKomaLanguage();
                    }});
     player.Wait(0.5);
     struct Case {
@@ -28,7 +54,7 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
          {Case{"hintLevel", GameSetting::hintAILevel.Get()},
           Case{"analysisLevel", GameSetting::kentouAILevel.Get()},
           Case{"speed", GameSetting::moveSpeed.Get()}, Case{"markStyle", GameSetting::GoAbleMarkInForce()},
-          Case{"daily", 0}}) {
+          Case{"daily", 0}, Case{"pieces", 1}}) {
         QQuickItem* choice = player.Find(item);
         EXPECT_EQ(choice->property("value").toInt(), inForce) << item;
         EXPECT_LT(inForce, choice->property("options").toStringList().size()) << item;
@@ -48,6 +74,22 @@ TEST_P(DamagedSettings, ShowTheValueInForce) {
     player.Screenshot("damagedMiddle");
     for (int drag = 0; drag < 2; ++drag) player.Drag({540, 1700}, {540, 200});
     player.Screenshot("damagedBelow");
+}
+
+// A stored background that names none, below the first-run marks or past the last, is no first run: the
+// title opens without its pages, on the first background, and the stored number stays.
+TEST_P(DamagedSettings, ABackgroundThatNamesNoneShowsTheFirstOnTheTitle) {
+    for (const int stored : {-5, 3}) {
+        Player player({.locale = GetParam(), .scene = "Title", .prepare = [&] {
+                           WriteIntoTheFile({{"BGConfSave", stored}});
+                       }});
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("firstRun")) << stored;
+        EXPECT_TRUE(player.Sees("backdrop0")) << stored;
+        EXPECT_FALSE(player.Sees("backdrop1") || player.Sees("backdrop2")) << stored;
+        EXPECT_EQ(SaveData::BGConf.Get(), stored);
+        if (stored < 0) player.Screenshot("damagedBackground");
+    }
 }
 
 IN_EVERY_LANGUAGE(DamagedSettings);

@@ -230,6 +230,8 @@ TEST(HostileRequests, ReportsOfStrangersAndSnapshotsThatDoNotReadGetAnErrorText)
              {{"code", "14"}, {"generate_id", "forged"}, {"int1", "-1"}, {"string1", ""}, {"app_ver", "1"}},
              "unknown user"},
             {"Takeover/SaveBeforeTakeOver", snapshot("not a snapshot", "1"), "data is no snapshot"},
+            {"Takeover/SaveBeforeTakeOver", snapshot(R"({"UserName":"\ud83d"})", "1"),
+             "data holds a lone half of a UTF-16 pair, which no device can store"},
             {"Takeover/SaveBeforeTakeOver", snapshot("{}", "1.5"), "bad field savedata_ver"},
             {"FeedBack/Send", feedback(""), ""},
             {"FeedBack/Send", feedback(id), ""},

@@ -4,6 +4,7 @@
 #include "persistence/webapi/senkei_api.h"
 #include "persistence/webapi/social_api.h"
 #include "persistence/webapi/stage_win_rate_api.h"
+#include "tables/avatar_data.h"
 #include "tests/server/signed_up.h"
 
 namespace {
@@ -31,11 +32,16 @@ TEST_F(PlayActions, AnAccountIsLinkedMovedAndBarred) {
 }
 
 TEST_F(PlayActions, ProfilesAreKeptAndShown) {
+    // An outfit that does not read goes out as the one that the screens show.
     SaveData::OnlineIcon.Set("plain");
+    const QString plain = AvatarData::Default(SaveData::OnlineIconSexType.Get()).ToString();
+    AvatarData fancy = AvatarData::Default(SaveData::OnlineIconSexType.Get());
+    fancy.hair = 3;
     Online::UpdateAll();
     Deliver();
+    EXPECT_EQ(Await<OnlineJson>(Online::GetOnline, "ann").value().onlineList.at(0).icon, plain);
     PlayAs("bob");
-    SaveData::OnlineIcon.Set("fancy");
+    SaveData::OnlineIcon.Set(fancy.ToString());
     SaveData::OnlineRate.Set(1450);
     SaveData::SenkeiIDBest.Set(47);
     SaveData::Sakin.Set(8);
@@ -45,15 +51,14 @@ TEST_F(PlayActions, ProfilesAreKeptAndShown) {
 
     const OnlineDto bob = Await<OnlineJson>(Online::GetOnline, "bob").value().onlineList.at(0);
     EXPECT_EQ(std::tuple(bob.name, bob.rate, bob.tactics, bob.icon, bob.douka),
-              std::tuple("BOB", 1450, 47, "fancy", 8));
+              std::tuple("BOB", 1450, 47, fancy.ToString(), 8));
     const auto names = [](const auto& reply) {
         return Column(reply.value().userList, &RankingCustomUserDto::name);
     };
     EXPECT_EQ(names(Await<RankingCustomUserJson>(Ranking::GetUserProfileList, "ann")), "ANN");
     EXPECT_EQ(names(Await<RankingCustomUserJson>(Ranking::GetUserIconProfileListLatest, "a", "b")),
               "BOB ANN");
-    EXPECT_EQ(names(Await<RankingCustomUserJson>(Ranking::GetUserIconProfileListRandom, "a", "plain")),
-              "BOB");
+    EXPECT_EQ(names(Await<RankingCustomUserJson>(Ranking::GetUserIconProfileListRandom, "a", plain)), "BOB");
 
     const auto online = [] {
         return Column(Await<Shogi::OnlineStatusJson>(Online::GetOnlineStatus).value().list,

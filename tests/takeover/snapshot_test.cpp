@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include "app/l10n/language.h"
 #include "app/shell/shogi_singleton.h"
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
@@ -106,7 +107,7 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     const QString parts = "[" + QStringList(1000, "1").join(',') + "]";
     const auto hostile = BM::UserSaveData::FromJSON(
         R"({"OnlineRate":99999,"OnlineBestRate":-3,"OnlineRank":500,"StageClearEasy":2000000000,
-            "AnswerStageNormal":"-5,0,1601,1600,","KomaLanguageKey":9,"OnlineCountAll":-7,"Diamond":"many",
+            "AnswerStageNormal":"-5,0,1601,1600,","KomaLanguageKey":9,"LanguageKey":7,"OnlineCountAll":-7,"Diamond":"many",
             "Sakin":1.5,"OnlineBattleLog":")" +
         battles.join(',') + R"(,999_0,3_7,",
             "OnlineIconBuy":["{\"category\":99,\"categoryID\":[1]}","{\"category\":1,\"categoryID\":)" +
@@ -120,7 +121,9 @@ TEST(Snapshot, ARestoreKeepsToWhatTheGameGivesAndToTheDevicesOwnForWhatDoesNotRe
     EXPECT_EQ(OnlineRate.Get(), OnlineMaster::MaxRate);
     EXPECT_EQ(OnlineBestRate.Get(), 0);
     EXPECT_EQ(OnlineRank.Get(), MyPageData::RankMaster().back().index);
-    EXPECT_EQ(KomaLanguageKey.Get(), 2);
+    EXPECT_EQ(KomaLanguageKey.Get(), 0) << "as the device reads piece labels that name no language";
+    Language::SetLanguage();
+    EXPECT_EQ(Language::NowLanguage, Language::Japanese) << "as the device reads a language that is none";
     EXPECT_EQ(OnlineCountAll.Get(), 0);
     // Neither a text nor a fraction is a number of diamonds or coins: the device keeps its own.
     EXPECT_EQ(QList({Diamond.Get(), Sakin.Get()}), QList({40, 0}));
@@ -154,6 +157,29 @@ TEST(Snapshot, CarriesTheThirdMarkStyleAndTheRatingAsItReads) {
     // Results carried from a backup are counts of games too.
     TakeoverRecordGameRecord(3, R"({"level":3,"win":2147483647,"lose":2147483647})");
     EXPECT_EQ(RecordDataJson::FromJSON(TakeoverRecordGameLoad(3))->win, kGames.high);
+    // And read as the store reads its numbers: one written with an exponent or a fraction is none.
+    TakeoverRecordGameRecord(3, R"({"level":3,"win":1e3,"lose":2.0,"draw":4})");
+    const RecordDataJson carried = RecordDataJson::FromJSON(TakeoverRecordGameLoad(3)).value();
+    EXPECT_EQ(std::tuple(carried.level, carried.win, carried.lose, carried.draw), std::tuple(3, 0, 0, 4));
+}
+
+// A flag that grants something is set only by 1, in a restore as on the device; a number that only 0 resets
+// comes back as it was.
+TEST(Snapshot, ARestoreOfFlagsOtherThanOneGrantsNothing) {
+    const TestProfile profile;
+    GenerateId.Set("mine");
+    const auto backup = BM::UserSaveData::FromJSON(
+        R"({"OnlineIconBuy":["{\"category\":4,\"categoryID\":[2,-1,1,5]}"],
+            "UserEventReward":["{\"event_id\":7,\"event_sub_id\":[2,-1]}"],
+            "FirstLoginAction":-5,"UserEventDescriptionShow":[-1,3]})");
+    ASSERT_TRUE(backup);
+    ASSERT_TRUE(UsedTakeover::Restore({"uid", "name", ""}, *backup));
+    EXPECT_EQ(QList({OnlineIconBuyLoad(4, 0), OnlineIconBuyLoad(4, 1), OnlineIconBuyLoad(4, 2),
+                     OnlineIconBuyLoad(4, 3)}),
+              QList({0, 0, 1, 0}));
+    EXPECT_EQ(QList({UserEventRewardLoad(7, 1), UserEventRewardLoad(7, 2)}), QList({0, 0}));
+    EXPECT_EQ(FirstLoginAction.Get(), -5);
+    EXPECT_EQ(QList({UserEventDescriptionShowLoad(1), UserEventDescriptionShowLoad(2)}), QList({-1, 3}));
 }
 
 // A backup that names an empty user would cost the device its own, and with it the player's history.

@@ -29,26 +29,43 @@ enum class Damage {
 
 constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
 
-void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
+// The keys of a declaration: its own, or for a family every member that a screen of the game reads, as far as
+// the largest of the tables' ids: a lesson, a stage, a piece, an opening (castles from 200), an avatar part
+// of each category, an event.
+QStringList KeysOf(const StoredKeys::Declared& declared) {
+    if (declared.family.isEmpty()) return {declared.key};
+    constexpr int kLastId = 300, kLastCategory = 12, kLastPart = 150;
+    QStringList keys;
+    if (declared.key.mid(declared.family.size()).contains('_')) {
+        for (int first = 0; first <= kLastCategory; ++first) {
+            for (int second = 0; second <= kLastPart; ++second)
+                keys << declared.family + QString("%1_%2").arg(first).arg(second);
+        }
+    } else {
+        for (int id = 0; id <= kLastId; ++id) keys << declared.family + QString::number(id);
+    }
+    return keys;
+}
+
+void Spoil(const StoredKeys::Declared& declared, const QString& key, Damage damage, DateTime now) {
     switch (declared.kind) {
         case StoredKeys::Kind::Number: {
             const int low = static_cast<int>(std::max<double>(declared.low, kLowest));
             const int high = static_cast<int>(std::min<double>(declared.high, kHighest));
             switch (damage) {
-                case Damage::Below: return Preferences::SetInt(declared.key, low == kLowest ? low : low - 1);
-                case Damage::Above:
-                    return Preferences::SetInt(declared.key, high == kHighest ? high : high + 1);
-                case Damage::Lowest: return Preferences::SetInt(declared.key, kLowest);
-                case Damage::Highest: return Preferences::SetInt(declared.key, kHighest);
-                case Damage::Unreadable: return Preferences::SetString(declared.key, "many");
+                case Damage::Below: return Preferences::SetInt(key, low == kLowest ? low : low - 1);
+                case Damage::Above: return Preferences::SetInt(key, high == kHighest ? high : high + 1);
+                case Damage::Lowest: return Preferences::SetInt(key, kLowest);
+                case Damage::Highest: return Preferences::SetInt(key, kHighest);
+                case Damage::Unreadable: return Preferences::SetString(key, "many");
                 default: return;  // the kinds that go into the file
             }
             return;
         }
         case StoredKeys::Kind::Time:
             return Preferences::SetString(
-                declared.key, damage == Damage::Unreadable ? QString("soon") : now.AddDays(3653).ToString());
-        case StoredKeys::Kind::List: return Preferences::SetString(declared.key, "7_x_-3_2.5_");
+                key, damage == Damage::Unreadable ? QString("soon") : now.AddDays(3653).ToString());
+        case StoredKeys::Kind::List: return Preferences::SetString(key, "7_x_-3_2.5_");
     }
 }
 
@@ -56,7 +73,8 @@ void Spoil(const StoredKeys::Declared& declared, Damage damage, DateTime now) {
 // a number, in the string section for a time or a list.
 using FileDamage = std::map<QString, std::map<QString, QByteArray>>;
 
-void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDamage& file) {
+void SpoilInTheFile(const StoredKeys::Declared& declared, const QString& key, Damage damage,
+                    FileDamage& file) {
     struct Literals {
         const char *number, *fraction, *text;
     };
@@ -68,11 +86,14 @@ void SpoilInTheFile(const StoredKeys::Declared& declared, Damage damage, FileDam
         {Damage::Null, {"null", "null", "null"}},    {Damage::Exponent, {"2.88e4", "1e39", "1E3"}},
     };
     const Literals& literal = literals.at(damage);
+    // Beside it, an entry of another kind, as a key written into the wrong section leaves it.
     if (declared.kind == StoredKeys::Kind::Number) {
-        file["int"][declared.key] = literal.number;
-        file["float"][declared.key] = literal.fraction;
+        file["int"][key] = literal.number;
+        file["float"][key] = literal.fraction;
+        file["string"][key] = R"("9")";
     } else {
-        file["string"][declared.key] = literal.text;
+        file["string"][key] = literal.text;
+        file["int"][key] = "5";
     }
 }
 
@@ -130,11 +151,15 @@ QStringList NumbersDeclaredWithoutARange() {
 }
 
 // From the title to each of its screens and back. A step is a button, "?" and a button that is tapped when it
-// is shown, "~" and one that has to be shown in time, or ">" and the scene that has to follow; "!" leaves out
-// a visit whose first button is not shown.
+// is shown, "~" and one that has to be shown in time, "*" and buttons joined by "," that are tapped, each
+// when it is shown, until the next step's button is shown, or ">" and the scene that has to follow; "!"
+// leaves out a visit whose first button is not shown.
 const QStringList kVisits{
     ">Title settings >Setting back >Title",
-    ">Title play >NormalTikyokuSetup start >NormalGame resign resignDialog/yes ~result/title >Title",
+    // The lobby opens on the tab that its damaged mode reads; the game is played as the damaged level and
+    // side read, and the person resigns once it is their move.
+    ">Title play >NormalTikyokuSetup computerTab start >NormalGame *resign,resignDialog/yes ~result/title "
+    ">Title",
     ">Title stages >StageSelect ?stage1 ?stage2001 >TumeshogiGame back ?giveUp/yes >StageSelect back >Title",
     ">Title lessons >JosekiLearnSetUp back >Title",
     ">Title help >Help back >Title",
@@ -154,33 +179,43 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
     std::array<int, 4> before{};
     const bool inTheFile = GetParam() >= Damage::Text;
     const LogRecorder log;
-    Player player({.now = now, .prepare = [&] {
-                       FileDamage damage;
-                       for (const StoredKeys::Declared& declared : StoredKeys::All()) {
-                           if (inTheFile) {
-                               SpoilInTheFile(declared, GetParam(), damage);
-                           } else {
-                               Spoil(declared, GetParam(), now);
-                           }
-                       }
-                       if (inTheFile) {
-                           WriteIntoTheFile(damage);
-                           // Each reads as absent, and no 0 stands in its place.
-                           for (const StoredKeys::Declared& declared : StoredKeys::All())
-                               EXPECT_FALSE(Preferences::HasKey(declared.key)) << declared.key.toStdString();
-                           EXPECT_EQ(log.errors.filter("of the wrong kind").size(), 1);
-                       }
-                       SaveData::BGConf.Set(0);
-                       SaveData::StageSelectTutorial.Set(1);
-                       // Any number but 0 switches the title's review prompt on, which would cover it.
-                       ServerSave::TitleRateDialogActive.Set(0);
-                       // The lobby's start is then a game against a quick computer, who lets the person move
-                       // first.
-                       SaveData::SetUpGameMode.Set(0);
-                       SaveData::cpuLevelOriginal.Set(1);
-                       SaveData::senteTypeOriginal.Set(0);
-                       before = Balances();
-                   }});
+    Player player(
+        {.now = now, .prepare = [&] {
+             FileDamage damage;
+             for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+                 for (const QString& key : KeysOf(declared)) {
+                     if (inTheFile) {
+                         SpoilInTheFile(declared, key, GetParam(), damage);
+                     } else {
+                         Spoil(declared, key, GetParam(), now);
+                     }
+                 }
+             }
+             if (inTheFile) {
+                 WriteIntoTheFile(damage);
+                 // Each reads as absent, and neither a 0 nor the entry of the other kind stands
+                 // in its place.
+                 for (const StoredKeys::Declared& declared : StoredKeys::All()) {
+                     const std::string key = declared.key.toStdString();
+                     if (declared.kind == StoredKeys::Kind::Number) {
+                         EXPECT_EQ(Preferences::GetInt(declared.key, -12345), -12345) << key;
+                         EXPECT_EQ(Preferences::GetFloat(declared.key, 0.5f), 0.5f) << key;
+                     } else {
+                         EXPECT_EQ(Preferences::GetString(declared.key, "none"), "none") << key;
+                     }
+                 }
+                 EXPECT_EQ(log.errors.filter("of the wrong kind").size(), 1);
+             }
+             // A saved game and a carried result damaged inside, which read by the store's rules.
+             SaveData::UserKifuRecord(
+                 1, R"({"kifu":"7776FU3334FU","count":1e3,"time":-5,"result":true,"string01":"\ud83d"})");
+             SaveData::TakeoverRecordGameRecord(3, R"({"level":3,"win":1e3,"lose":-4,"draw":"x"})");
+             SaveData::BGConf.Set(0);
+             SaveData::StageSelectTutorial.Set(1);
+             // Any number but 0 switches the title's review prompt on, which would cover it.
+             ServerSave::TitleRateDialogActive.Set(0);
+             before = Balances();
+         }});
     player.WaitForScene("Title");
     if (inTheFile) {
         // As the defaults: a hint is priced, the fortune has its cool-down, the densho is there.
@@ -202,6 +237,18 @@ TEST_P(DamagedProfile, EveryScreenReadsEachKeyWithinItsDeclaration) {
             } else if (step.startsWith('~')) {
                 player.WaitFor(step.mid(1), 10);
                 player.Tap(step.mid(1));
+            } else if (step.startsWith('*')) {
+                const QString next = visit.section(step + ' ', 1).section(' ', 0, 0).remove('~');
+                player.WaitUntil(
+                    [&] {
+                        for (const QString& button : step.mid(1).split(',')) {
+                            if (player.Sees(next)) return true;
+                            if (player.Sees(button)) player.Tap(button);
+                            player.Wait(0.5);
+                        }
+                        return player.Sees(next);
+                    },
+                    120);
             } else if (step.startsWith('?') || step.startsWith('!')) {
                 if (player.Sees(step.mid(1))) {
                     player.Tap(step.mid(1));

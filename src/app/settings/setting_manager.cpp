@@ -57,7 +57,8 @@ void SettingManager::ShowScreenSettings() {
     Show(noticeDivine, SaveData::NoticeDivine.AsSwitch());
     Show(noticeReturn, SaveData::NoticeReturn.AsSwitch());
     toggleLocalizeArray->SetValue(Language::NowLanguage);
-    komaToggleLocalizeArray->SetValue(Language::KomaLanguage);
+    // English and Chinese labels are both drawn in letters.
+    komaToggleLocalizeArray->SetValue(Language::KomaLanguage == 0 ? 0 : 1);
     dailyTsumeToggle->SetValue(std::max(SaveData::DailyTsumeSetting.Get(), 0));
     Show(beginnerTarget, SaveData::BegConf1Target.AsSwitch());
     Show(beginnerMoveArrow, SaveData::BegConf2MoveArrow.AsSwitch());

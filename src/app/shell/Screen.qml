@@ -16,9 +16,9 @@ BackGroundManager {
     anchors.fill: parent
     backGroundArray: [waves, hemp, tortoise]
 
-    ImageView { id: waves; anchors.fill: parent; sprite: Theme.backdrops[0] }
-    ImageView { id: hemp; anchors.fill: parent; sprite: Theme.backdrops[1]; active: false }
-    ImageView { id: tortoise; anchors.fill: parent; sprite: Theme.backdrops[2]; active: false }
+    ImageView { id: waves; objectName: "backdrop0"; anchors.fill: parent; sprite: Theme.backdrops[0] }
+    ImageView { id: hemp; objectName: "backdrop1"; anchors.fill: parent; sprite: Theme.backdrops[1]; active: false }
+    ImageView { id: tortoise; objectName: "backdrop2"; anchors.fill: parent; sprite: Theme.backdrops[2]; active: false }
 
     BGMCaller { id: musicCaller }
     SECaller { id: effectCaller }

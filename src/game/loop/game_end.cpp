@@ -7,6 +7,7 @@
 #include "kifu/store/saved_games.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "persistence/storage/stored_ranges.h"
 #include "persistence/webapi/game_history_api.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr int kRepetitions = 4;
-constexpr double kLongestPlayTime = 99999;
 }  // namespace
 
 // With the side that made the last move.
@@ -74,7 +74,8 @@ int GameMoveController::UserSide() const { return IsPerson(0) ? 0 : 1; }
 
 int GameMoveController::PlayTime() const {
     const double seconds = std::trunc((Clock::Now() - gameStartTime).TotalSeconds());
-    if (seconds >= 0 && seconds <= kLongestPlayTime) return static_cast<int>(seconds);
+    if (seconds >= SaveData::kPlayTime.low && seconds <= SaveData::kPlayTime.high)
+        return static_cast<int>(seconds);
     Log::Info(QString("The play time of %1 s is not plausible").arg(seconds));
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 namespace PackedKifu {
 
 std::string KifuToString(std::span<const Te> kifu);
+
+// The moves that a text holds by its length: what a stored count of plies that does not read stands for.
+inline int PliesOf(std::string_view data) { return int(std::min<std::size_t>(data.size() / 6, INT_MAX)); }
 
 // Decodes without checking, so only for text that the game itself made; each move names the piece after the
 // move. Understands the "PROMOTED" that earlier versions wrote for the king. Throws std::out_of_range when

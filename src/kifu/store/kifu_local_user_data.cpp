@@ -4,10 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "kifu/codec/packed_kifu.h"
+#include "platform/stored_json.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using StoredJson::Json;
 
 void ForEachMember(auto& record, const auto& visit) {
     visit("id", record.id);
@@ -33,36 +34,42 @@ void ForEachMember(auto& record, const auto& visit) {
     visit("teai", record.teai);
 }
 
-Json ToValue(int number) { return number; }
-Json ToValue(const QString& text) { return text.toStdString(); }
-// A member of another type, or a number that no int holds, keeps its default.
-void Read(const Json& value, int& number) {
-    if (!value.is_number_integer()) return;
-    const auto wide = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT_MAX)) return;
-    if (wide >= INT_MIN && wide <= INT_MAX) number = static_cast<int>(wide);
+nlohmann::ordered_json ToValue(int number) { return number; }
+nlohmann::ordered_json ToValue(const QString& text) { return StoredJson::ToUtf8(text); }
+// A member of another type, or one that does not read as the store reads its own values, keeps its default.
+bool Read(const Json& value, int& number) {
+    const std::optional<int> read = StoredJson::Int(value);
+    if (read) number = *read;
+    return read.has_value();
 }
-void Read(const Json& value, QString& text) {
-    if (value.is_string()) text = QString::fromStdString(value.get<std::string>());
+bool Read(const Json& value, QString& text) {
+    const std::optional<QString> read = StoredJson::Text(value);
+    if (read) text = *read;
+    return read.has_value();
 }
 
 }  // namespace
 
 QString KifuLocalUserData::ToJson() const {
-    Json json;
+    nlohmann::ordered_json json;
     ForEachMember(*this, [&](const char* name, const auto& member) { json[name] = ToValue(member); });
     return QString::fromStdString(json.dump());
 }
 
 KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
-    const Json json = Json::parse(text.toStdString());
+    const Json json = StoredJson::Parse(text);
     if (!json.is_object()) throw std::invalid_argument("not a saved game");
     KifuLocalUserData record;
+    bool countReads = false;
     ForEachMember(record, [&](const char* name, auto& member) {
-        if (json.contains(name)) Read(json[name], member);
+        const auto value = json.find(name);
+        const bool reads = value != json.end() && Read(*value, member);
+        if (std::string_view(name) == "count") countReads = reads;
     });
+    // A count of plies that does not read, or lies below none, is that of the moves stored.
+    if (!countReads || record.count < 0) record.count = PackedKifu::PliesOf(record.kifu.toStdString());
     // Counts are never below none.
-    for (int* count : {&record.time, &record.count, &record.outeCount}) *count = std::max(*count, 0);
+    for (int* count : {&record.time, &record.outeCount}) *count = std::max(*count, 0);
     return record;
 }
 

@@ -1,9 +1,7 @@
 #include "kifu/store/record_data_json.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "persistence/storage/stored_ranges.h"
+#include "platform/stored_json.h"
 
 QString RecordDataJson::ToJSON() const {
     return QString(R"({"level":%1,"win":%2,"lose":%3,"draw":%4,"rate":%5})")
@@ -15,12 +13,16 @@ QString RecordDataJson::ToJSON() const {
 }
 
 std::optional<RecordDataJson> RecordDataJson::FromJSON(const QString& text) {
-    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
-    if (!json.isObject()) return std::nullopt;
-    // The results are counts of games, read as the store reads them.
-    const auto count = [&](const char* name) {
-        return std::clamp(json[name].toInt(), SaveData::kGames.low, SaveData::kGames.high);
+    const StoredJson::Json json = StoredJson::Parse(text);
+    if (!json.is_object()) return std::nullopt;
+    // Each member reads as the store reads its own numbers: one that does not is 0.
+    const auto number = [&](const char* name) {
+        const auto member = json.find(name);
+        return member == json.end() ? 0 : StoredJson::Int(*member).value_or(0);
     };
-    return RecordDataJson{json["level"].toInt(), count("win"), count("lose"), count("draw"),
-                          json["rate"].toInt()};
+    // The results are counts of games.
+    const auto count = [&](const char* name) {
+        return std::clamp(number(name), SaveData::kGames.low, SaveData::kGames.high);
+    };
+    return RecordDataJson{number("level"), count("win"), count("lose"), count("draw"), number("rate")};
 }

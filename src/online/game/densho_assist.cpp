@@ -36,7 +36,7 @@ void DenshoAssist::Step(float /*frameTime*/) {
 void DenshoAssist::DenshoDialogOpenButton() {
     if (WithoutEngine()) return emit message(Localization::GetText("densho.noEngine"));
     if (game->situationUsing) return Log::Info("形勢評価中");
-    const int firstMove = ServerSave::DenshoEnableTurn.Get() + 1;
+    const qint64 firstMove = qint64(ServerSave::DenshoEnableTurn.Get()) + 1;
     const int standing = game->online->IsSente() ? game->nowSituation : -game->nowSituation;
     if (game->gameTurn() + 1 < firstMove)
         return emit message(StringExtensions::Format(kTooEarly.Now(), firstMove));

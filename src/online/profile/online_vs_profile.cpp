@@ -18,7 +18,8 @@ void OnlineVsProfile::Initialize(const OnlineDto& dto, int oldRank) {
     SetTacticsText(SenkeiData::Name(dto.tactics, Language::NowLanguage));
     if (playHistory) playHistory->Show(dto.log_battle);
 
-    const bool isOwn = dto.name == SaveData::UserName.Get() && dto.icon == SaveData::OnlineIcon.Get();
+    const bool isOwn =
+        dto.name == SaveData::UserName.Get() && dto.icon == AvatarManager::OwnAvatar().ToString();
     const int sexType = isOwn ? SaveData::OnlineIconSexType.Get() : AvatarMaster::kMale;
     avatarItem->Initialize(AvatarManager::AvatarLoad(dto.icon, sexType), !decorated, !decorated);
 }

@@ -38,9 +38,9 @@ void FetchGame(const QString& playId, int platform, int playOrder,
 std::optional<KifuData> OnlineReviewEntry::ToKifuData(const OnlineRecordDto& record) {
     auto moves = LegalMoves(record.kifu.toStdString());
     if (!moves) return std::nullopt;
-    const int result = record.result == OnlineRecordDto::kLostAway ? 1 : record.result;
-    KifuData game(0, std::move(*moves), MyPageData::RankAt(record.rank_enemy).index, result, -1,
-                  record.play_time, record.play_count, record.play_order != 0, 0, -1, record.name_enemy,
+    KifuData game(0, std::move(*moves), MyPageData::RankAt(record.rank_enemy).index,
+                  OnlineRecord::ResultOf(record), -1, OnlineRecord::SecondsOf(record),
+                  OnlineRecord::PliesOf(record), record.play_order != 0, 0, -1, record.name_enemy,
                   record.insert_datetime, "", 0);
     game.player1Name = record.name;
     game.player2Name = record.name_enemy;

@@ -20,6 +20,8 @@ constexpr OnlineMaster::HandicapTime HandicapTimeMaster[] = {
     {0, 35, 35}, {1, 34, 36}, {2, 34, 36}, {3, 33, 37}, {4, 33, 37}, {5, 32, 38},
     {6, 32, 38}, {7, 31, 39}, {8, 31, 39}, {9, 30, 40}, {10, 30, 40}};
 
+static_assert(kKyuRanks + std::ssize(kDanRanks) == OnlineMaster::kRanks);
+
 std::vector<Rank> BuildRanks() {
     std::vector<Rank> ranks;
     for (int index = 0; index < kKyuRanks; ++index) {

@@ -21,7 +21,8 @@ inline std::function<void(int rate)> onlineRateWritten;
 inline const BoundedPreference OnlineRateTakeover{"OnlineRateSave", 250,
                                                   kCount};  // the same entry, written as it is
 inline const BoundedPreference OnlineBestRate{"OnlineBestRateSave", 250, {0, OnlineMaster::MaxRate}};
-inline const BoundedPreference OnlineRank{"OnlineRankSave", 0, kCount};
+// An index of the ranks, as every screen shows it and every upload sends it.
+inline const BoundedPreference OnlineRank{"OnlineRankSave", 0, {0, OnlineMaster::kRanks - 1}};
 inline const BoundedPreference OnlineCountAll{"OnlineCountAllSave", 0, kGames};
 inline const BoundedPreference OnlineCountWin{"OnlineCountWinSave", 0, kGames};
 // The wins as every screen shows and every upload sends them: never more than the games.
@@ -129,7 +130,8 @@ RANGED_FAMILY(UserEventRewardLoad, UserEventRewardRecord, "UserEventRewardSave_"
               int)  // by event id and event sub id
 INDEXED_PREFERENCE(NewEventGetLoad, NewEventGetRecord, "NewEventGetSave_", QString, int)     // by event id
 INDEXED_PREFERENCE(NewEventSlotLoad, NewEventSlotRecord, "NewEventSlotSave_", QString, int)  // by event id
+// By event id; only 0 opens the description.
 RANGED_FAMILY(UserEventDescriptionShowLoad, UserEventDescriptionShowRecord, "UserEventDescriptionShowSave_",
-              0, kSwitch, int, int)  // by event id
+              0, kAnyNumber, int, int)
 
 }  // namespace SaveData

@@ -87,9 +87,11 @@ inline const BoundedPreference BegConf2MoveArrow{"BegConf2Save", 2, {0, 2}};  //
 // A background; -2 until the first-run pages are done, -1 when they were skipped. Any number is kept as it
 // is: one that names no background shows the first, which BackGroundManager::SavedIndex logs.
 inline const BoundedPreference BGConf{"BGConfSave", -2, kAnyNumber};
-// -1 follows the device; a number past the languages is Japanese, as Language reads it.
-inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, {-1, kCount.high}};
-inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, kCount};
+// -1 follows the device, and 0 to 2 name a language; any other number is Japanese, as Language reads it, so
+// it is kept as it is stored or restored.
+inline const BoundedPreference LanguageKey{"LanguageKeySave", -1, kAnyNumber};
+// 0 kanji, 1 English and 2 Chinese labels, both of which draw letters; a number that names none is kanji.
+inline const BoundedPreference KomaLanguageKey{"KomaLanguageKeySave", 0, {0, 2}, OutOfRange::Default};
 
 // ---- Suspended games
 
@@ -179,7 +181,8 @@ inline const BoundedPreference ContinuousLogin{"ContinuousLoginSave", 0, kCount}
 inline const BoundedPreference ContinuousLoginSub{
     "ContinuousLoginSubSave", 0, {0, 7}};  // the day of the seven-day cycle
 inline const BoundedPreference TotalLogin{"TotalLoginSave", 0, kCount};
-inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kCount};
+// Only 0 starts the login bonus afresh.
+inline const BoundedPreference FirstLoginAction{"FirstLoginActionSave", 0, kAnyNumber};
 inline const StoredTime DivineTime{"DivineTimeSave"};  // of the last fortune
 inline const BoundedPreference DivineWatchLimit{"DivineWatchLimitSave", 0, kCount};
 // Only 1 allows a notification, on the settings screen and in the scheduler alike.
@@ -205,10 +208,11 @@ inline const BoundedPreference OnlineInductionUsedFlg{"OnlineInductionUsedFlgSav
 inline const BoundedPreference PriceHint{"PriceHintSave", 5, kCount, OutOfRange::Default};
 inline const BoundedPreference HintOnePlay{
     "HintOnePlaySave", -1, {-1, kCount.high}};  // hints allowed in a game; -1 any
-inline const BoundedPreference SaleHint{"SaleHintSave", 0, kSwitch};
+// Only 1 shows the sale, only 1 closes online play, and only 0 closes the banner.
+inline const BoundedPreference SaleHint{"SaleHintSave", 0, kAnyNumber};
 inline const BoundedPreference OnlineServerVersion{"OnlineServerVersionSave", 1, kCount};
-inline const BoundedPreference OnlineMaintenance{"OnlineMaintenanceSave", 0, kSwitch};
-inline const BoundedPreference OnlineBannarActive{"OnlineBannarActiveSave", 1, kSwitch};
+inline const BoundedPreference OnlineMaintenance{"OnlineMaintenanceSave", 0, kAnyNumber};
+inline const BoundedPreference OnlineBannarActive{"OnlineBannarActiveSave", 1, kAnyNumber};
 
 // ---- Unused, but their keys are taken
 

@@ -11,8 +11,6 @@ namespace ServerSave {
 using SaveData::kAnyNumber;
 using SaveData::kCount;
 using SaveData::kSwitch;
-inline constexpr int kLongestCoolDown = 7 * 24 * 60 * 60;  // seconds
-inline constexpr int kLongestWait = 60 * 60;               // seconds
 
 // ---- Videos
 
@@ -21,8 +19,7 @@ inline const BoundedPreference ServerVideoMattaOneGame{"ServerVideoMattaOneGameS
 inline const BoundedPreference ServerVideoMattaOneDay{"ServerVideoMattaOneDaySave", 10,
                                                       kCount};  // left today
 inline const BoundedPreference ServerVideoMattaDayLimit{"ServerVideoMattaDayLimitSave", 10, kCount};
-inline const BoundedPreference ServerDivineCoolTime{
-    "ServerDivineCoolTimeSave", 28800, {0, kLongestCoolDown}};  // seconds
+inline const BoundedPreference ServerDivineCoolTime{"ServerDivineCoolTimeSave", 28800, kCount};  // seconds
 
 // ---- Review prompts
 
@@ -65,13 +62,15 @@ inline const Preference<QString> ServerButtonUrlString2{"ServerButtonUrlString2S
 inline const BoundedPreference DoubleHandtFix{"DoubleHandtFixSave", 1, kAnyNumber};
 inline const BoundedPreference OnlineMatchingForceEscapeUse{"OnlineMatchingForceEscapeUseSave", 1,
                                                             kAnyNumber};
-inline const BoundedPreference OnlineMatchingForceEscapeTime{
-    "OnlineMatchingForceEscapeTimeSave", 60, {0, kLongestWait}};  // seconds
+inline const BoundedPreference OnlineMatchingForceEscapeTime{"OnlineMatchingForceEscapeTimeSave", 60,
+                                                             kCount};  // seconds
 inline const BoundedPreference OnlineStatusButton{"OnlineStatusButtonSave", 1,
                                                   kAnyNumber};  // 0 hides the panel
-inline const BoundedPreference DenshoEnableTurn{"DenshoEnableTurnSave", 9, {0, 1000}};
+// The move from which a densho item may be used; a number past any game's end keeps it out of the game.
+inline const BoundedPreference DenshoEnableTurn{"DenshoEnableTurnSave", 9, kCount};
 inline const BoundedPreference DenshoSituationUse{"DenshoSituationUseSave", 0, kAnyNumber};  // only 1 allows
-inline const BoundedPreference KestrelWaitFrameCount{"KestrelWaitFrameCountSave", 0, {0, 600}};
+// Only 1 reports the computer's waits after each game.
+inline const BoundedPreference KestrelWaitFrameCount{"KestrelWaitFrameCountSave", 0, kAnyNumber};
 
 // Lives in memory and meets the store only through these two.
 inline int OnlineForceReconnectUse = 1;
@@ -86,19 +85,20 @@ inline const BoundedPreference OnlineTagLikeGetNum{"OnlineTagLikeGetNumSave", 1,
 // Whether they are switched on, and this version of the game is new enough for them.
 bool IsOnlineTagUse();
 
-// ---- Stored, but read by no screen
+// ---- Stored, but read by no screen: kept as the server sent them, since nothing gives them a meaning
 
-inline const BoundedPreference DoublePointSend{"DoublePointSendSave", 0, kSwitch};
-inline const BoundedPreference DoublePointLimit{"DoublePointLimitSave", 0, kCount};
+inline const BoundedPreference DoublePointSend{"DoublePointSendSave", 0, kAnyNumber};
+inline const BoundedPreference DoublePointLimit{"DoublePointLimitSave", 0, kAnyNumber};
 inline const Preference<QString> DoublePointTime{"DoublePointTimeSave", "0.1"};
-inline const BoundedPreference MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20, {0, kLongestWait}};
-inline const BoundedPreference MatchingNewSystem{"MatchingNewSystemSave", 0, kSwitch};
-inline const BoundedPreference OnlineMatchingRevUse{"OnlineMatchingRevUseSave", 1, kSwitch};
-inline const BoundedPreference OnlineMatchingRateSelectUse{"OnlineMatchingRateSelectUseSave", 1, kSwitch};
-inline const BoundedPreference OnlineMatchingRateSelectDiff{"OnlineMatchingRateSelectDiffSave", 600, kCount};
+inline const BoundedPreference MatchingTimeOutTime{"MatchingTimeOutTimeSave", 20, kAnyNumber};
+inline const BoundedPreference MatchingNewSystem{"MatchingNewSystemSave", 0, kAnyNumber};
+inline const BoundedPreference OnlineMatchingRevUse{"OnlineMatchingRevUseSave", 1, kAnyNumber};
+inline const BoundedPreference OnlineMatchingRateSelectUse{"OnlineMatchingRateSelectUseSave", 1, kAnyNumber};
+inline const BoundedPreference OnlineMatchingRateSelectDiff{"OnlineMatchingRateSelectDiffSave", 600,
+                                                            kAnyNumber};
 inline const BoundedPreference OnlineMatchingRateSelectLastUser{"OnlineMatchingRateSelectLastUserSave", 1,
-                                                                kSwitch};
-inline const BoundedPreference MopubInterstitialPercent{"MopubInterstitialPercentSave", 30, {0, 100}};
+                                                                kAnyNumber};
+inline const BoundedPreference MopubInterstitialPercent{"MopubInterstitialPercentSave", 30, kAnyNumber};
 float GetDoublePointTime();
 
 // Writing takes a percentage and stores 1 with that chance, else 0.

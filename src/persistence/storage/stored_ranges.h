@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/preferences.h"
@@ -11,6 +12,16 @@ inline constexpr Range<int> kCount{0, std::numeric_limits<int>::max()};
 inline constexpr Range<int> kSwitch{0, 1};
 // Games counted, won or lost: more than anybody plays; only a damaged store goes beyond.
 inline constexpr Range<int> kGames{0, 999'999};
+// A count that a server sends for a row to show (wins in a ranking, likes of a tag): its box holds six
+// digits, more than anybody reaches.
+inline constexpr Range<int> kShownCount = kGames;
+inline int Shown(int count) { return std::clamp(count, kShownCount.low, kShownCount.high); }
+// The length of a game in whole seconds, as a device measures it before it saves or uploads it: a measured
+// time outside is kept as none, and so reads a length outside that a record holds.
+inline constexpr Range<int> kPlayTime{0, 99'999};
+inline int PlayTimeOf(int seconds) {
+    return seconds >= kPlayTime.low && seconds <= kPlayTime.high ? seconds : 0;
+}
 // For a number each of whose values has a meaning: "not 0 sends", "other than 1 starts at once", "only 1
 // turns it on". Such a number is stored and read as it is.
 inline constexpr Range<int> kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};

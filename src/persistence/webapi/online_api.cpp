@@ -4,6 +4,7 @@
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
+#include "tables/avatar_data.h"
 
 namespace {
 
@@ -31,19 +32,21 @@ WebForm ProfileForm() {
 }  // namespace
 
 OnlineDto Online::UserInit() {
-    return {.name = SaveData::UserName.Get(),
-            .language = Device::SystemLanguage(),
-            .app_ver = Device::AppVersion(),
-            .rank = SaveData::OnlineRank.Get(),
-            .rate = SaveData::OnlineRate.Get(),
-            .count_all = SaveData::OnlineCountAll.Get(),
-            .count_win = SaveData::OnlineWins(),
-            .win_consective = SaveData::OnlineWinConsective.Get(),
-            .tactics = SaveData::SenkeiBest(),
-            .log_battle = SaveData::OnlineBattleLog.Get(),
-            .icon = SaveData::OnlineIcon.Get(),
-            .koban = SaveData::Diamond.Get(),
-            .douka = SaveData::Sakin.Get()};
+    return {
+        .name = SaveData::UserName.Get(),
+        .language = Device::SystemLanguage(),
+        .app_ver = Device::AppVersion(),
+        .rank = SaveData::OnlineRank.Get(),
+        .rate = SaveData::OnlineRate.Get(),
+        .count_all = SaveData::OnlineCountAll.Get(),
+        .count_win = SaveData::OnlineWins(),
+        .win_consective = SaveData::OnlineWinConsective.Get(),
+        .tactics = SaveData::SenkeiBest(),
+        .log_battle = SaveData::OnlineBattleLog.Get(),
+        // The outfit that every screen shows, never a damaged text.
+        .icon = AvatarData::Read(SaveData::OnlineIcon.Get(), SaveData::OnlineIconSexType.Get()).ToString(),
+        .koban = SaveData::Diamond.Get(),
+        .douka = SaveData::Sakin.Get()};
 }
 
 void Online::UpdateAll(OnReply<OnlineJson> success, OnFailure failure) {

@@ -1,5 +1,7 @@
 #include "persistence/webapi/online_record_api.h"
 
+#include "kifu/codec/packed_kifu.h"
+#include "persistence/storage/stored_ranges.h"
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
@@ -82,3 +84,14 @@ void OnlineRecord::SendOnlineRecord(const OnlineRecordDto& record, OnReply<Onlin
                     {"platform_enemy", record.platform_enemy}},
                    success, failure);
 }
+
+int OnlineRecord::PliesOf(const OnlineRecordDto& record) {
+    return record.play_count >= 0 ? record.play_count : PackedKifu::PliesOf(record.kifu.toStdString());
+}
+
+int OnlineRecord::ResultOf(const OnlineRecordDto& record) {
+    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
+    return record.result >= kDrawn && record.result <= kDrawnToo ? record.result : kLost;
+}
+
+int OnlineRecord::SecondsOf(const OnlineRecordDto& record) { return SaveData::PlayTimeOf(record.play_time); }

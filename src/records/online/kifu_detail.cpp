@@ -3,6 +3,7 @@
 #include "app/l10n/language.h"
 #include "app/l10n/time_text.h"
 #include "app/shell/player_profile.h"
+#include "persistence/webapi/online_record_api.h"
 #include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
 #include "tables/senkei_data.h"
@@ -13,9 +14,6 @@ constexpr Trilingual kBlackWins{"{0}(先手)の勝ち", "{0}(Black) Win", "{0}(B
 constexpr Trilingual kWhiteWins{"{0}(後手)の勝ち", "{0}(White) Win", "{0}(White) Win"};
 constexpr Trilingual kMoves{"手", "Move", "Move"};
 constexpr int kOpeningsShown = 3;
-constexpr int kDurationWrapsAt = 60 * 60 * 60;  // the hours count to 59, like the other two fields
-
-QString DurationText(int seconds) { return TimeText::Hours(seconds % kDurationWrapsAt); }
 
 QVariantList LastOpenings(const QString& ids, bool castles) {
     QVariantList openings;
@@ -30,15 +28,15 @@ QVariantList LastOpenings(const QString& ids, bool castles) {
 }  // namespace
 
 void KifuDetail::SetInfo(const OnlineRecordDto& game) {
-    const bool won = game.result == 0;
+    const bool won = OnlineRecord::ResultOf(game) == 0;
     const bool blackWon = won == (game.play_order == 0);
     SetDatetime(QString(game.insert_datetime).replace('-', '/').replace('T', ' '));
     SetEnemyName(game.name_enemy);
     SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
     SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
                                         won ? game.name : game.name_enemy));
-    SetPlayCount(QString::number(std::max(game.play_count, 0)) + kMoves.Now());
-    SetPlayTime(DurationText(game.play_time));
+    SetPlayCount(QString::number(OnlineRecord::PliesOf(game)) + kMoves.Now());
+    SetPlayTime(TimeText::Hours(OnlineRecord::SecondsOf(game)));  // under 28 hours
     SetSenpou(LastOpenings(game.senkei_id, false));
     SetKakoi(LastOpenings(game.senkei_id, true));
     dialog->SetActive(true);

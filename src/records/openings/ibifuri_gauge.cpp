@@ -28,6 +28,9 @@ void IbifuriGauge::AllUserGauge() {
 }
 
 void IbifuriGauge::Show(qint64 ibisha, qint64 furibisha) {
+    // Counts of games, from the store or the server, read as none and up.
+    ibisha = std::max<qint64>(ibisha, 0);
+    furibisha = std::max<qint64>(furibisha, 0);
     const qint64 total = ibisha + furibisha;
     const auto share = [total](qint64 games) { return total > 0 ? float(games) / float(total) : 0.5f; };
     const auto text = [](float fill) { return QString::number(fill * 100, 'f', 2) + "％"; };

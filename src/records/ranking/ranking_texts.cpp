@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/l10n/language.h"
+#include "persistence/storage/stored_ranges.h"
 #include "records/browser/ordinal.h"
 
 namespace {
@@ -31,7 +32,7 @@ QString RankingTexts::RankText(int rank) {
 }
 
 QString RankingTexts::ScoreText(int score) {
-    return QLocale(QLocale::English).toString(score) + (InEnglish() ? "wins" : "勝");
+    return QLocale(QLocale::English).toString(SaveData::Shown(score)) + (InEnglish() ? "wins" : "勝");
 }
 
 QString RankingTexts::LanguageMark(const QString& name) {

@@ -2,7 +2,7 @@
 
 #include "persistence/webapi/ranking_api.h"
 #include "platform/log.h"
-#include "rewards/avatar/avatar_data.h"
+#include "tables/avatar_data.h"
 
 namespace {
 // A whole id is all that the server asks of a player, so only its beginning is shown.

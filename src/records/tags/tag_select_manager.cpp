@@ -16,7 +16,7 @@ void TagSelectItem::Initialize(const OnlineTagDto& tag) {
     SetNames({tag.name, tag.player1_name, tag.player2_name});
     SetRanks({rank(tag.owner_rank), rank(tag.player1_rank), rank(tag.player2_rank)});
     SetDateText(DateTimeExtensions::ToPatternOrDash(tag.update_datetime));
-    SetLikeText(QString::number(std::max(tag.like_count, 0)));
+    SetLikeText(QString::number(SaveData::Shown(tag.like_count)));
     SetUnseen(TagLogs::IsNew(tag.id, tag.owner_id));
     SetOwn(TagLogs::IsOwn(tag.owner_id));
 }

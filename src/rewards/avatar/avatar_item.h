@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/views/image_view.h"
-#include "rewards/avatar/avatar_data.h"
+#include "tables/avatar_data.h"
 
 // Draws one avatar into its square, wherever a player's picture is shown.
 class AvatarItem : public ImageView {

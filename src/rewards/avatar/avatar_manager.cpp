@@ -21,9 +21,8 @@ bool TabShows(int tab, AvatarCategory category) {
 }  // namespace
 
 AvatarData AvatarManager::AvatarLoad(const QString& adString, int sexType) {
-    const std::optional<AvatarData> outfit = AvatarData::Parse(adString);
-    if (!outfit && !adString.isEmpty()) Log::Info("エラー");
-    return outfit.value_or(AvatarData::Default(sexType));
+    if (!AvatarData::Parse(adString) && !adString.isEmpty()) Log::Info("エラー");
+    return AvatarData::Read(adString, sexType);
 }
 
 AvatarData AvatarManager::OwnAvatar() {

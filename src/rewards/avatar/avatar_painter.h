@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/avatar/avatar_data.h"
+#include "tables/avatar_data.h"
 
 // Names the sprites that show avatars. All parts are pictures of one rig (see tools/avatar_art), laid over
 // one another and framed as a whole figure, a portrait or a single part.

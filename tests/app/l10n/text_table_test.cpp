@@ -49,7 +49,8 @@ TEST(TextTable, TheSavedLanguageHoldsOverTheDevices) {
     const std::tuple<const char*, int, int> cases[] = {{"zh_TW", -1, Language::Chinese},
                                                        {"ko_KR", -1, Language::English},
                                                        {"ja_JP", 1, Language::English},
-                                                       {"en_US", 7, Language::Japanese}};
+                                                       {"en_US", 7, Language::Japanese},
+                                                       {"en_US", -5, Language::Japanese}};
     for (const auto& [locale, saved, language] : cases) {
         QLocale::setDefault(QLocale(locale));
         SaveData::LanguageKey.Set(saved);

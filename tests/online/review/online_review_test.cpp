@@ -235,8 +235,12 @@ TEST_P(OnlineReviewLook, TheTagListATagTheRecordAndTheEditor) {
     TestServer server;
     server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
     AddTagOfRen(server, 2, "2726FU8384FU");
+    // Likes past anybody's, as a hostile server sends them, show the most that their box holds.
+    server.Sql().Run("UPDATE tags SET like_count = 2147483647");
     BoardPlayer player(AsAoi(server, "Title", GetParam()));
     OpenRecordsTab(player, 3);
+    player.WaitFor("0/likes");
+    EXPECT_EQ(player.TextOf("0/likes"), "999999");
     player.Screenshot("tags");
     TapInto(player, "0/open", kReview);
     player.Screenshot("tag");

@@ -54,8 +54,9 @@ TEST(StoredRanges, ATimeAheadReadsAsNowAndOneThatDoesNotReadIsNone) {
     const DateTime now(2026, 3, 1, 12);
     last.Set(DateTime(2036, 3, 1).ToString());
     EXPECT_EQ(last.Read(now), now);
-    // From then on the wait counts from that moment.
-    EXPECT_EQ(last.Read(now.AddDays(1)), now);
+    // The stored moment stays, so that a clock that was set back and comes forward finds it again.
+    EXPECT_EQ(last.Read(now.AddDays(1)), now.AddDays(1));
+    EXPECT_EQ(last.Get(), DateTime(2036, 3, 1).ToString());
     last.Set(DateTime(2026, 2, 28).ToString());
     EXPECT_EQ(last.Read(now), DateTime(2026, 2, 28));
     last.Set("soon");
@@ -115,8 +116,7 @@ TEST(StoredRanges, TheDamagedValuesThatWereFoundReadWithinTheirRules) {
         {"kentouAILevel", -5, [] { return kentouAILevelGS.Get(); }, 0},
         {"moveSpeed", 5, [] { return moveSpeedGS.Get(); }, 1},
         {"goAbleMark", 7, [] { return goAbleMarkGS.Get(); }, 2},
-        {"ServerDivineCoolTimeSave", kHighest, [] { return ServerSave::ServerDivineCoolTime.Get(); },
-         ServerSave::kLongestCoolDown},
+        {"ServerDivineCoolTimeSave", -1, [] { return ServerSave::ServerDivineCoolTime.Get(); }, 0},
     };
     for (const Case& c : cases) {
         Preferences::SetInt(c.key, c.stored);
@@ -174,8 +174,8 @@ private:
     std::optional<TestProfile> profile{folder.path()};
 };
 
-// Where a Part gives a number outside 0 and 1 a meaning, it reads as that meaning; a flag that grants
-// something is set only by 1; a switch reads alike wherever it is read.
+// Where a number outside 0 and 1 has a meaning, it reads as that meaning; a flag that grants something is
+// set only by 1; a switch reads alike wherever it is read.
 TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
     HandDamagedProfile profile;
     profile.Write({{"NoticeDivineSave", 2},
@@ -189,7 +189,12 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
                    {"OnlineMatchingForceEscapeUseSave", 2},
                    {"goAbleMark", 2},
                    {"OnlineDisconnectLockSave", 5},
-                   {"BGConfSave", 3}});
+                   {"BGConfSave", 3},
+                   {"FirstLoginActionSave", -5},
+                   {"UserEventDescriptionShowSave_12", -1},
+                   {"KomaLanguageKeySave", 7},
+                   {"OnlineMaintenanceSave", 5},
+                   {"SaleHintSave", 2}});
     using namespace SaveData;
     struct Case {
         const char* what;
@@ -214,6 +219,14 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
              // The third style of marks, and a background that is none, which shows the first.
              Case{"the mark style", goAbleMarkGS.Get(), 2},
              Case{"the stored background", BGConf.Get(), 3},
+             // Only 0 gives the first login bonus again, or opens an event's description by itself.
+             Case{"the first login", FirstLoginAction.Get(), -5},
+             Case{"an event's description", UserEventDescriptionShowLoad(12), -1},
+             // Piece labels that name no language are kanji, wherever they are read.
+             Case{"the piece labels", KomaLanguageKey.Get(), 0},
+             // Only 1 closes online play for maintenance, and only 1 shows the hint sale.
+             Case{"the maintenance", OnlineMaintenance.Get(), 5},
+             Case{"the hint sale", SaleHint.Get(), 2},
          }) {
         EXPECT_EQ(c.read, c.expected) << c.what;
     }
@@ -226,9 +239,9 @@ TEST(StoredRanges, AValueWrittenIntoTheFileReadsAsItsPartMeansIt) {
     EXPECT_EQ(BackGroundManager::SavedIndex(), BackGroundManager::BG1);
 }
 
-// A stored moment that lies too far ahead is written back as it reads, so that the wait it starts ends
-// within the rule's own from the first reading on.
-TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadIsStoredAsItReads) {
+// A stored moment that lies ahead reads as now and stays as it is stored; the online lock's end, which
+// is no moment a wait counts from, is written back within the longest lock.
+TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadReadsAsNowAndStays) {
     HandDamagedProfile profile;
     const DateTime now(2026, 4, 15, 12);
     Clock::SetNow(now);
@@ -241,8 +254,7 @@ TEST(StoredRanges, AMomentWrittenIntoTheFileFarAheadIsStoredAsItReads) {
     for (const StoredKeys::Declared& declared : StoredKeys::All()) {
         if (declared.kind != StoredKeys::Kind::Time) continue;
         EXPECT_TRUE(declared.readsInRange()) << declared.key.toStdString();
-        EXPECT_EQ(DateTime::TryParse(Preferences::GetString(declared.key)), now)
-            << declared.key.toStdString();
+        EXPECT_EQ(Preferences::GetString(declared.key), ahead) << declared.key.toStdString();
     }
     EXPECT_TRUE(DisconnectWarning::DisconnectLockJudge());
     const QString capped = now.AddHours(300).ToString();

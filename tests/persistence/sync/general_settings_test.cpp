@@ -124,7 +124,7 @@ TEST_F(GeneralSettings, OnlyANewLimitRefillsTodaysVideos) {
 // says so in one line for each.
 TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
     server.Sql().Run("UPDATE general_settings SET int1 = -20, int2 = -9 WHERE id = 6");
-    server.Sql().Run("UPDATE general_settings SET int1 = -1, int2 = -5, int3 = 2147483647 WHERE id = 5");
+    server.Sql().Run("UPDATE general_settings SET int1 = -1, int2 = -5, int3 = -2147483648 WHERE id = 5");
     server.Sql().Run("UPDATE general_settings SET int3 = -1 WHERE id = 17");
     const LogRecorder log;
     Fetch();
@@ -138,6 +138,21 @@ TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
         EXPECT_EQ(read, expected);
     }
     EXPECT_EQ(log.errors.filter("the defaults are kept").size(), 4) << log.errors.join('\n').toStdString();
+}
+
+// A cool-down of days, a wait of hours and a first move past any game are what the server means them to be.
+TEST_F(GeneralSettings, ANumberThatHasNoBoundButItsTypeIsTakenWhole) {
+    server.Sql().Run("UPDATE general_settings SET int3 = 691200 WHERE id = 5");
+    server.Sql().Run("UPDATE general_settings SET int3 = 7200 WHERE id = 17");
+    server.Sql().Run("UPDATE general_settings SET int1 = 2147483647 WHERE id = 18");
+    server.Sql().Run("UPDATE general_settings SET int4 = 601 WHERE id = 29");
+    const LogRecorder log;
+    Fetch();
+    EXPECT_EQ(ServerDivineCoolTime.Get(), 691200);
+    EXPECT_EQ(OnlineMatchingForceEscapeTime.Get(), 7200);
+    EXPECT_EQ(DenshoEnableTurn.Get(), 2147483647);
+    EXPECT_EQ(KestrelWaitFrameCount.Get(), 601);
+    EXPECT_TRUE(log.errors.filter("the defaults are kept").isEmpty()) << log.errors.join('\n').toStdString();
 }
 
 // Where the server's number means something beyond on and off, it is taken as it means: not 0 sends the

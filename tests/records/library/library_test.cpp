@@ -47,14 +47,22 @@ TEST(SavedGames, KeepTheirStoredFormAndLeaveUnreadableSlotsAlone) {
         SaveData::UserKifuRecord(slot, unreadable[slot - 1]);
         EXPECT_FALSE(SavedGames::KifuLoad(slot)) << slot;
     }
-    // A member that does not read takes its default, and counts read as none and up, as long as the moves
-    // read; the slot stays as it was stored.
+    // A member that does not read as the store reads its own values takes its default, counts read as none
+    // and up, and a count of plies that does not read is that of the moves, as long as they read; the slot
+    // stays as it was stored.
+    for (const QString count : {"1e3", "-5", "\"2\""}) {
+        SaveData::UserKifuRecord(5, QString(R"({"kifu":"7776FU3334FU","count":%1,"time":1e3})").arg(count));
+        const auto game = SavedGames::KifuLoad(5);
+        ASSERT_TRUE(game) << count.toStdString();
+        EXPECT_EQ(game->count, 2) << count.toStdString();
+        EXPECT_EQ(game->time, 0) << count.toStdString();
+    }
     const QString damaged = R"({"kifu":"7776FU","level":"3","count":-5,"time":null,"order":1})";
     SaveData::UserKifuRecord(5, damaged);
     const auto whole = SavedGames::KifuLoad(5);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->level, 0);
-    EXPECT_EQ(whole->count, 0);
+    EXPECT_EQ(whole->count, 1);
     EXPECT_EQ(whole->order, 1);
     EXPECT_EQ(whole->kifu.size(), 1);
     EXPECT_EQ(SaveData::UserKifuLoad(5), damaged);

@@ -72,6 +72,29 @@ TEST(OnlineLists, ComeInPagesAndExportTheRowThatWasAskedFor) {
     EXPECT_TRUE(player.Sees("previousPage") && !player.Sees("nextPage"));
 }
 
+// A row that the server holds damaged exports what the detail panel shows: the plies of its moves, a result
+// that names none as a loss, and a length that no game measures (below none, or days long) as none.
+TEST(OnlineLists, AHostileRowExportsWhatTheRowShows) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, "7776FU3334FU");
+    for (const int seconds : {-3, 2147483647}) {
+        server.Sql().Run("UPDATE online_games SET play_count = -5, result = -9, play_time = ?", {seconds});
+        Player player(AsAoi(server));
+        OpenRecordsTab(player, 1);
+        player.Tap("game1/detail");
+        EXPECT_EQ(player.TextOf("detailDialog/time"), "00:00:00") << seconds;
+        player.PressBack();
+        player.Tap("game1/export");
+        player.Tap("csaClipboard");
+        player.Tap("exported/ok");
+        const QString csa = Device::Clipboard();
+        EXPECT_TRUE(csa.contains("$TESUU:2\r\n")) << csa.toStdString();
+        EXPECT_TRUE(csa.contains("$RESULT:1\r\n")) << csa.toStdString();
+        const auto line = [&](const QString& key) { return csa.section(key, 1).section("\r\n", 0, 0); };
+        EXPECT_EQ(line("$START_TIME:"), line("$END_TIME:")) << csa.toStdString();
+    }
+}
+
 TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
     TestServer server;
     server.AddOnlineGame("room", kAoi, kRen, "7776FU");
@@ -174,6 +197,7 @@ TEST_P(OnlineListLook, TheListItsDialogsAndAnOpeningsGames) {
     server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
     Player player(AsAoi(server, "Title", GetParam()));
     ReportOpenings(server);
+    server.Sql().Run("UPDATE online_games SET play_time = 99999 WHERE play_id = 'room'");  // the longest
     OpenRecordsTab(player, 1);
     player.Screenshot("online");
     player.Tap("game1/detail");

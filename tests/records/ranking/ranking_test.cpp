@@ -1,7 +1,7 @@
 #include "persistence/webapi/ranking_api.h"
 #include "records/ranking/ranking_item.h"
 #include "records/ranking/ranking_texts.h"
-#include "rewards/avatar/avatar_data.h"
+#include "tables/avatar_data.h"
 #include "tests/support/record_fixtures.h"
 
 namespace {
@@ -60,6 +60,16 @@ TEST(Rankings, EqualsShareAPlaceAndWinsAndRenamesShow) {
     player.Tap("nameDialog/ok");
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("row3/name"), "あおい");
+}
+
+// A score past what anybody wins, as a hostile server sends it, shows the most that its box holds.
+TEST(Rankings, AScorePastAnyWinsShowsTheMostItsBoxHolds) {
+    TestServer server;
+    AddWinner(server, "ren", "Ren Matsuo", 2147483647);
+    Player player(AsAoi(server, "OnlineRanking"));
+    player.WaitFor("row0");
+    EXPECT_EQ(player.TextOf("row0/score"), "999,999勝");
+    player.Screenshot("hugeScore");
 }
 
 TEST(Rankings, AnOldTabsAnswerAddsNothingAndFailuresAreTold) {

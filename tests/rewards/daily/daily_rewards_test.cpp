@@ -249,8 +249,9 @@ TEST(Fortune, AFinishedDrawStartsTheCoolDownAndAVideoRepeatsItsPrize) {
 
 using FortuneLook = LanguageTest;
 
-// A draw stored years ahead is taken as one drawn now: the slips wait no longer than the cool-down, and a
-// wait of days shows them.
+// A draw stored years ahead, as on a device whose clock was set back after a draw, is taken as one drawn now:
+// the slips wait no longer than the cool-down, and a wait of days shows them. The stored draw stays, so that
+// the clock coming forward again offers no draw before the cool-down since the real one.
 TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
     TestServer server;
     server.Sql().Run("UPDATE general_settings SET int3 = 180000 WHERE id = 5");
@@ -264,7 +265,7 @@ TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
     EXPECT_TRUE(status.endsWith("02:00:00") || status.endsWith("01:59:59")) << status.toStdString();
     EXPECT_TRUE(status.startsWith("2")) << status.toStdString();
     player.Screenshot("future");
-    EXPECT_LE(DateTime::TryParse(SaveData::DivineTime.Get()), Clock::Now());
+    EXPECT_EQ(SaveData::DivineTime.Get(), DateTime(2030, 1, 1, 7, 54, 4).ToString());
 }
 
 IN_EVERY_LANGUAGE(FortuneLook);

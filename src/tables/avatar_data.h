@@ -23,6 +23,11 @@ struct AvatarData {
     // The avatar string, "11_2_6_5_0_0_1_1_1_". Reading does not ask whether such parts exist.
     static std::optional<AvatarData> Parse(const QString& text);
     QString ToString() const;
+    // The outfit that a stored avatar string shows, and so the one that goes out: where the text does not
+    // read, the default of `sexType`.
+    static AvatarData Read(const QString& text, int sexType) {
+        return Parse(text).value_or(Default(sexType));
+    }
 
     // HairSub has no number of its own: it reads as -1 and cannot be set.
     int GetAvatarCategoryID(AvatarCategory category) const;

@@ -1,4 +1,4 @@
-#include "rewards/avatar/avatar_data.h"
+#include "tables/avatar_data.h"
 
 #include <QStringList>
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// The one reading of the JSON that the game stores: the store's file, a saved game, a carried result. A text
+// that cannot be written as UTF-8 (a lone half of a UTF-16 pair, escaped or raw, or a byte that is no UTF-8)
+// reads as U+FFFD, so that no single character sets a whole file aside; everything else is JSON as it stands.
+// A number reads by the form of its literal: a whole number is one written without fraction or exponent.
+namespace StoredJson {
+
+using Json = nlohmann::json;
+
+// Null for text that is no JSON.
+Json Parse(const QByteArray& bytes);
+inline Json Parse(const QString& text) { return Parse(text.toUtf8()); }
+// `bytes` with each lone half of a UTF-16 pair and each byte that is no UTF-8 replaced by U+FFFD; whether any
+// was is `mended`.
+QByteArray Mended(const QByteArray& bytes, bool* mended = nullptr);
+
+// A whole number within 32 bits.
+std::optional<int> Int(const Json& value);
+// Any number that a float holds.
+std::optional<float> Float(const Json& value);
+std::optional<QString> Text(const Json& value);
+
+// The form the store writes a text in: a lone half of a UTF-16 pair becomes U+FFFD, so that what is written
+// is what is read back.
+QString Writable(const QString& text);
+// A text for JSON, which the reader reads back as it is.
+inline std::string ToUtf8(const QString& text) { return Writable(text).toStdString(); }
+
+}  // namespace StoredJson
