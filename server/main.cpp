@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/log.h"
@@ -63,6 +64,9 @@ int RaiseOpenFiles() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A write past a file-size limit fails as on a full disk, which the store and the log meet and say,
+    // rather than ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QCoreApplication process(argc, argv);
 
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

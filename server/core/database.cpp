@@ -1,6 +1,7 @@
 #include "server/core/database.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +10,12 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+#include <cstring>
 
 namespace Server {
 namespace {
@@ -31,6 +34,21 @@ void KeepPrivate(const QString& path) {
     for (const QString& name : {path, path + "-wal", path + "-shm", path + "-journal"}) {
         if (QFile::exists(name)) ::chmod(QFile::encodeName(name).constData(), 0600);
     }
+}
+
+// What SQLite says of a failed statement, and the system's reason where a read or write of its files failed
+// ("disk I/O error" alone is what it says of a file-size limit).
+std::string FaultText(const QSqlQuery& query) {
+    std::string text = query.lastError().text().toStdString();
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    const QVariant handle = query.driver()->handle();
+    sqlite3* store = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                         ? *static_cast<sqlite3* const*>(handle.constData())
+                         : nullptr;
+    if (const int reason = store ? sqlite3_system_errno(store) : 0;
+        reason && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN))
+        text += std::string(": ") + std::strerror(reason);
+    return text;
 }
 
 QString JsonText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
@@ -76,7 +94,7 @@ void Database::RunScript(const QString& name, DateTime now) {
 Database::Result Database::Execute(const QString& sql, const Values& values) {
     QSqlQuery query(QSqlDatabase::database(connection.name));
     const auto check = [&](bool succeeded) {
-        if (!succeeded) throw StorageFault(query.lastError().text().toStdString());
+        if (!succeeded) throw StorageFault(FaultText(query));
     };
     query.setForwardOnly(true);
     check(query.prepare(sql));

@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <stdexcept>
@@ -95,11 +95,13 @@ void Application::PrepareProcess() {
     QCoreApplication::setApplicationName("matsukaze-shogi");
     QCoreApplication::setApplicationVersion(Device::AppVersion());
     // A write past a file-size limit fails as on a full disk, which every writer handles, rather than ending
-    // the game. Qt's cache of compiled QML would keep files cut at the limit, and its loader trusts them at
-    // the next start: under a limit the QML is compiled afresh instead.
+    // the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Qt's cache of compiled QML keeps the files that a full disk or a file-size limit cut, and its loader
+    // trusts them: the game would crash at every start after. A start to the title takes no longer without
+    // it (within the spread of some 650 ms), so there is none, and the one that an earlier version left goes.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache").removeRecursively();
 }
 
 Application::Application(std::unique_ptr<AudioOutput> output)

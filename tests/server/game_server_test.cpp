@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "persistence/webapi/content_api.h"
 #include "persistence/webapi/online_tag_api.h"
 #include "persistence/webapi/user_api.h"
 #include "persistence/wire/wire_codec.h"
@@ -25,6 +26,24 @@ TEST(ServerProgram, AUserOutlivesTheGameAndAKilledServer) {
     const ServerProcess server(serverFolder.path());
     const TestProfile profile(profileFolder.path());
     EXPECT_EQ(Await<BM::UserJson>(BM::User::Login).value().user->generateId, id);
+}
+
+TEST(ServerProgram, MeetsAFileSizeLimitAsAFullStoreAndSaysWhy) {
+    const QTemporaryDir serverFolder, profileFolder;
+    const ServerProcess server(serverFolder.path());
+    const TestProfile profile(profileFolder.path());
+    ASSERT_TRUE(Await<BM::TimeJson>(BM::Time::GetDatabaseTime));
+    // No file of the store may grow from now on.
+    qint64 largest = 0;
+    for (const QFileInfo& file : QDir(serverFolder.path()).entryInfoList(QDir::Files))
+        largest = std::max(largest, file.size());
+    ASSERT_EQ(QProcess::execute("prlimit",
+                                {"--pid", QString::number(server.Pid()), QString("--fsize=%1").arg(largest)}),
+              0);
+    EXPECT_FALSE(Await<BM::UserJson>(BM::User::Register));
+    EXPECT_FALSE(server.LogLines().filter("User/Register").filter(": File too large").isEmpty())
+        << server.LogLines().join('\n').toStdString();
+    EXPECT_TRUE(Await<BM::TimeJson>(BM::Time::GetDatabaseTime));
 }
 
 class GameServer : public SignedUp {

@@ -52,6 +52,9 @@ inline const Preference<QString> DailyTsumeUnsent{"DailyTsumeUnsentSave"};
 // The presents whose claim was sent while their credit is not stored yet, as pieces id_kind_count joined by
 // ",".
 inline const Preference<QString> PresentClaimNote{"PresentClaimNoteSave"};
+// The coins of tag likes whose collection was sent while their credit is not stored yet, as coins_likes:
+// likes is how many the player's tags had received when they were counted.
+inline const Preference<QString> TagLikeClaimNote{"TagLikeClaimNoteSave"};
 
 // Adds to a balance or a counter. An amount from outside can neither lower it nor make it overflow.
 void Credit(const BoundedPreference& balance, int amount);

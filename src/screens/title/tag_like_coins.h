@@ -19,4 +19,6 @@ public:
 
 private:
     int tagLikeGetCoinNum = 0;
+    // The likes that the player's tags had received when they were counted.
+    qint64 receivedLikes = 0;
 };

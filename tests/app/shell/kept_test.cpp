@@ -89,6 +89,18 @@ void OpenThePresents(Player& player, TestServer& server) {
     player.Wait(0.6);
 }
 
+// Two likes wait on a tag of the player's, who is at the title.
+constexpr char kTagLikes[] = "INSERT INTO tags (play_id, owner_id, like_count) VALUES ('room', 'ren', 2)";
+const Player::Options kLikedTags{.scene = "Title", .prepare = [] {
+                                     SaveData::GenerateId.Set("ren");
+                                     SaveData::TagSaveCount.Set(1);
+                                 }};
+
+void LikedTags(TestServer& server) {
+    server.AddUser("ren");
+    server.Sql().Run(kTagLikes);
+}
+
 void OneSavedGame() {
     ASSERT_EQ(SavedGames::KifuSave({.kifu = "7776FU", .level = 3, .count = 1}, "矢倉"),
               SavedGames::Saving::Saved);
@@ -262,6 +274,31 @@ std::vector<Action> Actions() {
                  player.Tap("present7/claim");
                  player.WaitUntil([&] { return !player.TryFind("present7"); });
                  EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+             }},
+        {.name = "tagLikeClaim",
+         .options = kLikedTags,
+         .serve = LikedTags,
+         .reach = [](Player& player, TestServer&) { player.WaitFor("likeIcon"); },
+         .act = [](Player& player, TestServer&) { player.Tap("games"); },
+         .given = [] { return SaveData::Sakin.Get() == 2 && !SaveData::TagLikeClaimNote.Exists(); },
+         .done = {"likeDialog"},
+         .report = "OnlineTag/UpdateOnlineTagLikeGET"},
+        {.name = "tagLikeCredit",
+         .options = kLikedTags,
+         .serve = LikedTags,
+         .reach = [](Player& player, TestServer&) { player.WaitFor("likeIcon"); },
+         .act = [](Player&, TestServer& server) { server.Release(); },
+         .given = [] { return SaveData::Sakin.Get() == 2 && !SaveData::TagLikeClaimNote.Exists(); },
+         .done = {"likeDialog"},
+         // The server marks the likes collected before the disk fills; the note stays, and the title's next
+         // check credits the coins rather than offer them again.
+         .begin = HoldingTheReplyTo("OnlineTag/UpdateOnlineTagLikeGET", "games"),
+         .retry =
+             [](Player& player, TestServer& server) {
+                 ReopenTitle(player);
+                 player.WaitUntil([] { return SaveData::Sakin.Get() == 2; });
+                 EXPECT_FALSE(player.Sees("likeIcon"));
+                 EXPECT_EQ(server.Forms("OnlineTag/UpdateOnlineTagLikeGET").size(), 1);
              }},
         {.name = "loginBonus",
          .options = {.scene = "Setting", .loginBonus = true},
