@@ -1,8 +1,7 @@
 // The real game, in a process of its own, started twice with its cache folder on a small disk that fills.
 
-#include <sched.h>
-#include <sys/mount.h>
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -42,14 +41,32 @@ testing::AssertionResult StartsToTheTitle(const QString& cacheHome, const QStrin
 
 }  // namespace
 
+constexpr char kSmallCacheHome[] = "SHOGI_SMALL_CACHE_HOME";
+
 TEST(QmlCache, ADiskThatFilledUnderTheCacheDoesNotStopTheGameStarting) {
-    QTemporaryDir home, data;
-    // A mount of this test's own, which goes with its process.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", home.path().toLocal8Bit(), "tmpfs", 0, "size=256k") != 0)
-        GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
-    EXPECT_TRUE(StartsToTheTitle(home.path(), data.path()));
-    EXPECT_TRUE(StartsToTheTitle(home.path(), data.path()));
-    EXPECT_FALSE(QDir(home.filePath("matsukaze-shogi/qmlcache")).exists());
-    umount(home.path().toLocal8Bit());
+    // The test runs again in a mount namespace of its own, and a user namespace so that it needs no
+    // privilege, where a small disk that fills is mounted as the cache's home.
+    const QString home = qEnvironmentVariable(kSmallCacheHome);
+    if (home.isEmpty()) {
+        const QTemporaryDir small;
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kSmallCacheHome, small.path());
+        inside.setProcessEnvironment(environment);
+        inside.setProcessChannelMode(QProcess::MergedChannels);
+        inside.start("unshare",
+                     {"-rm", "sh", "-c",
+                      "mount -t tmpfs -o size=256k tmpfs \"$2\" && exec \"$0\" --gtest_filter=\"$1\"",
+                      QCoreApplication::applicationFilePath(),
+                      "QmlCache.ADiskThatFilledUnderTheCacheDoesNotStopTheGameStarting", small.path()});
+        ASSERT_TRUE(inside.waitForFinished(240'000));
+        const QString told = inside.readAll();
+        EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
+        EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+        return;
+    }
+    const QTemporaryDir data;
+    EXPECT_TRUE(StartsToTheTitle(home, data.path()));
+    EXPECT_TRUE(StartsToTheTitle(home, data.path()));
+    EXPECT_FALSE(QDir(home + "/matsukaze-shogi/qmlcache").exists());
 }

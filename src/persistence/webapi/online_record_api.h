@@ -36,8 +36,9 @@ void SendOnlineRecord(const OnlineRecordDto& record, OnReply<OnlineRecordJson> s
                       OnFailure failure = {});
 
 // A row as every screen and export reads it, whatever the server sent: a count of plies below none is that of
-// its moves, a result that names no other (0 won, 2 or -1 drawn) is a loss, as 1 and the server's 3 (lost while away) are, as the detail panel shows it,
-// and a length of play that no game measures (below none, or past 99,999 s) is none.
+// its moves, a result that names no other (0 won, 2 or -1 drawn) is a loss, as 1 and the server's 3 (lost
+// while away) are, as the detail panel shows it, and a length of play that no game measures (below none, or
+// past 99,999 s) is none.
 int PliesOf(const OnlineRecordDto& record);
 int ResultOf(const OnlineRecordDto& record);
 int SecondsOf(const OnlineRecordDto& record);
