@@ -228,7 +228,14 @@ TEST_P(HubSilenceLook, KeepsTheHubsClockWhenTheReplyToReadyIsLost) {
     OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
     BoardPlayer& player = match.player;
     match.standIn->Spoil(IRoomHub::Ready::kId, HubStandIn::Drop);
-    match.Start();
+    // The lost reply holds no frame back for the network: until the hub has started the game, frames run
+    // no faster than a phone's, so that the ready's bound comes no sooner than it would there.
+    match.server.hostSeat = 1;
+    match.enemy.Join();
+    player.Tap("online");
+    ASSERT_TRUE(TestClock::RunInRealTime([&] { return player.Sees("readyFilter"); }, 30));
+    match.enemy.Ready();
+    ASSERT_TRUE(TestClock::RunInRealTime(IsOnlineGameRunning, 30));
     EXPECT_EQ(match.standIn->Spoiled(), 1);
     EXPECT_EQ(OnlineManager::Instance->DefaultHaveTime, Server::GameServer::kMoveSeconds);
 
