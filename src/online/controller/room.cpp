@@ -5,6 +5,7 @@
 #include "app/shell/error_code_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
+#include "persistence/wire/refusals.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -110,7 +111,7 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
 void Room::GiveUp(const QString& error, bool comingBack, bool unanswered) {
     if (reconnecting) LogError("Reconnect Error: " + error);
     Shutdown(kGivingUp);
-    emit gaveUp(comingBack, unanswered);
+    emit gaveUp(comingBack, unanswered, Refusals::KindOf(error) == Refusals::Kind::ForAWhile);
 }
 
 void Room::Ready(bool requestInit) {
