@@ -55,8 +55,11 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     }
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
-        if (Clock::UnscaledTime() - start > kConnectSeconds)
-            co_return GiveUp("no connection to " + hostUrl, !key);
+        if (Clock::UnscaledTime() - start > kConnectSeconds) {
+            const QString error = "no connection to " + hostUrl;
+            if (!reconnecting) LogError("Connect: " + error);
+            co_return GiveUp(error, !key);
+        }
         co_await NextFrame();
     }
     if (reconnecting && tryCount == 0) Log("Reconnect2");

@@ -149,6 +149,7 @@ TEST_F(HubSilence, AJoinGivenUpForAnotherCauseSaysNothingOfABusyServer) {
     player.WaitUntil([] { return !SceneChanger::IsChanging(); });
     player.Tap("online");
     player.WaitUntil([&] { return titles() == 2; }, 600);
+    EXPECT_TRUE(player.log.Holds("Connect: no connection to "));
     player.Wait(1);
     EXPECT_EQ(player.Scene(), "Title");
     EXPECT_FALSE(player.Sees("hubRefused"));
