@@ -191,7 +191,7 @@ TEST(StrangersAtTheHub, AStreamOfACrowdGivesWayToAPlayerButNoSeatedOneDoesAndARe
     (void)TestClock::AwaitInRealTime([] { return false; }, 1.5);
     const auto refused = player.Open(IRoomHub::Join{.generateId = "kai"});
     ASSERT_EQ(refused.index(), 1);
-    EXPECT_TRUE(std::get<1>(refused).contains(Refusals::kHubFull)) << std::get<1>(refused).toStdString();
+    EXPECT_EQ(std::get<1>(refused), QString(Refusals::kHubFull));
     EXPECT_FALSE(
         server.LogLines().filter("the hub refused a stream from 127.0.0.1: too many streams").isEmpty());
 

@@ -27,7 +27,9 @@ public:
     // The next `count` calls of the game to the method never reach the hub, as on a network that has died
     // without a word. Counts as spoiling.
     void Lose(int methodId, int count = 1) { lost.push_back({methodId, Drop, count}); }
-    // Passes nothing more from the hub to the game, as a hub that hangs. Counts as spoiling.
+    // Passes nothing more from the hub to the game, as a hub that hangs. Like a spoilt reply, each frame kept
+    // from the game lets the test's clock run freely until the game lets go of its stream; Spoiled does not
+    // count them.
     void Mute() { muted = true; }
     // The replies spoiled so far.
     int Spoiled() const { return spoiled; }

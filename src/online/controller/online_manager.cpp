@@ -339,7 +339,7 @@ void OnlineManager::OnCameBack(const RoomMember& member) {
 // After the last try: within a game, the title settles it as the server records it (what a closed window
 // leaves). The title's own comeback that the hub never answers waits for the next opening of the title, so
 // that such a hub cannot hold it; the game stays to be resumed or settled then.
-void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
+void OnlineManager::OnGaveUp(bool comingBack, bool unanswered, bool busy) {
     const std::optional<double> until = std::exchange(comebackUntil, std::nullopt);
     if (comingBack && unanswered && connectType == ConnectType::None) {
         loadingObject->SetActive(false);
@@ -352,7 +352,8 @@ void OnlineManager::OnGaveUp(bool comingBack, bool unanswered) {
     // its clock has run out; the title, which books the game as the server recorded it, must not ask sooner.
     if (until && comingBack && unanswered && IsMatching()) return void(Run(TitleAt(*until)));
     ForceTitle();
-    if (!comingBack) refusalDialog->SetActive(true);
+    // A hub that cannot be reached, that never answers or whose stream ends leaves only the title.
+    if (!comingBack && busy) refusalDialog->SetActive(true);
 }
 
 Routine OnlineManager::TitleAt(double until) {

@@ -106,7 +106,7 @@ private:
     void RestoreGame(const ServiceDefinition::KyokuInit& init);
     void OnCameBack(const ServiceDefinition::RoomMember& member);
     void ComebackError(int type);
-    void OnGaveUp(bool comingBack, bool unanswered);
+    void OnGaveUp(bool comingBack, bool unanswered, bool busy);
     Routine TitleAt(double until);
     static void SettleGameLeftInPlay();
     void OnLost();

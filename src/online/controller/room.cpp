@@ -5,6 +5,7 @@
 #include "app/shell/error_code_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
+#include "persistence/wire/refusals.h"
 #include "persistence/wire/wire_codec.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -54,8 +55,11 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
     }
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
-        if (Clock::UnscaledTime() - start > kConnectSeconds)
-            co_return GiveUp("no connection to " + hostUrl, !key);
+        if (Clock::UnscaledTime() - start > kConnectSeconds) {
+            const QString error = "no connection to " + hostUrl;
+            if (!reconnecting) LogError("Connect: " + error);
+            co_return GiveUp(error, !key);
+        }
         co_await NextFrame();
     }
     if (reconnecting && tryCount == 0) Log("Reconnect2");
@@ -110,7 +114,7 @@ void Room::TakeSeat(const RoomKey& key, int tryCount) {
 void Room::GiveUp(const QString& error, bool comingBack, bool unanswered) {
     if (reconnecting) LogError("Reconnect Error: " + error);
     Shutdown(kGivingUp);
-    emit gaveUp(comingBack, unanswered);
+    emit gaveUp(comingBack, unanswered, Refusals::KindOf(error) == Refusals::Kind::ForAWhile);
 }
 
 void Room::Ready(bool requestInit) {

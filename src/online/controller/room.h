@@ -81,8 +81,8 @@ signals:
     void reconnected();
     void networkChanged(NetworkReachability previous, NetworkReachability now);
     // Joining (`comingBack` false) or coming back has failed for good; `unanswered` when the hub's reply to
-    // the last try never came.
-    void gaveUp(bool comingBack, bool unanswered);
+    // the last try never came, `busy` when the hub refused it for a while (Refusals::Kind::ForAWhile).
+    void gaveUp(bool comingBack, bool unanswered, bool busy);
 
 protected:
     void OnApplicationQuit() override;

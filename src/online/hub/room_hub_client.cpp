@@ -8,6 +8,16 @@ namespace {
 constexpr int kBroadcastSize = 2;
 constexpr int kErrorReplySize = 4;
 constexpr char kStreamEnded[] = "the stream has ended";
+constexpr int kDetail = 2;
+constexpr int kMessage = 3;
+
+// What an error reply gives as its reason, which the caller can tell apart from any other (Refusals): its
+// message, else its detail; a reply with neither is told by the whole of it.
+QString ReasonOf(const Wire::Value& reply) {
+    for (const int at : {kMessage, kDetail})
+        if (const QString text = reply.At(at).Text(); !text.isEmpty()) return text;
+    return reply.ToJson();
+}
 
 }  // namespace
 
@@ -43,12 +53,14 @@ void RoomHubClient::Receive(const Wire::Value& frame) {
     const auto entry = waiting.extract(id);
     if (!entry) return;
     const Waiting& call = entry.mapped();
+    QString failure;
     try {
-        if (frame.Size() == kErrorReplySize) throw Wire::Error(frame.ToJson().toStdString());
-        call.replied(frame.At(2));
+        if (frame.Size() != kErrorReplySize) return call.replied(frame.At(2));
+        failure = ReasonOf(frame);
     } catch (const Wire::Error& error) {
-        if (call.failed) call.failed(error.what());
+        failure = error.what();
     }
+    if (call.failed) call.failed(failure);
 }
 
 void RoomHubClient::Broadcast(int methodId, const Wire::Value& body) {

@@ -17,8 +17,9 @@ public:
     RoomHubClient(HubChannel& channel, IRoomHubReceiver& receiver);
     RoomHubClient(const RoomHubClient&) = delete;
 
-    // `method` is one of IRoomHub. A call fails on an error reply, on a reply that cannot be read, when the
-    // stream ends first and when it is given up (`GiveUp`). Returns the call's number on this client.
+    // `method` is one of IRoomHub. A call fails on an error reply (with the reason that the hub gave), on a
+    // reply that cannot be read, when the stream ends first and when it is given up (`GiveUp`). Returns the
+    // call's number on this client.
     template <typename Method>
     int Call(const Method& method, std::function<void(const typename Method::Reply&)> replied = {},
              Failed failed = {}) {

@@ -132,6 +132,30 @@ TEST_F(HubSilence, AJoinWithoutAReplyIsTriedAgain) {
     EXPECT_EQ(enemy.members.size(), 1);
 }
 
+// A join given up for another cause than a hub that says it is full or busy leaves the player at the title
+// without a word of a busy server: a hub that never answers, then none that listens at the hub's address.
+TEST_F(HubSilence, AJoinGivenUpForAnotherCauseSaysNothingOfABusyServer) {
+    const auto titles = [&] {
+        player.log.Holds("");
+        return player.log.lines.filter("強制タイトル").size();
+    };
+    standIn->Spoil(IRoomHub::Join::kId, HubStandIn::Drop, 1 + Room::RunJoinRetryMax);
+    player.Tap("online");
+    player.WaitUntil([&] { return titles() == 1; }, 120);
+    EXPECT_EQ(player.log.lines.filter("RunJoin Error: the hub gave no reply within 10 s").size(),
+              1 + Room::RunJoinRetryMax);
+
+    TestProfile::UseServer(server.Game().Port(), TestProfile::kClosedPort);
+    player.WaitUntil([] { return !SceneChanger::IsChanging(); });
+    player.Tap("online");
+    player.WaitUntil([&] { return titles() == 2; }, 600);
+    EXPECT_TRUE(player.log.Holds("Connect: no connection to "));
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), "Title");
+    EXPECT_FALSE(player.Sees("hubRefused"));
+    EXPECT_FALSE(player.Sees("maintenanceDialog"));
+}
+
 // The clock leaves no time for another try some seconds before it runs out at the hub: the game waits for the
 // hub's end, and the title books the game as the server recorded it rather than trying the silent hub again.
 TEST_F(HubSilence, AGameGivenUpBeforeItsClockRunsOutIsBookedOnceItHas) {
