@@ -267,7 +267,9 @@ TEST_P(HubSilenceLook, KeepsTheHubsClockWhenTheReplyToReadyIsLost) {
     EXPECT_NEAR(match.Game().clock->Fill(), 0.6, 0.03);
     player.Screenshot("clockAfterALostReady");
     player.WaitUntil([&] { return player.TextOf("clock/count") == "5"; }, 20);
-    player.WaitUntil([&] { return match.Game().gameEnd; }, 10);
+    // The hub's word of the time-out travels on its own threads, which a loaded machine keeps waiting while
+    // unheld frames would race past it.
+    ASSERT_TRUE(TestClock::RunInRealTime([&] { return match.Game().gameEnd; }, 30));
     EXPECT_TRUE(match.Game().onlineTimeOutResult);
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.commands.contains("0,1,"); }));
 }
