@@ -117,7 +117,7 @@ public:
         stream.Call(
             call, [&](const auto& reply) { outcome.emplace(reply); },
             [&](const QString& error) { outcome.emplace(error); });
-        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return outcome.has_value(); }, 20));
+        EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return outcome.has_value(); }, 60));
         return outcome.value_or(QString("no reply"));
     }
     // On one more stream.

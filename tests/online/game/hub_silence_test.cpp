@@ -164,7 +164,9 @@ TEST_F(HubSilence, AGameGivenUpBeforeItsClockRunsOutIsBookedOnceItHas) {
     player.Wait(Server::GameServer::kMoveSeconds - 11);
     standIn->Mute();
     server.Hub().Cut("aoi");
-    player.WaitForScene("Title", 120);
+    // The muted hub holds no frame back: frames run no faster than real time, so that the hub hears the
+    // game's stream go before the clock runs out there, as it would from a phone.
+    ASSERT_TRUE(TestClock::RunInRealTime([&] { return player.Scene() == "Title"; }, 60));
     player.WaitFor("ratingPage", 60);
     EXPECT_FALSE(player.log.Holds("復帰: ハブの応答がないので次の機会に"));
     EXPECT_EQ(LastResults(), "0_3");
