@@ -1,6 +1,5 @@
 // The real game, in a process of its own, started twice with its cache folder on a small disk that fills.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -49,20 +48,9 @@ TEST(QmlCache, ADiskThatFilledUnderTheCacheDoesNotStopTheGameStarting) {
     const QString home = qEnvironmentVariable(kSmallCacheHome);
     if (home.isEmpty()) {
         const QTemporaryDir small;
-        QProcess inside;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kSmallCacheHome, small.path());
-        inside.setProcessEnvironment(environment);
-        inside.setProcessChannelMode(QProcess::MergedChannels);
-        inside.start("unshare",
-                     {"-rm", "sh", "-c",
-                      "mount -t tmpfs -o size=256k tmpfs \"$2\" && exec \"$0\" --gtest_filter=\"$1\"",
-                      QCoreApplication::applicationFilePath(),
-                      "QmlCache.ADiskThatFilledUnderTheCacheDoesNotStopTheGameStarting", small.path()});
-        ASSERT_TRUE(inside.waitForFinished(240'000));
-        const QString told = inside.readAll();
-        EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
-        EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+        EXPECT_TRUE(PassesInsideNamespaces("QmlCache.ADiskThatFilledUnderTheCacheDoesNotStopTheGameStarting",
+                                           "-rm", "mount -t tmpfs -o size=256k tmpfs \"$2\"", kSmallCacheHome,
+                                           small.path(), {small.path()}));
         return;
     }
     const QTemporaryDir data;

@@ -231,24 +231,14 @@ constexpr char kInPrivateNetwork[] = "SHOGI_IN_PRIVATE_NETWORK";
 TEST(StrangersOfOneBlock, ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub) {
     constexpr int kStrangers = 40;
     if (!qEnvironmentVariableIsSet(kInPrivateNetwork)) {
-        QProcess inside;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kInPrivateNetwork, "1");
-        inside.setProcessEnvironment(environment);
-        inside.setProcessChannelMode(QProcess::MergedChannels);
-        inside.start(
-            "unshare",
-            // A user namespace of its own as well, so that no privilege is needed.
-            {"-rn", "sh", "-c",
-             QString("ip link set lo up && for n in $(seq 1 %1); do ip addr add 2001:db8::$(printf "
-                     "%x $n)/64 dev lo nodad || exit 1; done && exec \"$0\" --gtest_filter=\"$1\"")
-                 .arg(kStrangers + 2),
-             QCoreApplication::applicationFilePath(),
-             "StrangersOfOneBlock.ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub"});
-        ASSERT_TRUE(inside.waitForFinished(120'000));
-        const QString told = inside.readAll();
-        EXPECT_EQ(inside.exitCode(), 0) << told.toStdString();
-        EXPECT_TRUE(told.contains("[  PASSED  ] 1 test")) << told.toStdString();
+        // A user namespace of its own as well, so that no privilege is needed.
+        EXPECT_TRUE(PassesInsideNamespaces(
+            "StrangersOfOneBlock.ConnectionsFromAllOverOneIPv6BlockCountAsOnesToTheWebFrontAndTheHub", "-rn",
+            QString("ip link set lo up && for n in $(seq 1 %1); do ip addr add 2001:db8::$(printf %x $n)/64 "
+                    "dev lo "
+                    "nodad || exit 1; done")
+                .arg(kStrangers + 2),
+            kInPrivateNetwork, "1"));
         return;
     }
     const QTemporaryDir folder;

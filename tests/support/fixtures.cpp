@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QThread>
 #include <cmath>
 #include <csignal>
@@ -112,4 +113,22 @@ bool TestClock::AwaitInRealTime(const std::function<bool()>& condition, double s
         QThread::usleep(200);
     }
     return true;
+}
+
+testing::AssertionResult PassesInsideNamespaces(const QString& test, const QString& options,
+                                                const QString& setUp, const char* variable,
+                                                const QString& value, const QStringList& more) {
+    QProcess inside;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variable, value);
+    inside.setProcessEnvironment(environment);
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    inside.start("unshare", QStringList{options, "sh", "-c", setUp + " && exec \"$0\" --gtest_filter=\"$1\"",
+                                        QCoreApplication::applicationFilePath(), test} +
+                                more);
+    if (!inside.waitForFinished(240'000)) return testing::AssertionFailure() << "it did not end in 4 minutes";
+    const QString told = inside.readAll();
+    if (inside.exitCode() != 0 || !told.contains("[  PASSED  ] 1 test"))
+        return testing::AssertionFailure() << told.toStdString();
+    return testing::AssertionSuccess();
 }

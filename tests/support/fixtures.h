@@ -16,6 +16,13 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 QString SourcePath(const QString& path);
 QString BuildPath(const QString& path);
 
+// Runs the test `test` again, in namespaces of its own that the shell line `setUp` prepares before it ends
+// with `exec "$0" --gtest_filter="$1"`, through `unshare` with `options`; `variable` set to `value` there
+// tells the test that it runs inside. Holds when the test passed there.
+testing::AssertionResult PassesInsideNamespaces(const QString& test, const QString& options,
+                                                const QString& setUp, const char* variable,
+                                                const QString& value, const QStringList& more = {});
+
 // An open profile: a fresh one in a temporary folder, or the one in `folder`. Its "Url" settings name the
 // TestServer while there is one, and otherwise a closed port, never a server that happens to run here.
 class TestProfile {
