@@ -224,6 +224,13 @@ QString Hub::OpponentOf(const QString& user) const {
     return opponent.IsDefault() ? QString() : opponent.GenerateId;
 }
 
+bool Hub::IsAway(const QString& user) const {
+    const auto [room, seat] = Find([&](const HubRoom& room) { return room.SeatOf(user); });
+    if (!room) return false;
+    const auto& status = room->Member(seat).gameStatus;
+    return status && status->IsDisConnect();
+}
+
 JoinResult Hub::Answer(Session& session, const IRoomHub::Join& call) {
     if (PlaceOf(session).room) throw Refusal("the stream has a seat already");
     const std::optional<OnlineDto> player = GameArchive::Profile(house.db, call.generateId);

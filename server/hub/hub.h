@@ -31,6 +31,8 @@ public:
     bool IsPlaying(const QString& user) const;
     // The user id of the user's opponent in the room where the user sits, or "" without one.
     QString OpponentOf(const QString& user) const;
+    // Whether the user's seat has lost its stream.
+    bool IsAway(const QString& user) const;
     void Advance(double seconds);
     // Ends the user's streams, as a failing network would.
     void Cut(const QString& user);

@@ -164,6 +164,9 @@ TEST_P(ResultsAgree, OnBothDevicesAndTheServerAfterBothHaveRestarted) {
     AwaitFile(QString(kLeaver) + ".waiting");
     Start(kStayer, "play");
     AwaitEnd(kLeaver, c.ending == Ending::Close ? 0 : SIGKILL);
+    // The hub hears the stream go on threads of its own, before its clock is moved on.
+    ASSERT_TRUE(
+        TestClock::AwaitInRealTime([&] { return server->Hub().IsAway(kLeaver); }, TwoGames::kPatience));
     if (c.ending == Ending::KillAndComeBack) {
         server->Hub().Advance(kWithinTheClock);
         Start(kLeaver, "back");
