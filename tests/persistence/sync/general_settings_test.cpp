@@ -37,6 +37,14 @@ protected:
         TestClock::RunFrames(2);
     }
 
+    // Changes the server's rows and fetches them; gives the log's lines that say a row kept the defaults.
+    QStringList FetchChanged(std::initializer_list<Server::Sql> updates) {
+        for (const Server::Sql update : updates) server.Sql().Run(update);
+        const LogRecorder log;
+        Fetch();
+        return log.errors.filter("the defaults are kept");
+    }
+
     TestServer server{kServerTime};
     QTemporaryDir folder;
     std::optional<TestProfile> profile{folder.path()};
@@ -123,11 +131,11 @@ TEST_F(GeneralSettings, OnlyANewLimitRefillsTodaysVideos) {
 // A damaged row of the server's table keeps the default of each number that lies outside its range, and
 // says so in one line for each.
 TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
-    server.Sql().Run("UPDATE general_settings SET int1 = -20, int2 = -9 WHERE id = 6");
-    server.Sql().Run("UPDATE general_settings SET int1 = -1, int2 = -5, int3 = -2147483648 WHERE id = 5");
-    server.Sql().Run("UPDATE general_settings SET int3 = -1 WHERE id = 17");
-    const LogRecorder log;
-    Fetch();
+    const QStringList kept = FetchChanged({
+        "UPDATE general_settings SET int1 = -20, int2 = -9 WHERE id = 6",
+        "UPDATE general_settings SET int1 = -1, int2 = -5, int3 = -2147483648 WHERE id = 5",
+        "UPDATE general_settings SET int3 = -1 WHERE id = 17",
+    });
     struct Case {
         int read, expected;
     };
@@ -137,22 +145,22 @@ TEST_F(GeneralSettings, ANumberOutsideItsRangeKeepsTheDefault) {
           Case{ServerDivineCoolTime.Get(), 28800}, Case{OnlineMatchingForceEscapeTime.Get(), 60}}) {
         EXPECT_EQ(read, expected);
     }
-    EXPECT_EQ(log.errors.filter("the defaults are kept").size(), 4) << log.errors.join('\n').toStdString();
+    EXPECT_EQ(kept.size(), 4) << kept.join('\n').toStdString();
 }
 
 // A cool-down of days, a wait of hours and a first move past any game are what the server means them to be.
 TEST_F(GeneralSettings, ANumberThatHasNoBoundButItsTypeIsTakenWhole) {
-    server.Sql().Run("UPDATE general_settings SET int3 = 691200 WHERE id = 5");
-    server.Sql().Run("UPDATE general_settings SET int3 = 7200 WHERE id = 17");
-    server.Sql().Run("UPDATE general_settings SET int1 = 2147483647 WHERE id = 18");
-    server.Sql().Run("UPDATE general_settings SET int4 = 601 WHERE id = 29");
-    const LogRecorder log;
-    Fetch();
+    const QStringList kept = FetchChanged({
+        "UPDATE general_settings SET int3 = 691200 WHERE id = 5",
+        "UPDATE general_settings SET int3 = 7200 WHERE id = 17",
+        "UPDATE general_settings SET int1 = 2147483647 WHERE id = 18",
+        "UPDATE general_settings SET int4 = 601 WHERE id = 29",
+    });
     EXPECT_EQ(ServerDivineCoolTime.Get(), 691200);
     EXPECT_EQ(OnlineMatchingForceEscapeTime.Get(), 7200);
     EXPECT_EQ(DenshoEnableTurn.Get(), 2147483647);
     EXPECT_EQ(KestrelWaitFrameCount.Get(), 601);
-    EXPECT_TRUE(log.errors.filter("the defaults are kept").isEmpty()) << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(kept.isEmpty()) << kept.join('\n').toStdString();
 }
 
 // Where the server's number means something beyond on and off, it is taken as it means: not 0 sends the
@@ -160,15 +168,15 @@ TEST_F(GeneralSettings, ANumberThatHasNoBoundButItsTypeIsTakenWhole) {
 // of 0 or below switches that check off.
 TEST_F(GeneralSettings, ANumberWithAMeaningOutsideOnAndOffIsTakenAsItMeans) {
     RankingSendSetting.Set(1);
-    server.Sql().Run("UPDATE general_settings SET int2 = 2 WHERE id = 19");
-    server.Sql().Run("UPDATE general_settings SET int1 = 3 WHERE id = 23");
-    server.Sql().Run("UPDATE general_settings SET int3 = 2 WHERE id = 15");
-    server.Sql().Run("UPDATE general_settings SET int2 = 2 WHERE id = 17");
-    server.Sql().Run("UPDATE general_settings SET int2 = 0, int3 = -4 WHERE id = 29");
-    server.Sql().Run("UPDATE general_settings SET int1 = 2 WHERE id = 22");
-    server.Sql().Run("UPDATE general_settings SET int2 = -1 WHERE id = 9");
-    const LogRecorder log;
-    Fetch();
+    const QStringList kept = FetchChanged({
+        "UPDATE general_settings SET int2 = 2 WHERE id = 19",
+        "UPDATE general_settings SET int1 = 3 WHERE id = 23",
+        "UPDATE general_settings SET int3 = 2 WHERE id = 15",
+        "UPDATE general_settings SET int2 = 2 WHERE id = 17",
+        "UPDATE general_settings SET int2 = 0, int3 = -4 WHERE id = 29",
+        "UPDATE general_settings SET int1 = 2 WHERE id = 22",
+        "UPDATE general_settings SET int2 = -1 WHERE id = 9",
+    });
     EXPECT_EQ(RankingSendSetting.Get(), 2);
     EXPECT_EQ(TitleGameButtonType.Get(), 3);
     EXPECT_EQ(DoubleHandtFix.Get(), 2);
@@ -177,7 +185,7 @@ TEST_F(GeneralSettings, ANumberWithAMeaningOutsideOnAndOffIsTakenAsItMeans) {
     EXPECT_EQ(OnlineGameParameter::FRCheckAlive, -4);
     EXPECT_EQ(UserEventHistoryLog.Get(), 2) << "which turns the ticker off";
     EXPECT_EQ(TitleRateDialogActive.Get(), -1) << "which leaves the title's prompt on";
-    EXPECT_TRUE(log.errors.filter("the defaults are kept").isEmpty()) << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(kept.isEmpty()) << kept.join('\n').toStdString();
     // They stay so across a restart.
     profile.reset();
     profile.emplace(folder.path());
