@@ -30,6 +30,29 @@ void ComeBackAfterACut(OnlineMatch& match) {
     match.player.WaitUntil([&] { return !before && IsOnlineGameRunning(); }, 60);
 }
 
+// Cuts the player's stream with this much left on the clock of a move, which then runs out at the hub in the
+// second comeback, some seconds from either end of it: the first is given up after Room::kReplySeconds, and
+// the second comes Room::kComebackRetrySeconds later.
+constexpr double kLeftAtTheCut = 16;
+constexpr double kSecondComeback = Room::kReplySeconds + Room::kComebackRetrySeconds;
+static_assert(kSecondComeback + 3 < kLeftAtTheCut + Define::kLatencySeconds);
+static_assert(kLeftAtTheCut + Define::kLatencySeconds + 3 < kSecondComeback + Room::kReplySeconds);
+
+// While the hub's replies do not reach the game, the test's clock runs freely until the stand-in hears that
+// the game has let go of the stream that waited for one, which takes real time. The frames run in real time
+// until the hub has booked the game, so that the second comeback takes the seat before the clock runs out
+// there, as it would from a phone.
+void CutAndLetTheClockRunOut(OnlineMatch& match) {
+    match.player.WaitUntil([&] { return match.Game().clock->GetRestTime() <= kLeftAtTheCut; }, 60);
+    match.server.Hub().Cut("aoi");
+    const auto booked = [&] {
+        const QVariant result =
+            match.server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'");
+        return !result.isNull();
+    };
+    ASSERT_TRUE(TestClock::RunInRealTime(booked, 60));
+}
+
 class ASilentHub : public testing::TestWithParam<Silence>, public OnlineMatch {
 public:
     ASilentHub() : OnlineMatch(ThroughAStandIn{}) {}
@@ -78,7 +101,7 @@ TEST_F(HubSilence, AComebackThatIsNeverAnsweredStillHearsTheEndOfTheGame) {
     Start();
     Play("7776FU3334FU");
     standIn->Spoil(IRoomHub::Comeback::kId, HubStandIn::Drop, 100);
-    server.Hub().Cut("aoi");
+    CutAndLetTheClockRunOut(*this);
     player.WaitUntil([&] { return Game().gameEnd && !OnlineManager::Instance->room->Reconnecting(); }, 120);
     EXPECT_TRUE(player.log.Holds("Reconnect Error: the hub gave no reply within 10 s"));
     EXPECT_EQ(player.TextOf("endText"), "先手の時間切れです");
@@ -208,10 +231,11 @@ TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOu
     player.Screenshot("moveTakenBack");
     EXPECT_EQ(match.enemy.commands.filter("0,0,").size(), 1);
 
-    // The hub hangs: the player's clock runs out there, which ends the game, and the game gives up.
+    // On the next move the hub hangs: the player's clock runs out there, which ends the game, and the game
+    // gives up.
+    match.Play("2726FU8384FU");
     match.standIn->Mute();
-    match.server.Hub().Cut("aoi");
-    player.WaitUntil([] { return OnlineManager::Instance->room->Reconnecting(); });
+    CutAndLetTheClockRunOut(match);
     player.WaitForScene("Title", 120);
     EXPECT_TRUE(player.log.Holds("Reconnect Error: the hub gave no reply within 10 s"));
     player.WaitFor("ratingPage");
