@@ -1,5 +1,6 @@
 #include "protocol/hub_stream.h"
 
+#include <fcntl.h>
 #include <grpc/byte_buffer_reader.h>
 #include <grpc/grpc.h>
 #include <grpc/grpc_posix.h>
@@ -51,6 +52,14 @@ struct Buffers {
     grpc_call* call = nullptr;
     grpc_call_details callDetails{};
 };
+
+// gRPC reads a socket that it is given until it would block, so one that blocks would hold the thread
+// that serves every connection; an accepted or connected socket blocks unless told otherwise.
+int NonBlocking(int socket) {
+    const int flags = fcntl(socket, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+    return socket;
+}
 
 void Start(grpc_call* call, const grpc_op& operation, GrpcQueue::Completion completion) {
     void* const tag = GrpcQueue::Tag(std::move(completion));
@@ -144,8 +153,8 @@ std::shared_ptr<HubChannel> HubChannel::Connect(const QString& host, int port) {
 std::shared_ptr<HubChannel> HubChannel::OverSocket(int socket) {
     GrpcQueue::Instance();
     grpc_channel_credentials* const credentials = grpc_insecure_credentials_create();
-    const auto made =
-        std::make_shared<HubChannel>(grpc_channel_create_from_fd("socket", socket, credentials, Settings()));
+    const auto made = std::make_shared<HubChannel>(
+        grpc_channel_create_from_fd("socket", NonBlocking(socket), credentials, Settings()));
     grpc_channel_credentials_release(credentials);
     return made;
 }
@@ -205,7 +214,7 @@ HubListener::HubListener(const QString& host, int wantedPort, Accept accept)
 
 void HubListener::Adopt(int socket) {
     grpc_server_credentials* const credentials = grpc_insecure_server_credentials_create();
-    grpc_server_add_channel_from_fd(server, socket, credentials);
+    grpc_server_add_channel_from_fd(server, NonBlocking(socket), credentials);
     grpc_server_credentials_release(credentials);
 }
 

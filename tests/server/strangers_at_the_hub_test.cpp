@@ -1,9 +1,12 @@
 // Strangers who hold the hub's connections and streams and flood the log through it, each from addresses of
 // its own, while players are seated.
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QDir>
 
 #include "persistence/wire/refusals.h"
 #include "platform/clock.h"
@@ -143,6 +146,31 @@ private:
 
     std::shared_ptr<HubChannel> channel;
 };
+
+// gRPC reads a socket that it is handed as one that cannot block. One that could would hold the thread that
+// serves every connection as soon as it read again with nothing more come, and the hub would fall silent.
+TEST(HubConnections, BlockAtNeitherEnd) {
+    TestProfile profile;
+    TestServer server;
+    const QHostAddress from = Loopback(44, 1);
+    StreamsFrom client(server.Hub().Port(), from);
+    ASSERT_TRUE(client.Open());
+    // This process holds both ends: the hub's, whose peer is `from`, and the client's, which is bound there.
+    QList<int> ends;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        const int socket = name.toInt();
+        sockaddr_in own{}, peer{};
+        socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0 ||
+            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 ||
+            own.sin_family != AF_INET)
+            continue;
+        const quint32 address = htonl(from.toIPv4Address());
+        if (own.sin_addr.s_addr == address || peer.sin_addr.s_addr == address) ends.append(socket);
+    }
+    ASSERT_EQ(ends.size(), 2);
+    for (const int end : ends) EXPECT_TRUE(fcntl(end, F_GETFL) & O_NONBLOCK) << "socket " << end;
+}
 
 TEST(StrangersAtTheHub, AStreamOfACrowdGivesWayToAPlayerButNoSeatedOneDoesAndARefusedOneIsToldWhy) {
     // Room for 40 hub streams beside the web front and the process's other files.
