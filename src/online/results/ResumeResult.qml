@@ -11,6 +11,7 @@ ResumeSequence {
     RatingPage {
         id: page
         note: sequence.settledResult === 0 ? qsTrId("online.settledWon")
+            : sequence.settledResult === 1 ? qsTrId("online.settledLost")
             : sequence.settledResult === 2 ? qsTrId("online.settledDrawn")
             : qsTrId("online.settled")
         onTapped: page.active = false

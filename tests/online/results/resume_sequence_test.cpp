@@ -79,6 +79,9 @@ TEST_F(ResumeSequenceTest, ALossIsOneByDisconnectionOnlyWhereTheServerSawThePlay
         server.Restore(kRecordCall);
         player.WaitFor("ratingPage");
         EXPECT_EQ(NewestResult(), away ? "0_3" : "0_1") << away;
+        EXPECT_TRUE(player.Reads(away ? "中断した対局は、切断負けになりました。"
+                                      : "中断した対局は、あなたの負けでした。"))
+            << away;
         EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
         server.Refuse(kRecordCall);
     }
