@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "persistence/storage/save_data.h"
+#include "platform/frame_loop.h"
 #include "platform/http.h"
+#include "platform/pending_work.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/offscreen_process.h"
 
@@ -20,6 +22,12 @@ class FreshSwitches : public testing::EmptyTestEventListener {
         TestProfile::UseServer(TestProfile::kClosedPort, TestProfile::kClosedPort);
         SaveData::NowDifficulty = SaveData::Easy;
         SaveData::DebugMode = false;
+    }
+    // What a test left on its way ends with it: the reply to a call that it made, which reaches the game on
+    // a frame, is not told to the next test.
+    void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        (void)TestClock::AwaitInRealTime([] { return !PendingWork::Any(); }, 10);
+        FrameLoop::Instance().RunPosted();
     }
 };
 
