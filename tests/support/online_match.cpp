@@ -47,7 +47,15 @@ void OnlineMatch::Play(const QString& moves) {
     for (const QString& move : StringExtensions::SubstringAtCount(moves, Te::kTextLength)) {
         const int turn = Game().gameTurn();
         if (turn % 2 == enemy.Seat()) {
+            const auto received = [&] {
+                player.log.Holds("");
+                return player.log.lines.filter("ActionReceive: command = ").size();
+            };
+            const qsizetype before = received();
             ASSERT_TRUE(enemy.Play(player.Moves() + move));
+            // The hub's clock runs from its relay of the move, and the game's from its arrival: no frame runs
+            // while the move is on its way, however long a loaded machine takes to bring it.
+            (void)TestClock::AwaitInRealTime([&] { return received() > before; }, 5);
             player.WaitUntil([&] { return Game().gameTurn() > turn && !Game().animating; });
         } else {
             player.Play(move);
