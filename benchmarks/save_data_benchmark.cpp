@@ -13,7 +13,7 @@ void WriteAndFlush5100Keys(benchmark::State& state) {
     for (auto _ : state) {
         Preferences::DeleteAll();
         for (int stage = 1; stage <= 5100; ++stage) SaveData::BestScoreRecord(stage, 60);
-        Preferences::Flush();
+        benchmark::DoNotOptimize(Preferences::Flush());
     }
     Preferences::Close();
 }

@@ -197,7 +197,7 @@ void Application::SetPaused(bool value) {
     audio->SetMuted(paused);
     ScreenSaver::Instance().SetInFront(!paused);
     FrameLoop::Instance().TellPause(paused);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // what is kept was committed; the rest are marks, and a failure is logged
     if (!paused && runTime.isValid()) frameTimer.start(0);
 }
 
@@ -208,7 +208,7 @@ void Application::Quit() {
     FrameLoop::Instance().TellQuit();
     // No frame follows to write what the quit handlers queued.
     LogQueue::Shared().Drain();
-    Preferences::Flush();
+    (void)Preferences::Flush();  // what is kept was committed; the rest are marks, and a failure is logged
     if (runTime.isValid()) QCoreApplication::exit();
 }
 

@@ -32,6 +32,8 @@ struct Store {
     bool committing = false;
     // Why the last write failed, until one succeeds; what is logged once for each spell of failures.
     std::optional<WholeFile::Fault> writeFault;
+    // Why the store could not be written when it was opened, until it is told or a write succeeds.
+    std::optional<WholeFile::Fault> openingFault;
     std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
 } store;
 
@@ -136,7 +138,7 @@ void NoteChange() {
     if (store.path.isEmpty() || !qApp || std::exchange(store.flushDue, true)) return;
     QTimer::singleShot(kFlushDelay, qApp, [] {
         store.flushDue = false;
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a failure is logged once, and the next change writes all again
     });
 }
 
@@ -185,6 +187,22 @@ void Set(const QString& key, const Value& value) {
     NoteChange();
 }
 
+// Whether the store could be written now: its bytes go into a file beside it, which is removed again, so that
+// a device that has no room for it is known before anything is changed.
+void TryWriting() {
+    if (store.path.isEmpty()) return;
+    const QString trial = store.path + ".trial";
+    const auto fault = WholeFile::Replace(trial, Encode(store.values, store.others));
+    if (!fault) {
+        QFile::remove(trial);
+        return;
+    }
+    Log::Error(QString("The preferences cannot be written to %1: %2; what changes is kept in memory until "
+                       "there is room")
+                   .arg(store.path, fault->reason));
+    store.writeFault = store.openingFault = fault;
+}
+
 }  // namespace
 
 void Preferences::Open(const QString& path) {
@@ -207,10 +225,11 @@ void Preferences::Open(const QString& path) {
     } else if (!SetAside(path)) {
         store.path.clear();
     }
+    TryWriting();
 }
 
 void Preferences::Close() {
-    Flush();
+    (void)Flush();  // the last chance: what was kept is on the file already, and a failure is logged
     store.writeFault.reset();
     store.path.clear();
     store.values.clear();
@@ -261,6 +280,7 @@ bool Write(bool commit) {
         store.writeFault = fault;
         return false;
     }
+    store.openingFault.reset();
     if (std::exchange(store.writeFault, std::nullopt)) {
         Log::Info(QString("The preferences have been written to %1 again").arg(store.path));
     }
@@ -278,6 +298,10 @@ bool Write(bool commit) {
 bool Preferences::Flush() { return Write(false); }
 
 std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFault; }
+
+std::optional<WholeFile::Fault> Preferences::TakeFaultAtOpening() {
+    return std::exchange(store.openingFault, std::nullopt);
+}
 
 bool Preferences::Commit(const std::function<void()>& changes) {
     QScopedValueRollback undo(store.values);

@@ -18,7 +18,8 @@
 // Main thread only.
 namespace Preferences {
 
-// An unreadable file is set aside under another name and the store starts empty.
+// An unreadable file is set aside under another name and the store starts empty. Then it tries whether the
+// store could be written, which changes no file.
 void Open(const QString& path);
 // Flushes, then forgets the file and every value.
 void Close();
@@ -37,10 +38,15 @@ void DeleteKey(const QString& key);
 void DeleteAll();
 
 // Replaces the file in one step. A failure keeps the old file whole and the changes in memory, which the next
-// change writes again, and returns false; the first failure of a spell is logged.
-bool Flush();
+// change writes again, and returns false; the first failure of a spell is logged. Whoever drops the answer
+// stores only a mark whose loss the next start mends, and says so on that line; whatever a player earns,
+// pays, claims or chooses goes through Kept::Commit.
+[[nodiscard]] bool Flush();  // true once every change so far is durable, as Commit answers
 // Why the last write failed, while no later one has succeeded.
 std::optional<WholeFile::Fault> WriteFault();
+// Why the store could not be written when Open tried it, while no write has succeeded since; none at the
+// second call, so that it is told once.
+std::optional<WholeFile::Fault> TakeFaultAtOpening();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false, with a line in the log each time) takes the changes back.

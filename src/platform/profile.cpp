@@ -1,5 +1,9 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,26 +32,35 @@ QString Profile::FolderOf(const QString& name) {
            "/matsukaze-shogi/profiles/" + name;
 }
 
-Profile::Profile(const QString& folder) : lock(folder + "/lock") {
+Profile::Profile(const QString& folder) {
     const bool isNew = !QDir(folder).exists();
     if (!QDir().mkpath(folder)) throw std::runtime_error("Cannot create " + folder.toStdString());
     if (isNew) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    lock.setStaleLockTime(0);  // only a dead owner makes the lock stale, never its age
-    if (!lock.tryLock()) {
-        throw std::runtime_error(lock.error() == QLockFile::LockFailedError
-                                     ? "Another game is using " + folder.toStdString() +
-                                           "; start this one with --profile NAME."
-                                     : "Cannot write to " + folder.toStdString());
+    // The system's lock on the folder itself needs no file, and no room; it goes with the process that held
+    // it, so none is ever left behind by a kill.
+    lock = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) throw std::runtime_error("Cannot open " + folder.toStdString());
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        close(lock);
+        throw std::runtime_error("Another game is using " + folder.toStdString() +
+                                 "; start this one with --profile NAME.");
     }
-    openFolder = QDir(folder).absolutePath();
-    Log::SetFile(openFolder + "/game.log");
-    Preferences::Open(openFolder + "/preferences.json");
+    try {
+        openFolder = QDir(folder).absolutePath();
+        Log::SetFile(openFolder + "/game.log");
+        Preferences::Open(openFolder + "/preferences.json");
+    } catch (...) {
+        openFolder.clear();
+        close(lock);
+        throw;
+    }
 }
 
 Profile::~Profile() {
     Preferences::Close();
     Log::SetFile({});
     openFolder.clear();
+    close(lock);
 }
 
 bool Profile::IsOpen() { return !openFolder.isEmpty(); }

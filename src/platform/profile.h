@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 // One player's folder on this machine, held against other processes while the object lives:
@@ -14,9 +13,12 @@ public:
     static QString FolderOf(const QString& name);
 
     // Opens the preferences and the log there. Throws std::runtime_error when the folder cannot be made or
-    // another process holds it.
+    // another process holds it. Holding it writes nothing, so a full disk opens it as an empty one does, and
+    // the hold ends with its process however that ends.
     explicit Profile(const QString& folder);
     ~Profile();
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
 
     static bool IsOpen();
     // These throw std::logic_error while no profile is open.
@@ -25,5 +27,6 @@ public:
     static QString ServicesFolder();
 
 private:
-    QLockFile lock;
+    // The folder, held by an exclusive lock of the system while it is open.
+    int lock = -1;
 };

@@ -77,7 +77,7 @@ bool UsedTakeover::Restore(const BM::TakeoverCustomDto& backup, const BM::UserSa
 void UsedTakeover::DeleteAll() {
     Preferences::DeleteAll();
     if (const QString folder = Profile::DataFolder(); !QFileInfo(folder).isSymLink()) DeleteFilesIn(folder);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a lost reset keeps the lapsed uid, and the next start resets again
     FollowStore();
     SceneChange::FadeInOut("Title");
 }

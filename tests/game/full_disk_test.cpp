@@ -30,7 +30,7 @@ TEST(FullDisk, AStartThatCannotWriteKeepsTheStoreWholeAndWritesItOnceThereIsRoom
     Player player({.prepare = [&] {
         SaveData::Diamond.Set(170);
         SaveData::UserKifuRecord(1, R"({"kifu":"7776FU","count":1,"string01":"残す"})");
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         // The balance in a second section too, whose first reading drops it and writes the store.
         QByteArray twice = Stored();
         twice.replace("\"string\": {", "\"string\": {\"DiamondSave\": \"9\", ");

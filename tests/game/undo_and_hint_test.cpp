@@ -96,7 +96,7 @@ TEST(Undo, ATicketShownAsUsedStaysSpentAfterAKill) {
         Player::Options options = GameAgainst(3, false, [] { SaveData::HitHaveKey.Set(2); });
         options.profileFolder = victim->profileFolder;
         BoardPlayer player(options);
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         PlayAndAwaitReply(player, "7776FU");
         player.Tap("undo");
         player.Tap("ticketOffer/yes");

@@ -16,7 +16,7 @@ TEST(Quitting, WritesTheRepliesToItsLastUploadsIntoTheLog) {
         const TestProfile profile(folder.path());
         SaveData::GenerateId.Set("aoi");
         SaveData::UserName.Set("aoi");
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
     }
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -50,7 +50,7 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
     Preferences::SetInt("coins", 1);
     const auto spendAndFail = [] {
         Preferences::SetInt("coins", 0);
-        Preferences::Flush();
+        EXPECT_TRUE(Preferences::Flush());
         throw std::runtime_error("broken");
     };
     EXPECT_THROW(static_cast<void>(Preferences::Commit(spendAndFail)), std::runtime_error);
@@ -221,7 +221,7 @@ TEST_F(Storage, AProcessKilledWhileFlushingLeavesAWholeStore) {
             Preferences::Open(path);
             for (int generation = 1;; ++generation) {
                 for (int key = 0; key < kKeys; ++key) Preferences::SetInt(QString::number(key), generation);
-                Preferences::Flush();
+                (void)Preferences::Flush();  // the reader in the parent checks what each write left
             }
         }
         while (!QFile::exists(path)) usleep(100);

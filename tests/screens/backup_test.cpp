@@ -152,7 +152,7 @@ TEST_P(BackupLook, RegistersAndChangesTheIdAndThePassword) {
     EXPECT_FALSE(TransferBackup("ren2", "first123"));
     EXPECT_TRUE(TransferBackup("ren2", "second12")->takeover->data.contains(R"("Diamond":5,)"));
 
-    Preferences::Flush();
+    ASSERT_TRUE(Preferences::Flush());
     const QString serverFolder = QFileInfo(server.Sql().Rows("PRAGMA database_list")[0][2].toString()).path();
     for (const char* password : {"first123", "second12"}) {
         EXPECT_FALSE(player.log.Holds(password) || AnyFileHolds(Profile::Folder(), password) ||
@@ -448,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(At, KilledRestore,
 TEST_P(KilledRestore, LeavesTheBackupWholeAndTheDeviceOldOrNew) {
     if (const auto victim = Victim::Current()) {
         Player player(Ren("ja_JP", victim->profileFolder));
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         const auto killer = Victim::DieAt(GetParam().line);
         Restore(player, "aoi1");
         return player.Wait(1);

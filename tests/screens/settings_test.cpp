@@ -12,7 +12,7 @@ namespace {
 // Writes `numbers` into the int section of the store's file, as a hand that damages it does, and opens the
 // store again from it.
 void WriteIntoTheFile(const QJsonObject& numbers) {
-    Preferences::Flush();
+    ASSERT_TRUE(Preferences::Flush());
     const QString path = Profile::Folder() + "/preferences.json";
     QFile file(path);
     QJsonObject sections =

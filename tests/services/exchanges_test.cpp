@@ -14,7 +14,7 @@ void BuySlotsUntilKilled(const Victim& victim, const QString& killAt) {
     Player player({.scene = kStage.scene, .profileFolder = victim.profileFolder, .prepare = [] {
                        SaveData::Diamond.Set(214);
                    }});
-    Preferences::Flush();
+    ASSERT_TRUE(Preferences::Flush());
     const auto killer = killAt.isEmpty() ? Victim::DieAtNextWrite() : Victim::DieAt(killAt);
     player.Find<DiamondExchangeManager>("slotExchange")->Open();
     player.Tap("slotExchange/yes");

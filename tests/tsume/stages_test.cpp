@@ -118,7 +118,7 @@ TEST(Stages, AKillNeverLeavesTheAnswerFree) {
         SaveData::Diamond.Set(7);
         OpenStage(player, 1600);
         player.Tap("answer");
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         const auto killer = Victim::DieAtNextWrite();
         player.Tap("answerExchange/yes");
         return player.Wait(5);

@@ -94,7 +94,7 @@ void DieAfterTheTenth(const Victim& victim, const std::function<void(ProblemPlay
     DailyRun::SetDailyTsume();
     ProblemContext::StageStart(ProblemContext::StageNumber);
     player.WaitForProblem();
-    Preferences::Flush();
+    ASSERT_TRUE(Preferences::Flush());
     player.Solve();
     player.WaitFor("dailyResult");
     then(player);

@@ -3,6 +3,7 @@
 #include "app/l10n/localization.h"
 #include "app/settings/background_report.h"
 #include "app/shell/back_ground_manager.h"
+#include "app/shell/kept.h"
 #include "persistence/storage/save_data.h"
 
 namespace {
@@ -21,7 +22,7 @@ void BasicSettingManager::Initialize() {
     if (freshInstall) {
         SaveData::BegConf1Target.Set(0);
         SaveData::BegConf2MoveArrow.Set(0);
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: the next start sets it again
     }
     ShowAids();
     backGroundToggle->SetValue(BackGroundManager::SavedIndex());
@@ -40,16 +41,26 @@ void BasicSettingManager::BegConf2Change(int n) {
 
 void BasicSettingManager::BackroundToggleChange() { BackGroundManager::Choose(backGroundToggle->Value()); }
 
+// The pages end, and their choice is reported, only once the device has kept it with the aids; otherwise they
+// stay on the last page, say why, and "Start" can be tapped again.
 void BasicSettingManager::NextButton() {
+    if (Page() + 1 < pageArray.size()) return ShowPage(Page() + 1);
+    // The shown background counts as chosen, touched or not.
+    const int chosen = backGroundToggle->Value();
+    if (!Kept::Commit([chosen] { SaveData::BGConf.Set(chosen); }, "kept.tryAgain")) return;
+    BackGroundManager::Choose(chosen);
     ShowPage(Page() + 1);
-    if (Page() < pageArray.size()) return;
-    BackroundToggleChange();  // the shown background counts as chosen, touched or not
     dialog->SetActive(false);
     BackgroundReport::FirstChoice(SaveData::BGConf.Get());
 }
 
 void BasicSettingManager::SkipButton() {
-    if (BackgroundIsOpen()) SaveData::BGConf.Set(BackgroundReport::kSkipped);
+    if (!Kept::Commit(
+            [] {
+                if (BackgroundIsOpen()) SaveData::BGConf.Set(BackgroundReport::kSkipped);
+            },
+            "kept.tryAgain"))
+        return;
     dialog->SetActive(false);
     BackgroundReport::FirstChoice(BackgroundReport::kSkipped);
 }

@@ -3,6 +3,7 @@
 #include "app/settings/background_report.h"
 #include "app/settings/setting_events.h"
 #include "app/shell/back_ground_manager.h"
+#include "app/shell/kept.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
 #include "app/shell/sound_manager.h"
@@ -32,7 +33,10 @@ void Show(DropdownView* levels, const BoundedPreference& setting) {
 void SettingManager::Start() {
     ShowLevels();
     ShowGameSettings();
-    noticeDivine ? ShowScreenSettings() : Log::Info("追加設定の参照なし");
+    if (!noticeDivine) return Log::Info("追加設定の参照なし");
+    ShowScreenSettings();
+    if (std::exchange(BeginnerInitializeFlg, false)) scrollRect->SetVerticalNormalizedPosition(0);
+    bgKeep = SaveData::BGConf.Get();
 }
 
 void SettingManager::ShowLevels() {
@@ -62,80 +66,102 @@ void SettingManager::ShowScreenSettings() {
     dailyTsumeToggle->SetValue(std::max(SaveData::DailyTsumeSetting.Get(), 0));
     Show(beginnerTarget, SaveData::BegConf1Target.AsSwitch());
     Show(beginnerMoveArrow, SaveData::BegConf2MoveArrow.AsSwitch());
-    if (std::exchange(BeginnerInitializeFlg, false)) scrollRect->SetVerticalNormalizedPosition(0);
     backGroundToggle->SetValue(BackGroundManager::SavedIndex());
-    bgKeep = SaveData::BGConf.Get();
 }
 
-void SettingManager::HintAILevelChenge() { GameSetting::hintAILevel.Set(hintAILevelDd->Value()); }
-void SettingManager::KentouAILevelChenge() { GameSetting::kentouAILevel.Set(kentouAILevelDd->Value()); }
-void SettingManager::KaisetsuAILevelChenge() { GameSetting::kaisetsuAILevel.Set(kaisetsuAILevelDd->Value()); }
+bool SettingManager::Keep(const std::function<void()>& change) {
+    if (Kept::Commit(change, "kept.tryAgain")) return true;
+    ShowLevels();
+    ShowGameSettings();
+    if (noticeDivine) ShowScreenSettings();
+    return false;
+}
+
+void SettingManager::HintAILevelChenge() {
+    Keep([this] { GameSetting::hintAILevel.Set(hintAILevelDd->Value()); });
+}
+void SettingManager::KentouAILevelChenge() {
+    Keep([this] { GameSetting::kentouAILevel.Set(kentouAILevelDd->Value()); });
+}
+void SettingManager::KaisetsuAILevelChenge() {
+    Keep([this] { GameSetting::kaisetsuAILevel.Set(kaisetsuAILevelDd->Value()); });
+}
 
 void SettingManager::SoundKomaChenge() {
-    GameSetting::soundKoma.Set(soundKomaTg->IsOn());
+    if (!Keep([this] { GameSetting::soundKoma.Set(soundKomaTg->IsOn()); })) return;
     if (SoundManager::instance) SoundManager::instance->SettingChengeSE(GameSetting::soundKoma.Get());
 }
 
 void SettingManager::SoundBGMChenge() {
-    GameSetting::soundBGM.Set(soundBGMTg->IsOn());
+    if (!Keep([this] { GameSetting::soundBGM.Set(soundBGMTg->IsOn()); })) return;
     if (SoundManager::instance) SoundManager::instance->SettingChengeBGM(GameSetting::soundBGM.Get());
 }
 
 void SettingManager::MovesMarkChenge() {
-    GameSetting::movesMark.Set(movesMarkTg->IsOn());
-    ShowGameSettings();
+    if (Keep([this] { GameSetting::movesMark.Set(movesMarkTg->IsOn()); })) ShowGameSettings();
 }
 
 void SettingManager::GoAbleMarkChenge() {
     Log::Info(Format("GoAbleMarkChenge Change : i = {0} goAbleMark = {1}", goAbleMark->Value(),
                      GameSetting::goAbleMark.Get()));
-    GameSetting::goAbleMark.Set(goAbleMark->Value());
+    Keep([this] { GameSetting::goAbleMark.Set(goAbleMark->Value()); });
 }
 
 void SettingManager::MoveSpeedChenge() {
     Log::Info(
         Format("Change : i = {0} moveSpeed = {1}", moveSpeedToggles->Value(), GameSetting::moveSpeed.Get()));
-    GameSetting::moveSpeed.Set(moveSpeedToggles->Value());
+    Keep([this] { GameSetting::moveSpeed.Set(moveSpeedToggles->Value()); });
 }
 
 void SettingManager::NotSleepChenge() {
-    GameSetting::notSleep.Set(notSleepTg->IsOn());
+    if (!Keep([this] { GameSetting::notSleep.Set(notSleepTg->IsOn()); })) return;
     ShogiSingleton::SleepSetting(GameSetting::notSleep.Get());
 }
 
 void SettingManager::OutePrintLineChenge() {
-    GameSetting::outeLinePrint.Set(outeLinePrintTg->IsOn());
+    if (!Keep([this] { GameSetting::outeLinePrint.Set(outeLinePrintTg->IsOn()); })) return;
     emit SettingEvents::Instance().outeLineChanged();
 }
 
 void SettingManager::SituationGageChenge() {
-    GameSetting::situationGauge.Set(situationGageTg->IsOn());
+    if (!Keep([this] { GameSetting::situationGauge.Set(situationGageTg->IsOn()); })) return;
     emit SettingEvents::Instance().situationGaugeChanged();
 }
 
-void SettingManager::NoticeDivineChange() { SaveData::NoticeDivine.Set(noticeDivine->IsOn()); }
-void SettingManager::NoticeReturnChange() { SaveData::NoticeReturn.Set(noticeReturn->IsOn()); }
+void SettingManager::NoticeDivineChange() {
+    Keep([this] { SaveData::NoticeDivine.Set(noticeDivine->IsOn()); });
+}
+void SettingManager::NoticeReturnChange() {
+    Keep([this] { SaveData::NoticeReturn.Set(noticeReturn->IsOn()); });
+}
 
 void SettingManager::LocalizeToggleChange() {
-    SaveData::LanguageKey.Set(toggleLocalizeArray->Value());
-    Preferences::Flush();
+    if (!Keep([this] { SaveData::LanguageKey.Set(toggleLocalizeArray->Value()); })) return;
     Language::SetLanguage();
     ShowLevels();
 }
 
 void SettingManager::KomaLocalizeToggleChange() {
-    SaveData::KomaLanguageKey.Set(komaToggleLocalizeArray->Value());
-    Preferences::Flush();
+    if (!Keep([this] { SaveData::KomaLanguageKey.Set(komaToggleLocalizeArray->Value()); })) return;
     Language::SetKomaLanguage();
 }
 
-void SettingManager::DailyTsumeToggleChange() { SaveData::DailyTsumeSetting.Set(dailyTsumeToggle->Value()); }
-void SettingManager::BegConf1Change() { SaveData::BegConf1Target.Set(beginnerTarget->IsOn()); }
-void SettingManager::BegConf2Change() { SaveData::BegConf2MoveArrow.Set(beginnerMoveArrow->IsOn()); }
+void SettingManager::DailyTsumeToggleChange() {
+    Keep([this] { SaveData::DailyTsumeSetting.Set(dailyTsumeToggle->Value()); });
+}
+void SettingManager::BegConf1Change() {
+    Keep([this] { SaveData::BegConf1Target.Set(beginnerTarget->IsOn()); });
+}
+void SettingManager::BegConf2Change() {
+    Keep([this] { SaveData::BegConf2MoveArrow.Set(beginnerMoveArrow->IsOn()); });
+}
 
+// Only a background that the device keeps is shown, and only such a change is reported.
 void SettingManager::BackroundToggleChange() {
-    BackGroundManager::Choose(backGroundToggle->Value());
-    sendFlg |= bgKeep >= BackgroundReport::kSkipped && bgKeep != backGroundToggle->Value();
+    const int chosen = backGroundToggle->Value();
+    if (!Keep([chosen] { SaveData::BGConf.Set(chosen); })) return;
+    BackGroundManager::Choose(chosen);
+    sendFlg |= bgKeep >= BackgroundReport::kSkipped && bgKeep != chosen;
 }
 
 void SettingManager::ReturnTitle() {

@@ -69,6 +69,9 @@ private:
     void ShowLevels();
     void ShowGameSettings();
     void ShowScreenSettings();
+    // Stores `change` before it applies; when the device cannot keep it, says so and shows every control as
+    // stored again.
+    bool Keep(const std::function<void()>& change);
 
     // The background at the opening.
     std::optional<int> bgKeep;

@@ -1,6 +1,7 @@
 #include "app/shell/kept.h"
 
 #include "app/l10n/localization.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scenes.h"
@@ -24,9 +25,19 @@ void Kept::SayNotStored(const QString& nextStepKey, std::function<void()> afterw
     }
     dialog->messageText->SetText(NotStoredText(nextStepKey));
     dialog->afterwards = std::move(afterwards);
+    dialog->keyBefore = std::exchange(Input::Instance().backKeyOwner, dialog);
+}
+
+void NotStoredDialog::Step(float /*frameTime*/) {
+    if (Input::BackKeyDown(this)) Dismiss();
+}
+
+void NotStoredDialog::GiveBackTheKey() {
+    if (Input::Instance().backKeyOwner == this) Input::Instance().backKeyOwner = keyBefore;
 }
 
 void NotStoredDialog::Dismiss() {
+    GiveBackTheKey();
     SetActive(false);
     BM::SceneObjectExtensions::Destroy(this);
     if (auto then = std::exchange(afterwards, {})) then();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene_object.h"
+#include "platform/behaviour.h"
 #include "platform/views/text_view.h"
 
 // The one way from a change that a player earns, pays, claims or makes to its screen. The change and all that
@@ -27,15 +27,23 @@ void SayNotStored(const QString& nextStepKey, std::function<void()> afterwards =
 
 }  // namespace Kept
 
-// The dialog of Kept::SayNotStored, made over whatever screen is showing.
-class NotStoredDialog : public SceneObject {
+// The dialog of Kept::SayNotStored, made over whatever screen is showing. While it is open the back key
+// closes it, and reaches nothing behind it.
+class NotStoredDialog : public Behaviour {
     Q_OBJECT
     SCENE_REF(TextView, messageText)
 
 public:
+    ~NotStoredDialog() override { GiveBackTheKey(); }
     Q_INVOKABLE void Dismiss();
+
+protected:
+    void Step(float frameTime) override;
 
 private:
     friend void Kept::SayNotStored(const QString&, std::function<void()>);
     std::function<void()> afterwards;
+    // Who had the back key before, and has it again when the dialog closes.
+    QPointer<QObject> keyBefore;
+    void GiveBackTheKey();
 };

@@ -17,7 +17,7 @@ constexpr int kFrameRate = 60;
 void RememberFirstId() {
     if (!SaveData::OldGenerateId.Get().isEmpty() || SaveData::GenerateId.Get().isEmpty()) return;
     SaveData::OldGenerateId.Set(SaveData::GenerateId.Get());
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: the next start copies the same id again
 }
 
 void TakeDebugMode(const BM::UserJson& reply) { SaveData::DebugMode = reply.user && reply.user->debug == 1; }

@@ -111,7 +111,7 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
     const bool ratePromptShown = rateDialog->RateCheck(outcome);
     emit gameReported(Level(), outcome == GameResult::Won, ratePromptShown);
     ResultSettingInit();
-    Preferences::Flush();
+    (void)Preferences::Flush();  // the log entry and the counts: the entry is not checked yet
     return outcome;
 }
 
@@ -170,7 +170,7 @@ void GameController::TeaiReset() {
     senteType.Set(tempTeban);
     cpuLevel.Set(tempLevel);
     SaveTeaiConfig.Set(Kyokumen::TeaiConfig);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // puts back the choices that the game started with, which are stored already
 }
 
 void GameController::KansousenMode() {
@@ -193,14 +193,14 @@ void GameController::SettingButton() {
 void GameController::GamePauseSet() {
     if (gameEnd) return;
     SaveData::GamePause.Set(LogEntry(TaikyokuLogData::LOSE).ToText());
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost one leaves the game unbooked, as a kill before it would
     Log::Info(SaveData::GamePause.Get());
 }
 
 void GameController::GamePauseClear() {
     if (SaveData::GamePause.Get().isEmpty()) return;
     SaveData::GamePause.Set("");
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost clear books the game as a kill while paused would
 }
 
 void GameController::DebugSwitchOpponent() {

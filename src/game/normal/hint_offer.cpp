@@ -9,7 +9,7 @@ constexpr double kCoolDownSeconds = 43200;
 
 void HintOffer::StartCoolDown() {
     HintVideoLastUseTime.Set(LoginTimer::NowDateTime().ToString());
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a cool-down: a lost one only offers the video sooner
     CloseDialogs();
 }
 
@@ -26,7 +26,7 @@ void HintOffer::CloseDialogs() {
 
 void HintOffer::DeleteVideoHintAppeal() {
     HintVideoAppeal.Set(true);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost one shows the appeal once more
     videoHintAppeal->SetActive(false);
 }
 

@@ -30,7 +30,7 @@ struct Binding {
         SaveData::OnlineRate.Set(record.rate);
         // The rank follows the rating, wherever that comes from.
         SaveData::OnlineRank.Set(MyPageData::NowRankGet().index);
-        Preferences::Flush();
+        (void)Preferences::Flush();  // unchecked, as it always was
         Succeed(outcome, record);
     }
 

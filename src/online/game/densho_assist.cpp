@@ -48,7 +48,7 @@ void DenshoAssist::DenshoDialogOpenButton() {
 void DenshoAssist::DenshoUseButton() {
     if (SaveData::Densho.Get() <= 0) return shop->SetActive(true);
     SaveData::Spend(SaveData::Densho, 1);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
     TurnsLeft() = kTurns;
     useDialog->SetActive(false);
     Begin();

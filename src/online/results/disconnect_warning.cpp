@@ -45,7 +45,7 @@ void DisconnectWarning::PenaltySet() {
         SaveData::OnlineDisconnectLock.Set(1);
         SaveData::OnlineDisconnectUnLockDate.Set(Clock::Now().AddHours(kLockHours.at(step)).ToString());
     }
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a penalty, never a gain: its loss takes nothing from the player
 }
 
 void DisconnectWarning::DialogSet() {

@@ -16,20 +16,20 @@ constexpr int kPlatform = 0;
 void ForgetGameInPlay() {
     SaveData::GamePauseOnline.Set("");
     SaveData::OnlineGameInPlay.Set("");
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
 }
 
 }  // namespace
 
 void ResumeSequence::Mark(const OnlineDto& enemy) {
     SaveData::GamePauseOnline.Set(QString::number(enemy.rank) + arraySplit + QString::number(enemy.rate));
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
 }
 
 void ResumeSequence::ClearMarks() {
     SaveData::GamePauseOnline.Set("");
     SaveData::GamePause.Set("");
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
 }
 
 void ResumeSequence::Enter(const GameInPlay& game) {
@@ -37,7 +37,7 @@ void ResumeSequence::Enter(const GameInPlay& game) {
                                                QString::number(game.enemyRank),
                                                QString::number(game.enemyRate)}
                                        .join(dataSplit));
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
 }
 
 std::optional<ResumeSequence::GameInPlay> ResumeSequence::InPlay() {
@@ -130,7 +130,7 @@ void ResumeSequence::GameRecord() {
     Log::Info("中断データ適用");
     TaikyokuLog::SetKyokumenLogData(games.front());
     SaveData::GamePause.Set("");
-    Preferences::Flush();
+    (void)Preferences::Flush();  // unchecked, as it always was
 }
 
 REGISTER_QML_TYPE(ResumeSequence)

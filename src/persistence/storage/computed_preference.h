@@ -13,10 +13,11 @@ struct ComputedPreference {
 // deletes it.
 template <const char* key>
 constexpr ComputedPreference<QString> StoredIdentity() {
-    return {[] { return Preferences::GetString(key, QString()); },
-            [](const QString& text) {
-                if (text.isEmpty()) return Preferences::DeleteKey(key);
-                Preferences::SetString(key, text);
-                Preferences::Flush();
-            }};
+    return {
+        [] { return Preferences::GetString(key, QString()); },
+        [](const QString& text) {
+            if (text.isEmpty()) return Preferences::DeleteKey(key);
+            Preferences::SetString(key, text);
+            (void)Preferences::Flush();  // the server knows the id, and the log says when it is not written
+        }};
 }

@@ -45,7 +45,7 @@ void SaveData::LoadRoomdIdSave() { RoomIdSave = Preferences::GetString(kRoomIdKe
 
 void SaveData::RecordRoomdIdSave() {
     Preferences::SetString(kRoomIdKey, RoomIdSave);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a rated game in play is committed as well
 }
 
 const BoundedPreference& SaveData::StageClearOf(Difficulty difficulty) {
@@ -57,14 +57,14 @@ const BoundedPreference& SaveData::StageClearOf(Difficulty difficulty) {
 QString SaveData::KeyString() { return StageClearOf(NowDifficulty).key; }
 QString SaveData::DifficultString() { return KnowsDifficulty() ? kDifficultyWords[NowDifficulty] : ""; }
 
-constexpr ComputedPreference<int> SaveData::StageClear{[] { return StageClearOf(NowDifficulty).Get(); },
-                                                       [](const int& stage) {
-                                                           const BoundedPreference& cleared =
-                                                               StageClearOf(NowDifficulty);
-                                                           if (stage <= cleared.Get()) return;
-                                                           cleared.Set(stage);
-                                                           Preferences::Flush();
-                                                       }};
+constexpr ComputedPreference<int> SaveData::StageClear{
+    [] { return StageClearOf(NowDifficulty).Get(); },
+    [](const int& stage) {
+        const BoundedPreference& cleared = StageClearOf(NowDifficulty);
+        if (stage <= cleared.Get()) return;
+        cleared.Set(stage);
+        (void)Preferences::Flush();  // a clear is committed by its caller, which holds this back
+    }};
 
 int SaveData::StarSum() {
     int stars = 0;

@@ -26,7 +26,7 @@ void ServerSave::LoadOnlineForceReconnectUseSave() {
 
 void ServerSave::RecordOnlineForceReconnectUseSave() {
     Preferences::SetInt(kForceReconnectKey, OnlineForceReconnectUse);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a server's switch, which its settings send again
 }
 
 bool ServerSave::IsOnlineTagUse() {

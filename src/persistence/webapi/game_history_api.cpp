@@ -74,7 +74,7 @@ public:
                         reports.removeAt(index);
                 }
                 Write(reports);
-                Preferences::Flush();
+                (void)Preferences::Flush();  // a lost removal resends it; the server files it once
             };
             send(report,
                  {id, report["generate_id"].toString(), taken, [this, id] { onTheirWay.remove(id); }});

@@ -18,7 +18,7 @@ void MarkEveryPart(bool bought) {
     for (const AvatarMaster& part : AvatarTable::AvatarMasterList()) {
         SaveData::OnlineIconBuyRecord(static_cast<int>(part.category), part.categoryID, bought);
     }
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a developer's tool: the log says when it is not written
 }
 
 }  // namespace

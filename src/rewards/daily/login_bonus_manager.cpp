@@ -78,7 +78,7 @@ void LoginBonusManager::Login(DateTime today) {
     for (int day = 1; day <= kCycleDays; ++day) {
         bonusCoin[day - 1]->SetDayMark(day < CycleDay() ? LoginBonusIcon::Passed : LoginBonusIcon::Coming);
     }
-    Preferences::Flush();
+    (void)Preferences::Flush();  // the bonus itself was committed; what is left are marks
 }
 
 void LoginBonusManager::GiveBonus(DateTime today) {

@@ -1,5 +1,6 @@
 #include "rewards/daily/notice_manager.h"
 
+#include "app/shell/kept.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -16,10 +17,9 @@ void NoticeManager::Initialize() {
 }
 
 void NoticeManager::CloseButton() {
-    if (shownToggle->IsOn()) {
-        Dismissed(NoticeNumber).Set(true);
-        Preferences::Flush();
-    }
+    // The notice stays open until "do not show again" is kept.
+    const Preference<bool> dismissed = Dismissed(NoticeNumber);
+    if (shownToggle->IsOn() && !Kept::Commit([&] { dismissed.Set(true); }, "kept.tryAgain")) return;
     noticeDialog->SetActive(false);
 }
 

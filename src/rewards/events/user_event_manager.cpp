@@ -37,7 +37,7 @@ void UserEventManager::UserEventSet() {
     SetEventShown(true);
     if (SaveData::UserEventDescriptionShowLoad(event.event_id) == 0) {
         SaveData::UserEventDescriptionShowRecord(event.event_id, 1);
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: a lost one shows the description once more
         descriptionDialog->SetActive(true);
     }
     const EventBoxState box = EventBoxState::DataLoad(event.event_id);

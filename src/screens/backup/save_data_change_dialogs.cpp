@@ -1,5 +1,6 @@
 #include "screens/backup/save_data_change_dialogs.h"
 
+#include "app/shell/kept.h"
 #include "persistence/webapi/web_answer.h"
 #include "takeover/used_takeover.h"
 
@@ -52,7 +53,13 @@ Routine SaveDataChangeDialog::PasswordChack(Trilingual refusal) {
 BM::TakeoverCustom::Handler SaveDataChangeDialog::Changed() {
     return WhileAlive([this](const BM::TakeoverCustomJson& reply) {
         SetSending(false);
-        if (reply.takeover && !reply.takeover->data.isEmpty()) Complete();
+        if (!reply.takeover || reply.takeover->data.isEmpty()) return;
+        // The change is made on the server; what this device holds of it waits in memory until it is written.
+        if (StoresHere() && !Preferences::Flush()) {
+            dialog->SetActive(false);
+            return Kept::SayNotStored("backup.idNotStored");
+        }
+        Complete();
     });
 }
 

@@ -20,6 +20,8 @@ protected:
     // The handlers of the change itself.
     BM::TakeoverCustom::Handler Changed();
     OnFailure NotChanged();
+    // Whether the device keeps a copy of what changes.
+    virtual bool StoresHere() const = 0;
 
 private:
     void Chack();
@@ -35,6 +37,7 @@ public:
 protected:
     void Reset() override;
     Routine TextChack() override;
+    bool StoresHere() const override { return true; }
 };
 
 class SaveDataPassDialog : public SaveDataChangeDialog {
@@ -45,4 +48,5 @@ public:
 
 protected:
     Routine TextChack() override;
+    bool StoresHere() const override { return false; }
 };

@@ -47,13 +47,13 @@ void TestUid::Start() {
     // The run's backup client asks about the uid stored so far before this one replaces it.
     UsedTakeover::Instance();
     BM::TakeoverCustom::Uid.Set(uid);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a developer's tool: the log says when it is not written
 }
 
 void PlayerPlefsDataTest::TestDataSave() {
     const QString dataS = LongGame();
     for (int entry = 0; entry < dataCount; ++entry) Preferences::SetString(KeyOf(entry), dataS);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a developer's tool: the log says when it is not written
 }
 
 void PlayerPlefsDataTest::TestDataLoad() {

@@ -83,7 +83,7 @@ void TitleDeveloperControls::DebugHintVideo() { HintOffer::HintVideoLastUseTime.
 
 void TitleDeveloperControls::DebugDailySaveReset() {
     SaveData::DailyTsumeRecord(LoginTimer::NowDateTime().ToString("yyyy_M_d"), "");
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a developer's tool: the log says when it is not written
     ReopenTitle();
 }
 

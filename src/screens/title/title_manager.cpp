@@ -7,6 +7,7 @@
 #include "app/settings/basic_setting_manager.h"
 #include "app/settings/setting_manager.h"
 #include "app/shell/escape_manager.h"
+#include "app/shell/kept.h"
 #include "app/shell/main_manager.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/update_contents_dialog.h"
@@ -54,6 +55,9 @@ void TitleManager::Start() {
     tagLikeCoins->Check();
     Kyokumen::SetTeaiStatus(false, Kyokumen::TEAI_0_HIRATE);
     OnlineReviewEntry::TagReturnTitle = false;
+    // A device that could not keep the store when the game opened is told so once, with what it will not
+    // keep.
+    if (Preferences::TakeFaultAtOpening()) Kept::SayNotStored("storage.atStart");
     emit opened();
 }
 

@@ -47,7 +47,7 @@ void ReportAdvertisingId() {
     }
     InsertAdvertisingId(id, [line](const WebReply&) {
         AdvertisingIdAccepted.Set(true);
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: a lost one sends the same id again
         Log::Info(line + "\nSuccess");
     });
 }
@@ -73,7 +73,7 @@ void AdManager::StartUp() {
     GetAdList(
         [this](const AdJson& reply) {
             LastData.Set(StringFormat::Serialize(reply));
-            Preferences::Flush();
+            (void)Preferences::Flush();  // a copy: the next start fetches the table again
             Log::Info("AdManager Url : " + Url::Ad("GetAdList") + '\n' + LastData.Get());
             adView = reply;
             FinishLoading();

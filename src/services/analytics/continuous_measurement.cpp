@@ -22,13 +22,13 @@ void ContinuousMeasurement::Measure() const {
     if (IsFinish()) return;
     if (FirstTime() == DateTime::MinValue()) {
         firstTime.Set(Clock::Now().ToString());
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: a lost one starts the window at the next check
     }
     const DateTime start = FirstTime() + Next;
     if (!IsBetween(Clock::Now(), start, start + Period)) return;
     AnalyticsSdk::Instance().LogEvent(EventName);
     isFinish.Set(true);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost one may log the event once more
 }
 
 void ContinuousMeasurement::Delete() const {

@@ -6,7 +6,7 @@
 inline QString InstallationId(const QString& key, QString (*source)()) {
     if (Preferences::GetString(key).isEmpty()) {
         Preferences::SetString(key, source());
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: a lost one is taken from the source again
     }
     return Preferences::GetString(key);
 }

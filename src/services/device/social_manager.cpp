@@ -57,7 +57,7 @@ private:
         spot = 0.2f;
         spot = 0.3f;
         EditorUserId.Set(SaveData::GenerateId.Get());
-        Preferences::Flush();
+        (void)Preferences::Flush();  // unchecked, as it always was
         spot = 0.4f;
         spot = 0.5f;
         spot = 0.6f;

@@ -1,5 +1,6 @@
 #include "services/prompts/rate_dialog.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/store_page.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
@@ -54,14 +55,13 @@ void ReviewPrompt::Show(const Trilingual& message, const ServerTexts& server) {
 }
 
 void ReviewPrompt::RatePositive() {
-    NoteRating();
-    Close();
-    Device::OpenUrl(StorePage::Url());
+    if (Answer([this] { NoteRating(); })) Device::OpenUrl(StorePage::Url());
 }
 
-void ReviewPrompt::Close() {
-    Preferences::Flush();
+bool ReviewPrompt::Answer(const std::function<void()>& answer) {
+    if (!Kept::Commit(answer, "kept.reviewPrompt")) return false;
     rateDialog->SetActive(false);
+    return true;
 }
 
 void RateDialog::Open() { Show(messageString, server); }
@@ -79,13 +79,11 @@ void RateDialog::NoteRating() {
 }
 
 void RateDialog::RateNegative() {
-    SaveData::AppRateFlg.Set(1);
-    Close();
+    Answer([] { SaveData::AppRateFlg.Set(1); });
 }
 
 void RateDialog::RateNeutral() {
-    counter.Set(0);
-    Close();
+    Answer([this] { counter.Set(0); });
 }
 
 RateDialogTitle::RateDialogTitle()

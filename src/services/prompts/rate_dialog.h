@@ -25,7 +25,8 @@ protected:
     };
 
     void Show(const Trilingual& message, const ServerTexts& server);
-    void Close();
+    // Stores the answer and closes the prompt; when the device cannot keep it, the prompt stays and says why.
+    bool Answer(const std::function<void()>& answer);
     virtual void NoteRating() = 0;
 };
 
@@ -75,7 +76,10 @@ class RateDialog2 : public ReviewPrompt {
 public:
     // Whether the prompt has opened. When it is due but not allowed, it is due at the next win.
     Q_INVOKABLE bool Initialize(bool win, bool allow);
-    Q_INVOKABLE void RateNegative() { Close(); }
+    // Its count goes on.
+    Q_INVOKABLE void RateNegative() {
+        Answer([] {});
+    }
 
 protected:
     void NoteRating() override;

@@ -9,7 +9,7 @@ void JosekiLearn::StartStep() {
     if (!kifuData) return JosekiSetUpScene();
     if (SaveData::JosekiLearnShownLoad(kifuData->id) == 0) {
         SaveData::JosekiLearnShownRecord(kifuData->id, 1);
-        Preferences::Flush();
+        (void)Preferences::Flush();  // a mark: a lost one shows the lesson as new once more
     }
     SetTitleString(kifuData->string01);
     messageStringList = kifuData->string02.split(JosekiLessons::kPageSplit);

@@ -74,7 +74,7 @@ void RandomMode::EndRun() {
 void RandomMode::AskForName() {
     if (!SaveData::UserName.Get().isEmpty() || SaveData::RankingCheck.Get() != 0) return;
     SaveData::RankingCheck.Set(1);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost one offers the name once more
     rankingNameInputDialog->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "tsume/select/tsume_entries.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/shogi_singleton.h"
 #include "kifu/codec/server_send.h"
@@ -32,7 +33,7 @@ void TsumeEntries::CheckToday() {
 void TsumeEntries::StageSelectTutorial() {
     if (SaveData::StageSelectTutorial.Get() != 0) return StageSelect();
     SaveData::StageSelectTutorial.Set(1);
-    Preferences::Flush();
+    (void)Preferences::Flush();  // a mark: a lost one offers the tutorial once more
     tutorialDialog->SetActive(true);
 }
 
@@ -58,8 +59,8 @@ void TsumeEntries::DailyTsumeButton() {
 }
 
 void TsumeEntries::DailyTsumeSettingButton(int dailyType) {
-    SaveData::DailyTsumeSetting.Set(dailyType);
-    Preferences::Flush();
+    // The choice stays on offer until it is kept.
+    if (!Kept::Commit([dailyType] { SaveData::DailyTsumeSetting.Set(dailyType); }, "kept.tryAgain")) return;
     dailyTsumeSettingDialog->SetActive(false);
     DailyTsumeButton();
 }

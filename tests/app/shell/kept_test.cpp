@@ -4,16 +4,20 @@
 
 #include <QFile>
 
+#include "app/l10n/language.h"
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
+#include "app/shell/update_contents_dialog.h"
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
+#include "platform/device.h"
 #include "rewards/avatar/avatar_item.h"
 #include "rewards/avatar/wardrobe.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/event_box_state.h"
 #include "rewards/events/user_event_game_judge.h"
+#include "services/prompts/rate_dialog.h"
 #include "tests/support/avatar_catalog.h"
 #include "tests/support/backups.h"
 #include "tests/support/full_disk.h"
@@ -395,6 +399,101 @@ std::vector<Action> Actions() {
                  player.Tap("restoreForm/send");
                  player.WaitFor("restored", 10);
              }},
+        {.name = "settings",
+         .options = {.scene = "Setting"},
+         .reach = Nothing,
+         .act = [](Player& player, TestServer&) { player.Tap("pieces/choice1"); },
+         .given = [] { return SaveData::KomaLanguageKey.Get() == 1; },
+         .shows = [](Player&) { return Language::KomaLanguage != 0; }},
+        {.name = "firstRunPages",
+         .options = {.scene = "Title", .firstRun = true},
+         .reach =
+             [](Player& player, TestServer&) {
+                 for (int page = 1; page < 4; ++page) player.Tap("firstRun/next");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("firstRun/next"); },
+         .given = [] { return SaveData::BGConf.Get() == 0; },
+         .shows = [](Player& player) { return !player.Sees("firstRun"); },
+         .report = "GameHistory/InsertUserSetting"},
+        {.name = "background",
+         .options = {.scene = "Setting"},
+         .reach = Nothing,
+         .act = [](Player& player, TestServer&) { player.Tap("backgrounds/choice1"); },
+         .given = [] { return SaveData::BGConf.Get() == 1; },
+         .shows = [](Player& player) { return player.Sees("backdrop1"); },
+         .report = "GameHistory/UpdateUserSetting",
+         // Leaving reports nothing that was not kept.
+         .again =
+             [](Player& player, TestServer& server) {
+                 player.Tap("back");
+                 player.WaitForScene("Title");
+                 player.Wait(0.5);
+                 EXPECT_TRUE(server.Forms("GameHistory/UpdateUserSetting").isEmpty());
+                 SceneChanger::SceneChangeStart("Setting");
+                 player.WaitForScene("Setting");
+             },
+         .retry =
+             [](Player& player, TestServer&) {
+                 player.Tap("backgrounds/choice1");
+                 player.Tap("back");
+                 player.WaitForScene("Title");
+             }},
+        {.name = "reviewPrompt",
+         .options = {.scene = "Title",
+                     .prepare =
+                         [] {
+                             SaveData::TitleAppRateCount.Set(2);
+                             RateDialogTitle::TitleRateShownFlg = false;
+                         }},
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.WaitFor("rateDialog");
+                 player.Wait(0.6);
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("rateDialog/never"); },
+         .given = [] { return SaveData::AppRateFlg.Get() == 1; },
+         .shows = [](Player& player) { return !player.Sees("rateDialog"); }},
+        {.name = "whatsNew",
+         .options = {.scene = "Title"},
+         .reach =
+             [](Player&, TestServer& server) {
+                 UpdateContentsDialog::FirstLogin = false;
+                 server.Sql().Run(
+                     "UPDATE general_settings SET int1 = 1, string1 = ?, string2 = "
+                     "'新しい背景を追加しました。', "
+                     "string3 = 'New backgrounds.', string4 = '新增了背景。' WHERE id = 21",
+                     {Device::AppVersion()});
+             },
+         .act = [](Player& player, TestServer&) { ReopenTitle(player); },
+         .given = [] { return Preferences::GetString("UpdateContentsVersionSave") == Device::AppVersion(); },
+         .done = {"whatsNew"},
+         .retry =
+             [](Player& player, TestServer&) {
+                 ReopenTitle(player);
+                 EXPECT_TRUE(player.Sees("whatsNew"));
+             }},
+        {.name = "changeId",
+         .options = {.scene = "Setting", .prepare = [] { SaveData::GenerateId.Set("ren"); }},
+         .serve = [](TestServer& server) { server.AddUser("ren"); },
+         .reach =
+             [](Player& player, TestServer&) {
+                 BM::TakeoverCustom::Uid.Set(InsertBackup("ren1", kAoisData));
+                 BM::TakeoverCustom::Name.Set("ren1");
+                 player.Tap("backup");
+                 player.Tap("backupMenu/save");
+                 player.Tap("changeMenu/id");
+                 player.Type("changeId/id", "ren2");
+                 player.Wait(0.2);
+                 player.Type("changeId/password", "secret12");
+                 player.Wait(0.2);
+                 player.WaitUntil([&] { return !player.Sees("changeId/cover"); });
+             },
+         .act = [](Player&, TestServer& server) { server.Release(); },
+         .given = [] { return Stored().contains("\"ren2\""); },
+         .done = {"backupDone"},
+         // The server has changed the ID before the disk fills; the title brings it to the device.
+         .begin = HoldingTheReplyTo("Takeover/UpdateName", "changeId/send"),
+         .retry = [](Player& player, TestServer&) { ReopenTitle(player); }},
     };
 }
 
@@ -452,5 +551,29 @@ INSTANTIATE_TEST_SUITE_P(Every, KeptOrSaid,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     QString(std::get<1>(info.param)).left(2).toStdString();
                          });
+
+}  // namespace
+
+namespace {
+
+using BackKeyOverNotStored = LanguageTest;
+IN_EVERY_LANGUAGE(BackKeyOverNotStored);
+
+// The back key closes the dialog that says why, as it closes any dialog, before it leaves the screen.
+TEST_P(BackKeyOverNotStored, ClosesTheDialogFirst) {
+    TestServer server;
+    Player player({.locale = GetParam(), .scene = "Setting"});
+    {
+        const FullDisk full;
+        player.Tap("pieces/choice1");
+        player.WaitFor("notStored");
+    }
+    player.PressBack();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("notStored"));
+    EXPECT_EQ(player.Scene(), "Setting");
+    player.PressBack();
+    player.WaitForScene("Title");
+}
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(UserIdPrivacy, NoFileButTheStoreHoldsTheIssuedId) {
     if (const auto victim = Victim::Current()) {
         Player player({.profileFolder = victim->profileFolder});
         player.WaitForScene("Title");
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         std::raise(SIGKILL);
     }
 

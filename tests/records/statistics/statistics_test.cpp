@@ -73,7 +73,7 @@ TEST(Records, CountTheLogAndTheBackupUntilTheyAreErased) {
 TEST(Records, AnEraseOutlivesAKillRightAfterIt) {
     if (const auto victim = Victim::Current()) {
         Player player({.scene = "Record", .profileFolder = victim->profileFolder, .prepare = PlayALot});
-        Preferences::Flush();
+        ASSERT_TRUE(Preferences::Flush());
         player.WaitFor("level5");
         player.Tap("delete");
         player.Tap("deleteDialog/yes");

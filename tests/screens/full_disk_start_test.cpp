@@ -1,0 +1,116 @@
+// The game started on a disk that has filled to the last byte, after it had quit cleanly or been killed on a
+// small disk of its own: it reaches the title and says there once what it cannot keep, and a second game on
+// the same profile is still turned away.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/l10n/localization.h"
+#include "app/shell/scene_changer.h"
+#include "platform/http.h"
+#include "tests/support/player.h"
+
+namespace {
+
+constexpr char kSmallDisk[] = "SHOGI_SMALL_DISK";
+
+QProcess* StartTheGame(const QString& folder) {
+    auto* game = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    game->setProcessEnvironment(environment);
+    game->setProcessChannelMode(QProcess::MergedChannels);
+    game->start(BuildPath("bin/shogi"), {"--offline", "--verbose", "--data-dir", folder});
+    return game;
+}
+
+// Runs the real game on `folder` until its title is up, then quits it or kills it.
+testing::AssertionResult PlayOnceAndLeave(const QString& folder, bool kill) {
+    const std::unique_ptr<QProcess> game(StartTheGame(folder));
+    QByteArray told;
+    const bool up = TestClock::AwaitInRealTime([&] {
+        game->waitForReadyRead(50);
+        told += game->readAll();
+        return told.contains("The scene Title is up") || game->state() == QProcess::NotRunning;
+    });
+    if (!up || game->state() != QProcess::Running) {
+        game->kill();
+        game->waitForFinished();
+        return testing::AssertionFailure() << "the title never came: " << told.toStdString();
+    }
+    kill ? game->kill() : game->terminate();
+    game->waitForFinished(60'000);
+    if (!kill && (game->exitStatus() != QProcess::NormalExit || game->exitCode() != 0))
+        return testing::AssertionFailure() << "it did not quit cleanly: " << game->readAll().toStdString();
+    return testing::AssertionSuccess();
+}
+
+// Writes into the disk until not one byte more goes in.
+void FillToTheLastByte(const QString& disk) {
+    const int file = open(QFile::encodeName(disk + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    const QByteArray block(64 * 1024, 'x');
+    while (write(file, block.constData(), block.size()) > 0) {
+    }
+    while (write(file, "x", 1) == 1) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    close(file);
+}
+
+class FullDiskStart : public testing::TestWithParam<std::tuple<bool, const char*>> {};
+
+TEST_P(FullDiskStart, ReachesTheTitleSaysSoOnceAndStillTurnsASecondGameAway) {
+    const QString disk = qEnvironmentVariable(kSmallDisk);
+    if (disk.isEmpty()) {
+        // Again in namespaces of its own, where a small disk is mounted that a test may fill.
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const QTemporaryDir small;
+        EXPECT_TRUE(PassesInsideNamespaces(QString("%1.%2").arg(test->test_suite_name(), test->name()), "-rm",
+                                           "mount -t tmpfs -o size=8m tmpfs \"$2\"", kSmallDisk, small.path(),
+                                           {small.path()}));
+        return;
+    }
+    const auto [killed, locale] = GetParam();
+    const QString folder = disk + "/profile";
+    // No server address is written here: the player's profile writes that file anew, which would free the
+    // room that it held. The game reaches no server.
+    QDir().mkpath(folder);
+    ASSERT_TRUE(PlayOnceAndLeave(folder, killed));
+    FillToTheLastByte(disk);
+
+    Http::SetReachable(false);
+    Player player({.locale = locale, .profileFolder = folder});
+    player.WaitForScene("Title");
+    player.WaitFor("notStored");
+    const QString told = player.TextOf("notStored");
+    EXPECT_TRUE(told.contains(Localization::GetText("storage.full"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(Localization::GetText("storage.atStart").section("%1", 1).trimmed()))
+        << told.toStdString();
+    player.Screenshot(killed ? "fullDiskStart-killed" : "fullDiskStart");
+
+    const std::unique_ptr<QProcess> second(StartTheGame(folder));
+    EXPECT_TRUE(second->waitForFinished(60'000));
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_TRUE(second->readAll().contains("Another game is using"));
+
+    // Once a run.
+    player.Tap("notStored/ok");
+    SceneChanger::SceneChangeStart("Title");
+    player.Wait(1.2);
+    EXPECT_EQ(player.Scene(), "Title");
+    EXPECT_FALSE(player.Sees("notStored"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FullDiskStart,
+                         testing::Combine(testing::Bool(), testing::Values("ja_JP", "en_US", "zh_CN")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "killed_" : "quit_") +
+                                    QString(std::get<1>(info.param)).left(2).toStdString();
+                         });
+
+}  // namespace
