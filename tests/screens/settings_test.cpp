@@ -95,3 +95,44 @@ TEST_P(DamagedSettings, ABackgroundThatNamesNoneShowsTheFirstOnTheTitle) {
 IN_EVERY_LANGUAGE(DamagedSettings);
 
 }  // namespace
+
+namespace {
+
+// Each change on a disk that has filled applies nothing, says why, and leaves its control as stored; once
+// there is room the same tap stores and applies it.
+TEST(Settings, AChangeThatCannotBeKeptAppliesNothing) {
+    Player player({.scene = "Setting"});
+    player.Wait(0.5);
+    struct Change {
+        const char* tap;
+        std::function<bool()> applied;
+        const char* control;
+        const char* property;
+    };
+    const Change changes[]{
+        {"music", [&] { return !player.music.isEmpty() && player.music.last().isEmpty(); }, "music", "isOn"},
+        {"language/choice1", [] { return Language::NowLanguage == 1; }, "language", "value"},
+        {"pieces/choice1", [] { return Language::KomaLanguage != 0; }, "pieces", "value"},
+    };
+    for (const Change& change : changes) {
+        const QVariant shown = player.Find(change.control)->property(change.property);
+        {
+            const FullDisk full;
+            player.Tap(change.tap);
+            player.WaitFor("notStored");
+        }
+        EXPECT_FALSE(change.applied()) << change.tap;
+        EXPECT_EQ(player.Find(change.control)->property(change.property), shown) << change.tap;
+        player.Tap("notStored/ok");
+        player.Tap(change.tap);
+        EXPECT_TRUE(change.applied()) << change.tap;
+        EXPECT_FALSE(player.Sees("notStored")) << change.tap;
+    }
+    Preferences::Close();
+    Preferences::Open(Profile::Folder() + "/preferences.json");
+    EXPECT_EQ(GameSetting::soundBGM.Get(), false);
+    EXPECT_EQ(SaveData::LanguageKey.Get(), 1);
+    EXPECT_EQ(SaveData::KomaLanguageKey.Get(), 1);
+}
+
+}  // namespace

@@ -77,89 +77,77 @@ bool SettingManager::Keep(const std::function<void()>& change) {
     return false;
 }
 
-void SettingManager::HintAILevelChenge() {
-    Keep([this] { GameSetting::hintAILevel.Set(hintAILevelDd->Value()); });
-}
-void SettingManager::KentouAILevelChenge() {
-    Keep([this] { GameSetting::kentouAILevel.Set(kentouAILevelDd->Value()); });
-}
+void SettingManager::HintAILevelChenge() { Keep(GameSetting::hintAILevel, hintAILevelDd->Value()); }
+void SettingManager::KentouAILevelChenge() { Keep(GameSetting::kentouAILevel, kentouAILevelDd->Value()); }
 void SettingManager::KaisetsuAILevelChenge() {
-    Keep([this] { GameSetting::kaisetsuAILevel.Set(kaisetsuAILevelDd->Value()); });
+    Keep(GameSetting::kaisetsuAILevel, kaisetsuAILevelDd->Value());
 }
 
 void SettingManager::SoundKomaChenge() {
-    if (!Keep([this] { GameSetting::soundKoma.Set(soundKomaTg->IsOn()); })) return;
+    if (!Keep(GameSetting::soundKoma, soundKomaTg->IsOn())) return;
     if (SoundManager::instance) SoundManager::instance->SettingChengeSE(GameSetting::soundKoma.Get());
 }
 
 void SettingManager::SoundBGMChenge() {
-    if (!Keep([this] { GameSetting::soundBGM.Set(soundBGMTg->IsOn()); })) return;
+    if (!Keep(GameSetting::soundBGM, soundBGMTg->IsOn())) return;
     if (SoundManager::instance) SoundManager::instance->SettingChengeBGM(GameSetting::soundBGM.Get());
 }
 
 void SettingManager::MovesMarkChenge() {
-    if (Keep([this] { GameSetting::movesMark.Set(movesMarkTg->IsOn()); })) ShowGameSettings();
+    if (Keep(GameSetting::movesMark, movesMarkTg->IsOn())) ShowGameSettings();
 }
 
 void SettingManager::GoAbleMarkChenge() {
     Log::Info(Format("GoAbleMarkChenge Change : i = {0} goAbleMark = {1}", goAbleMark->Value(),
                      GameSetting::goAbleMark.Get()));
-    Keep([this] { GameSetting::goAbleMark.Set(goAbleMark->Value()); });
+    Keep(GameSetting::goAbleMark, goAbleMark->Value());
 }
 
 void SettingManager::MoveSpeedChenge() {
     Log::Info(
         Format("Change : i = {0} moveSpeed = {1}", moveSpeedToggles->Value(), GameSetting::moveSpeed.Get()));
-    Keep([this] { GameSetting::moveSpeed.Set(moveSpeedToggles->Value()); });
+    Keep(GameSetting::moveSpeed, moveSpeedToggles->Value());
 }
 
 void SettingManager::NotSleepChenge() {
-    if (!Keep([this] { GameSetting::notSleep.Set(notSleepTg->IsOn()); })) return;
+    if (!Keep(GameSetting::notSleep, notSleepTg->IsOn())) return;
     ShogiSingleton::SleepSetting(GameSetting::notSleep.Get());
 }
 
 void SettingManager::OutePrintLineChenge() {
-    if (!Keep([this] { GameSetting::outeLinePrint.Set(outeLinePrintTg->IsOn()); })) return;
+    if (!Keep(GameSetting::outeLinePrint, outeLinePrintTg->IsOn())) return;
     emit SettingEvents::Instance().outeLineChanged();
 }
 
 void SettingManager::SituationGageChenge() {
-    if (!Keep([this] { GameSetting::situationGauge.Set(situationGageTg->IsOn()); })) return;
+    if (!Keep(GameSetting::situationGauge, situationGageTg->IsOn())) return;
     emit SettingEvents::Instance().situationGaugeChanged();
 }
 
-void SettingManager::NoticeDivineChange() {
-    Keep([this] { SaveData::NoticeDivine.Set(noticeDivine->IsOn()); });
-}
-void SettingManager::NoticeReturnChange() {
-    Keep([this] { SaveData::NoticeReturn.Set(noticeReturn->IsOn()); });
-}
+void SettingManager::NoticeDivineChange() { Keep(SaveData::NoticeDivine, noticeDivine->IsOn()); }
+void SettingManager::NoticeReturnChange() { Keep(SaveData::NoticeReturn, noticeReturn->IsOn()); }
 
 void SettingManager::LocalizeToggleChange() {
-    if (!Keep([this] { SaveData::LanguageKey.Set(toggleLocalizeArray->Value()); })) return;
+    if (!Keep(SaveData::LanguageKey, toggleLocalizeArray->Value())) return;
     Language::SetLanguage();
     ShowLevels();
 }
 
 void SettingManager::KomaLocalizeToggleChange() {
-    if (!Keep([this] { SaveData::KomaLanguageKey.Set(komaToggleLocalizeArray->Value()); })) return;
+    if (!Keep(SaveData::KomaLanguageKey, komaToggleLocalizeArray->Value())) return;
     Language::SetKomaLanguage();
 }
 
 void SettingManager::DailyTsumeToggleChange() {
-    Keep([this] { SaveData::DailyTsumeSetting.Set(dailyTsumeToggle->Value()); });
+    Keep(SaveData::DailyTsumeSetting, dailyTsumeToggle->Value());
 }
-void SettingManager::BegConf1Change() {
-    Keep([this] { SaveData::BegConf1Target.Set(beginnerTarget->IsOn()); });
-}
-void SettingManager::BegConf2Change() {
-    Keep([this] { SaveData::BegConf2MoveArrow.Set(beginnerMoveArrow->IsOn()); });
-}
+void SettingManager::BegConf1Change() { Keep(SaveData::BegConf1Target, beginnerTarget->IsOn()); }
+void SettingManager::BegConf2Change() { Keep(SaveData::BegConf2MoveArrow, beginnerMoveArrow->IsOn()); }
 
 // Only a background that the device keeps is shown, and only such a change is reported.
 void SettingManager::BackroundToggleChange() {
     const int chosen = backGroundToggle->Value();
-    if (!Keep([chosen] { SaveData::BGConf.Set(chosen); })) return;
+    if (!Keep(SaveData::BGConf, chosen)) return;
     BackGroundManager::Choose(chosen);
     sendFlg |= bgKeep >= BackgroundReport::kSkipped && bgKeep != chosen;
 }

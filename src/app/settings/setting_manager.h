@@ -72,6 +72,10 @@ private:
     // Stores `change` before it applies; when the device cannot keep it, says so and shows every control as
     // stored again.
     bool Keep(const std::function<void()>& change);
+    template <typename Setting, typename Value>
+    bool Keep(const Setting& setting, const Value& value) {
+        return Keep([&] { setting.Set(value); });
+    }
 
     // The background at the opening.
     std::optional<int> bgKeep;
