@@ -4,6 +4,7 @@
 
 #include "app/l10n/localization.h"
 #include "app/shell/game_setting.h"
+#include "app/shell/kept.h"
 #include "app/shell/player_profile.h"
 #include "app/shell/scene_changer.h"
 #include "game/review/kansou_game_controller.h"
@@ -96,22 +97,25 @@ int GameController::GameEnd(int loser, bool resignation, bool sennchite) {
     const TaikyokuLogData entry = LogEntry(end.IsDraw()          ? TaikyokuLogData::DRAW
                                            : loser != UserSide() ? TaikyokuLogData::WIN
                                                                  : TaikyokuLogData::LOSE);
-    if (!GameSetting::shidouMode) TaikyokuLog::SetKyokumenLogData(entry);
+    // The game's line in the log is kept before the server hears of the game: one that the device cannot keep
+    // is said, and not reported.
+    const bool kept = GameSetting::shidouMode ||
+                      Kept::Commit([&entry] { TaikyokuLog::SetKyokumenLogData(entry); }, "kept.gameResult");
 
     KifuLocalUserData record = NewSavedGame(log, Level(), outcome, PlayTime(), end.Finish());
     record.playType = GameSetting::shidouMode ? 0 : 1;
-    if (!log.empty()) SendKifu(record);
+    if (kept && !log.empty()) SendKifu(record);
     kansouKifuData = KifuData(0, log, entry.playerType, outcome, -1, record.time, gameTurn(), entry.sente, -1,
                               -1, "", record.insertDatetime, "", record.teai);
     kansouButton->SetActive(!log.empty() && gameTurn() <= KansouGameController::kansouMaxTurn);
     OfferSave(record);
     hintOffer->Withdraw();
-    ResultDataSend(outcome, record.time, record.unique);
+    if (kept) ResultDataSend(outcome, record.time, record.unique);
 
     const bool ratePromptShown = rateDialog->RateCheck(outcome);
     emit gameReported(Level(), outcome == GameResult::Won, ratePromptShown);
     ResultSettingInit();
-    (void)Preferences::Flush();  // the log entry and the counts: the entry is not checked yet
+    (void)Preferences::Flush();  // marks: the prompts' counts; the game's line was committed above
     return outcome;
 }
 

@@ -399,6 +399,32 @@ std::vector<Action> Actions() {
                  player.Tap("restoreForm/send");
                  player.WaitFor("restored", 10);
              }},
+        {.name = "gameResult",
+         .options = GameAgainst(3),
+         .reach =
+             [](Player& player, TestServer&) {
+                 auto& board = static_cast<BoardPlayer&>(player);
+                 board.WaitForTurn();
+                 board.Play("7776FU");
+                 board.WaitForTurn();
+             },
+         .act =
+             [](Player& player, TestServer&) {
+                 player.Tap("resign");
+                 player.Tap("resignDialog/yes");
+             },
+         .given = [] { return TaikyokuLog::GetKyokumenLogData().size() == 1; },
+         .report = "GameHistory/InsertGameNormal2",
+         .retry =
+             [](Player& player, TestServer&) {
+                 player.Tap("result/rematch");
+                 auto& board = static_cast<BoardPlayer&>(player);
+                 board.WaitForTurn();
+                 board.Play("7776FU");
+                 board.WaitForTurn();
+                 player.Tap("resign");
+                 player.Tap("resignDialog/yes");
+             }},
         {.name = "settings",
          .options = {.scene = "Setting"},
          .reach = Nothing,
