@@ -266,6 +266,9 @@ TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
     EXPECT_TRUE(status.startsWith("2")) << status.toStdString();
     player.Screenshot("future");
     EXPECT_EQ(SaveData::DivineTime.Get(), DateTime(2030, 1, 1, 7, 54, 4).ToString());
+    // Read in every frame of the title and the slips, it is said once.
+    EXPECT_EQ(player.log.lines.filter("DivineTimeSave lies ahead").size(), 1)
+        << player.log.lines.filter("lies ahead").join('\n').toStdString();
 }
 
 IN_EVERY_LANGUAGE(FortuneLook);
