@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kifu/codec/packed_kifu.h"
+#include "persistence/storage/save_data.h"
 #include "platform/stored_json.h"
 
 namespace {
@@ -78,7 +79,17 @@ KifuData KifuLocalUserData::ToKifuData() const {
     const int start = teai >= 0 && teai < Kyokumen::kTeaiCount ? teai : 0;
     PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), start);
     if (!replay) throw std::invalid_argument(replay.error);
-    return {
-        id,       std::move(replay.moves), level,    result, playType, time, count, order, unique, outeCount,
-        string01, insertDatetime,          string02, start};
+    // Every screen reads the numbers as the row shows them, and so does the export: an opponent that is no
+    // level is a person, a result that is none a loss, and any side but the first the second.
+    const bool isLevel = level >= SaveData::kPlayer.low && level <= SaveData::kPlayer.high;
+    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
+    const int shownResult = result >= kDrawn && result <= kDrawnToo ? result : kLost;
+    return {id,         std::move(replay.moves),
+            isLevel ? level : -1,
+            shownResult,
+            playType,   time,
+            count,      order != 0 ? 1 : 0,
+            unique,     outeCount,
+            string01,   insertDatetime,
+            string02,   start};
 }
