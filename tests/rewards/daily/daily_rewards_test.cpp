@@ -136,6 +136,30 @@ TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     EXPECT_EQ(server.Forms("Present/GetPresent").size(), 4);
 }
 
+// A present that would credit nothing (a negative or no amount, a part that this version lacks) is listed for
+// the player to see, but not offered: a claim would take it from the server and give nothing.
+TEST(Presents, OneThatWouldCreditNothingIsNotOffered) {
+    TestServer server;
+    Player player({.scene = "Setting"});
+    player.Wait(0.1);
+    server.Sql().Run(
+        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) SELECT column1, ?, "
+        "column2, column3, 'For you', '2026-01-01' FROM (VALUES (10, 1, -50), (11, 2, 0), (12, 3, 999999), "
+        "(13, 2, 3))",
+        {SaveData::GenerateId.Get()});
+    ReopenTitle(player);
+    player.Tap("presents");
+    player.WaitFor("present13/claim");
+    for (const char* present : {"present10", "present11", "present12"}) {
+        EXPECT_TRUE(player.Sees(present) && !player.Sees(QString(present) + "/claim")) << present;
+    }
+    EXPECT_EQ(player.log.errors.filter("cannot be credited, and is not offered").size(), 3);
+    player.Tap("present13/claim");
+    player.WaitUntil([] { return SaveData::Sakin.Get() == 3; });
+    EXPECT_EQ(SaveData::Diamond.Get(), 0);
+    EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+}
+
 // The server takes a claim of 40 diamonds and its answer never reaches the game: with the parameter the
 // game is killed meanwhile, else the reply comes as an error. The next opening of the box credits it, once.
 class AClaimWithoutAnswer : public testing::TestWithParam<bool> {};
