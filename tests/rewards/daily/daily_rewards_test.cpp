@@ -86,16 +86,25 @@ TEST_P(Notices, ShowOnceARunUnlessDismissedForGood) {
 
 INSTANTIATE_TEST_SUITE_P(After, Notices, testing::Values(0, 4, 5));
 
+struct PresentRow {
+    int id, kind, count;
+    const char* start = "2026-01-01";
+};
+
+void AddPresents(TestServer& server, std::initializer_list<PresentRow> rows) {
+    for (const PresentRow& row : rows) {
+        server.Sql().Run(
+            "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) "
+            "VALUES (?, ?, ?, ?, 'For you', ?)",
+            {row.id, SaveData::GenerateId.Get(), row.kind, row.count, QString(row.start)});
+    }
+}
+
 TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     TestServer server;
     Player player({.scene = "Setting"});
     player.Wait(0.1);
-    server.Sql().Run(
-        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) SELECT column1, ?, "
-        "column1, "
-        "column2, 'For you', column3 FROM (VALUES (2, 7, '2026-01-01'), (3, 234, '2026-01-01'), (4, 2, "
-        "'2026-01-32'), (5, 1, '2026-01-01'))",
-        {SaveData::GenerateId.Get()});
+    AddPresents(server, {{2, 2, 7}, {3, 3, 234}, {4, 4, 2, "2026-01-32"}, {5, 5, 1}});
     ReopenTitle(player);
     EXPECT_TRUE(player.Find("presents")->property("news").toBool());
     player.Tap("presents");
@@ -142,11 +151,7 @@ TEST(Presents, OneThatWouldCreditNothingIsNotOffered) {
     TestServer server;
     Player player({.scene = "Setting"});
     player.Wait(0.1);
-    server.Sql().Run(
-        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) SELECT column1, ?, "
-        "column2, column3, 'For you', '2026-01-01' FROM (VALUES (10, 1, -50), (11, 2, 0), (12, 3, 999999), "
-        "(13, 2, 3))",
-        {SaveData::GenerateId.Get()});
+    AddPresents(server, {{10, 1, -50}, {11, 2, 0}, {12, 3, 999999}, {13, 2, 3}});
     ReopenTitle(player);
     player.Tap("presents");
     player.WaitFor("present13/claim");
