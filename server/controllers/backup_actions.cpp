@@ -7,8 +7,8 @@
 #include "server/core/actions.h"
 #include "server/core/web_front.h"
 
-// A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one; every
-// other reply says true.
+// A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one;
+// every other reply says true.
 namespace Server {
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -194,9 +194,11 @@ T Get(const QString& key, const T& fallback) {
     if (const T* value = std::get_if<T>(&*entry)) return *value;
     // Such as a whole number that stands in the float section as 2.0.
     if (FirstToSay("kind " + key)) {
-        Log::Error(QString("The preferences hold %1 in the %2 section, where one of the %3 section belongs; it reads as "
-                               "absent")
-                       .arg(key, KindName(*entry), NameOf<T>()));
+        Log::Error(
+            QString(
+                "The preferences hold %1 in the %2 section, where one of the %3 section belongs; it reads as "
+                "absent")
+                .arg(key, KindName(*entry), NameOf<T>()));
     }
     return fallback;
 }

@@ -28,7 +28,8 @@ bool IsNumberCharacter(char c) {
 // to 0 reads as 0 and is no trouble.
 bool Overflows(std::string_view literal) {
     double value = 0;
-    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec != std::errc::result_out_of_range)
+    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec !=
+        std::errc::result_out_of_range)
         return false;
     // The decimal exponent of the first digit that is not 0 tells too large from too small.
     const std::size_t exponentAt = literal.find_first_of("eE");
@@ -73,7 +74,8 @@ QByteArray WithoutOverflows(const QByteArray& text) {
         qsizetype end = at;
         while (end < text.size() && IsNumberCharacter(text[end])) ++end;
         const QByteArray literal = text.mid(at, end - at);
-        out += Overflows(std::string_view(literal.constData(), literal.size())) ? QByteArray("null") : literal;
+        out +=
+            Overflows(std::string_view(literal.constData(), literal.size())) ? QByteArray("null") : literal;
         at = end - 1;
     }
     return out;

@@ -152,15 +152,17 @@ TEST_F(Storage, ANumberThatDoesNotFitReadsAsAbsentAndTheRestOfTheFileReads) {
         "float": {"OnlineTotleThinkTimeSave": 1.5, "float1": 1e400, "float2": -1e400, "float3": %1,
                   "tiny2": 1e-400},
         "string": {"RankingUserNameSave": "1e400", "text1": 1e400, "text2": -1e400, "text3": %1}
-    })").arg(digits).toUtf8());
+    })")
+                                                    .arg(digits)
+                                                    .toUtf8());
     Preferences::Open(path);
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.unreadable*"}).isEmpty());
     EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
     EXPECT_EQ(Preferences::GetFloat("OnlineTotleThinkTimeSave"), 1.5f);
     EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "1e400");
     EXPECT_EQ(Preferences::GetFloat("tiny2", 9), 0.0f);
-    const QStringList overflowing{"cpuLevel", "cpuLevel2", "cpuLevel3", "cpuLevel4", "tiny",
-                                  "float1",   "float2",    "float3",    "text1",     "text2", "text3"};
+    const QStringList overflowing{"cpuLevel", "cpuLevel2", "cpuLevel3", "cpuLevel4", "tiny", "float1",
+                                  "float2",   "float3",    "text1",     "text2",     "text3"};
     for (const QString& key : overflowing) {
         EXPECT_FALSE(Preferences::HasKey(key)) << key.toStdString();
         EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key.toStdString();

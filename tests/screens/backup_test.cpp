@@ -429,19 +429,20 @@ TEST(Backup, OnlyAReplyThatSaysTheUidIsUnknownResetsTheDevice) {
         const char* what;
         QByteArray body;
     } replies[]{
-        {"an empty array", QByteArray("\x90", 1)},
+        {"an empty array", QByteArray::fromHex("90")},
         {"an error text alone", Wire::Pack(WebReply{})},
-        {"nil where the flag stands", QByteArray("\x93\xa0\xc0\xc2\xc0", 5)},
-        {"an empty map", QByteArray("\x80", 1)},
-        {"a map of other fields", QByteArray("\x81\xa5" "error" "\xa0", 8)},
+        {"nil where the flag stands", QByteArray::fromHex("94a0c0c2c0")},
+        {"an empty map", QByteArray::fromHex("80")},
+        {"a map of other fields", QByteArray::fromHex("81a56572726f72a0")},
     };
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.what);
         server.AnswerWith("Takeover/LoadFromUid", reply.body);
         server.AnswerWith("Takeover/UpdateData", reply.body);
         int failures = 0;
-        const TakeoverCustom client({}, [](const auto&) { ADD_FAILURE() << "a backup"; },
-                                    [](const auto&) { ADD_FAILURE() << "a mismatch"; }, [&] { ++failures; });
+        const TakeoverCustom client(
+            {}, [](const auto&) { ADD_FAILURE() << "a backup"; },
+            [](const auto&) { ADD_FAILURE() << "a mismatch"; }, [&] { ++failures; });
         player.WaitUntil([&] { return failures == 1; });
         // As the upload on every pause sends it.
         player.Game().SetPaused(true);

@@ -19,8 +19,8 @@ TEST_F(BackupServer, AUidLapsesOnlyWhenALaterOneIsSentBack) {
     EXPECT_TRUE(ServerKnowsUid(uid));
     EXPECT_TRUE(ServerKnowsUid(second));
     EXPECT_FALSE(ServerKnowsUid(uid));
-    EXPECT_EQ(
-        PostBackupAction("UpdateData", {{"uid", uid}, {"data", "stale"}, {"savedata_ver", 1}})->isUid, false);
+    EXPECT_EQ(PostBackupAction("UpdateData", {{"uid", uid}, {"data", "stale"}, {"savedata_ver", 1}})->isUid,
+              false);
     EXPECT_TRUE(ServerKnowsUid(other));
     EXPECT_EQ(PostBackupAction("LoadFromUid", {{"uid", third}})->takeover->data, "{}");
     EXPECT_FALSE(ServerKnowsUid(second));

@@ -134,11 +134,15 @@ TEST(SignInAccounts, ADamagedFileKeepsEveryIdThatReadsAndSaysWhatIsSetAside) {
         {"a damaged byte", damaged, {"Ren"}, true},
         {"empty", "", {}, true},
         {"no object", "[\"Aoi\", \"" + aoi.toUtf8() + "\"]", {}, true},
-        {"an id of the wrong length", "{\"Aoi\": \"abc\", \"Ren\": \"" + ren.toUtf8() + "\"}", {"Ren"}, false},
+        {"an id of the wrong length",
+         "{\"Aoi\": \"abc\", \"Ren\": \"" + ren.toUtf8() + "\"}",
+         {"Ren"},
+         false},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.what);
-        for (const QString& aside : folder.entryList({"*.unreadable*"})) QFile::remove(folder.filePath(aside));
+        for (const QString& aside : folder.entryList({"*.unreadable*"}))
+            QFile::remove(folder.filePath(aside));
         ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
         file.write(damage.bytes);
         file.close();

@@ -81,14 +81,12 @@ KifuData KifuLocalUserData::ToKifuData() const {
     if (!replay) throw std::invalid_argument(replay.error);
     // Every screen reads the numbers as the row shows them, and so does the export: an opponent that is no
     // level is a person, a result that is none a loss, and any side but the first the second.
-    const bool isLevel = level >= SaveData::kPlayer.low && level <= SaveData::kPlayer.high;
-    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
-    const int shownResult = result >= kDrawn && result <= kDrawnToo ? result : kLost;
+    const int shownLevel = level >= SaveData::kPlayer.low && level <= SaveData::kPlayer.high ? level : -1;
+    const int shownOrder = order != 0 ? 1 : 0;
     return {id,         std::move(replay.moves),
-            isLevel ? level : -1,
-            shownResult,
+            shownLevel, SaveData::ResultShown(result),
             playType,   time,
-            count,      order != 0 ? 1 : 0,
+            count,      shownOrder,
             unique,     outeCount,
             string01,   insertDatetime,
             string02,   start};

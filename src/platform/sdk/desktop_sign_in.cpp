@@ -63,7 +63,8 @@ StoredJson::Json ReadAccounts(const QString& path) {
     if (accounts.is_object()) return accounts;
     const StoredJson::Json salvaged = Salvaged(bytes);
     QString aside = path + ".unreadable";
-    for (int number = 2; QFile::exists(aside); ++number) aside = path + ".unreadable" + QString::number(number);
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + ".unreadable" + QString::number(number);
     if (!QFile::rename(path, aside))
         throw std::runtime_error(("cannot set aside the unreadable " + path).toStdString());
     Log::Error(QString("The accounts' ids in %1 do not read; the file was set aside as %2, and the ids of %3 "

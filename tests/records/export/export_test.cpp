@@ -116,7 +116,8 @@ TEST(Export, NamesAndTitlesCannotAddStatements) {
 TEST(Export, ASavedSlotExportsWhatItsRowShows) {
     const TestProfile profile;
     SaveData::UserKifuRecord(
-        1, R"({"kifu":"7776FU","level":2147483647,"result":7,"order":5,"count":1,"string01":"a\u0007b\u001bc"})");
+        1,
+        R"({"kifu":"7776FU","level":2147483647,"result":7,"order":5,"count":1,"string01":"a\u0007b\u001bc"})");
     const auto game = SavedGames::KifuLoad(1);
     ASSERT_TRUE(game);
     EXPECT_EQ(RecordLabels::Opponent(game->level), RecordLabels::Opponent(2147483647));

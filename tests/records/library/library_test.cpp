@@ -31,7 +31,8 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
     TaikyokuLog::LogDataOld.Set("2024/03/05 21:07:33,0,1,1_");
     // A result or an opponent that the game never writes would count as one thing and show as another.
     TaikyokuLog::LogData.Set(
-        "yesterday,3,0,0_1,2_2024/03/05 21:07:33,3,0,5_2024/03/05 21:07:33,99,0,0_2024/03/05 21:07:33,-2,0,0_");
+        "yesterday,3,0,0_1,2_2024/03/05 21:07:33,3,0,5_2024/03/05 21:07:33,99,0,0_2024/03/05 "
+        "21:07:33,-2,0,0_");
     TaikyokuLog::SetKyokumenLogData({kDay, 0, 1, TaikyokuLogData::DRAW});
     EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-2,0,0_2024/03/05 21:07:33,0,1,-1_"));
     EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(),
