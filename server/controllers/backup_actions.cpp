@@ -7,7 +7,8 @@
 #include "server/core/actions.h"
 #include "server/core/web_front.h"
 
-// A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one.
+// A reply with no error text and `isUid` false makes the game wipe its device. UnknownUid alone gives one;
+// every other reply says true.
 namespace Server {
 namespace {
 
@@ -28,7 +29,7 @@ struct Backup {
     WIRE_FIELDS(id, name, passwordHash, data, version)
 };
 
-Reply UnknownUid() { return {}; }
+Reply UnknownUid() { return {.isUid = false}; }
 Reply Plain() { return {.isUid = true}; }
 
 Reply Record(const QString& uid, const QString& name, const QString& data) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,8 @@ struct Store {
     // Why the store could not be written when it was opened, until it is told or a write succeeds.
     std::optional<WholeFile::Fault> openingFault;
     std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
+    // The keys whose reading has been logged since the file was opened: each is said once for each run.
+    QSet<QString> said;
 } store;
 
 using Json = StoredJson::Json;
@@ -171,12 +174,35 @@ void TakeOwnKind(const QString& key) {
     NoteChange();
 }
 
+// Whether this is the first time in the run that `what` is told of.
+bool FirstToSay(const QString& what) {
+    if (store.said.contains(what)) return false;
+    store.said.insert(what);
+    return true;
+}
+
+template <typename T>
+constexpr const char* NameOf() {
+    if constexpr (std::is_same_v<T, int>) return "int";
+    if constexpr (std::is_same_v<T, float>) return "float";
+    return "string";
+}
+
 template <typename T>
 T Get(const QString& key, const T& fallback) {
     TakeOwnKind<T>(key);
     const auto entry = store.values.constFind(key);
-    const T* value = entry == store.values.cend() ? nullptr : std::get_if<T>(&*entry);
-    return value ? *value : fallback;
+    if (entry == store.values.cend()) return fallback;
+    if (const T* value = std::get_if<T>(&*entry)) return *value;
+    // Such as a whole number that stands in the float section as 2.0.
+    if (FirstToSay("kind " + key)) {
+        Log::Error(
+            QString(
+                "The preferences hold %1 in the %2 section, where one of the %3 section belongs; it reads as "
+                "absent")
+                .arg(key, KindName(*entry), NameOf<T>()));
+    }
+    return fallback;
 }
 
 void Set(const QString& key, const Value& value) {
@@ -231,6 +257,7 @@ void Preferences::Open(const QString& path) {
 void Preferences::Close() {
     (void)Flush();  // the last chance: what was kept is on the file already, and a failure is logged
     store.writeFault.reset();
+    store.said.clear();
     store.path.clear();
     store.values.clear();
     store.others.clear();
@@ -368,8 +395,9 @@ std::optional<DateTime> StoredTime::Read(const DateTime& now) const {
     const std::optional<DateTime> time = DateTime::TryParse(Get());
     if (!time || *time <= now) return time;
     // Never written back: a clock that was set back comes forward again, and the stored moment is the one
-    // that its rule wrote.
-    Log::Error(QString("The time %1 of %2 lies ahead, and is taken as now").arg(Get(), key));
+    // that its rule wrote. Read in every frame of a screen, it is said once.
+    if (FirstToSay("time " + key))
+        Log::Error(QString("The time %1 of %2 lies ahead, and is taken as now").arg(Get(), key));
     return now;
 }
 

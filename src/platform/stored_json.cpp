@@ -1,5 +1,6 @@
 #include "platform/stored_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,67 @@ std::optional<char16_t> Escaped(const QByteArray& bytes, qsizetype at) {
 
 bool IsHigh(char16_t unit) { return unit >= kHighFirst && unit < kLowFirst; }
 bool IsLow(char16_t unit) { return unit >= kLowFirst && unit <= kLowLast; }
+
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Whether a number literal is too large for a double, as 1e400 or an integer of 400 digits is; one too close
+// to 0 reads as 0 and is no trouble.
+bool Overflows(std::string_view literal) {
+    double value = 0;
+    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec !=
+        std::errc::result_out_of_range)
+        return false;
+    // The decimal exponent of the first digit that is not 0 tells too large from too small.
+    const std::size_t exponentAt = literal.find_first_of("eE");
+    const std::string_view mantissa = literal.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = literal.substr(exponentAt + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (const char digit : digits) exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    const long long order = first < point ? (long long)(point - first) : -(long long)(first - point - 1);
+    return order + exponent > 0;
+}
+
+// `text` with each number that no double holds written as null, which every reader reads as absent: the
+// library would refuse the whole text for one such number.
+QByteArray WithoutOverflows(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            out += c;
+            if (c == '\\' && at + 1 < text.size()) {
+                out += text[++at];
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (!IsNumberCharacter(c) || c == '+' || c == '.' || c == 'e' || c == 'E') {
+            out += c;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && IsNumberCharacter(text[end])) ++end;
+        const QByteArray literal = text.mid(at, end - at);
+        out +=
+            Overflows(std::string_view(literal.constData(), literal.size())) ? QByteArray("null") : literal;
+        at = end - 1;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -60,7 +122,7 @@ QByteArray Mended(const QByteArray& bytes, bool* mended) {
 }
 
 Json Parse(const QByteArray& bytes) {
-    const QByteArray text = Mended(bytes);
+    const QByteArray text = WithoutOverflows(Mended(bytes));
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     return json.is_discarded() ? Json() : json;
 }

@@ -8,7 +8,9 @@
 // The one reading of the JSON that the game stores: the store's file, a saved game, a carried result. A text
 // that cannot be written as UTF-8 (a lone half of a UTF-16 pair, escaped or raw, or a byte that is no UTF-8)
 // reads as U+FFFD, so that no single character sets a whole file aside; everything else is JSON as it stands.
-// A number reads by the form of its literal: a whole number is one written without fraction or exponent.
+// A number reads by the form of its literal: a whole number is one written without fraction or exponent. A
+// number too large for any reader (1e400, an integer of 400 digits) reads as null, so that it costs no more
+// than itself.
 namespace StoredJson {
 
 using Json = nlohmann::json;

@@ -143,6 +143,51 @@ TEST_F(Storage, AValueOfTheWrongKindInTheFileReadsAsAbsentAndIsLoggedOnce) {
     EXPECT_EQ(log.errors.size(), 1);
 }
 
+// A number that no reader holds, written by hand or by another program, costs itself alone.
+TEST_F(Storage, ANumberThatDoesNotFitReadsAsAbsentAndTheRestOfTheFileReads) {
+    const QString digits = "9" + QString("0").repeated(399);
+    BM::FileExtensions::CreateFile(path)->write(QString(R"({
+        "int": {"DiamondSave": 300, "cpuLevel": 1e400, "cpuLevel2": -1E+400, "cpuLevel3": %1,
+                "cpuLevel4": -%1, "tiny": 1e-400},
+        "float": {"OnlineTotleThinkTimeSave": 1.5, "float1": 1e400, "float2": -1e400, "float3": %1,
+                  "tiny2": 1e-400},
+        "string": {"RankingUserNameSave": "1e400", "text1": 1e400, "text2": -1e400, "text3": %1}
+    })")
+                                                    .arg(digits)
+                                                    .toUtf8());
+    Preferences::Open(path);
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.unreadable*"}).isEmpty());
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
+    EXPECT_EQ(Preferences::GetFloat("OnlineTotleThinkTimeSave"), 1.5f);
+    EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "1e400");
+    EXPECT_EQ(Preferences::GetFloat("tiny2", 9), 0.0f);
+    const QStringList overflowing{"cpuLevel", "cpuLevel2", "cpuLevel3", "cpuLevel4", "tiny", "float1",
+                                  "float2",   "float3",    "text1",     "text2",     "text3"};
+    for (const QString& key : overflowing) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key.toStdString();
+        EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key.toStdString();
+    }
+    ASSERT_EQ(log.errors.size(), 1) << log.errors.join('\n').toStdString();
+    for (const QString& key : overflowing)
+        EXPECT_TRUE(log.errors[0].contains(" " + key + " = ")) << key.toStdString();
+}
+
+// A key read as a whole number and found in another section, as 2.0 in the float section, is said once.
+TEST_F(Storage, AValueInTheSectionOfAnotherKindReadsAsAbsentAndIsLoggedOnce) {
+    BM::FileExtensions::CreateFile(path)->write(
+        R"({"int": {"DiamondSave": 300}, "float": {"cpuLevel": 2.0}, "string": {"senteType": "1"}})");
+    Preferences::Open(path);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(Preferences::GetInt("cpuLevel", -1), -1);
+        EXPECT_EQ(Preferences::GetInt("senteType", -1), -1);
+    }
+    EXPECT_EQ(Preferences::GetInt("DiamondSave"), 300);
+    EXPECT_EQ(Preferences::GetFloat("cpuLevel"), 2.0f);
+    ASSERT_EQ(log.errors.size(), 2) << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(log.errors[0].contains("cpuLevel in the float section")) << log.errors[0].toStdString();
+    EXPECT_TRUE(log.errors[1].contains("senteType in the string section")) << log.errors[1].toStdString();
+}
+
 // A lone half of a UTF-16 pair is what a text cut inside a character holds, and what a server may send.
 TEST_F(Storage, ALoneHalfIsWrittenAndReadAsTheReplacementCharacterAndCostsNothingElse) {
     const QString lone = QString("名") + QChar(0xD83D) + "前";
@@ -193,7 +238,8 @@ TEST_F(Storage, AKeyInTwoSectionsReadsTheEntryOfItsOwnKindAndDropsTheOtherOnce) 
     EXPECT_EQ(Preferences::GetString("DiamondSave", "none"), "none");
     EXPECT_EQ(Preferences::GetInt("RankingUserNameSave", -1), -1);
     EXPECT_EQ(Preferences::GetString("Unread"), "x");
-    EXPECT_EQ(log.errors.size(), 2);
+    // The entries dropped are gone: what reads now is the one kind that is there.
+    EXPECT_EQ(log.errors.filter("more than one section").size(), 2);
 }
 
 TEST_F(Storage, EachSectionReadsByItselfAndOneThatDoesNotIsKeptAside) {

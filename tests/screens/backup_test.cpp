@@ -418,6 +418,44 @@ TEST(Backup, UploadsOnPauseAndResetsOnlyOnATrueMismatch) {
     EXPECT_TRUE(QFile::exists(kept));
 }
 
+// A reply that does not say that the uid names no backup is no answer: the device keeps all that it has.
+TEST(Backup, OnlyAReplyThatSaysTheUidIsUnknownResetsTheDevice) {
+    BackupTestServer server;
+    Player player(Ren());
+    HoldBackup("aoi1");
+    const QString uid = TakeoverCustom::Uid.Get();
+    const qsizetype uploads = server.Forms("Takeover/UpdateData").size();
+    const struct {
+        const char* what;
+        QByteArray body;
+    } replies[]{
+        {"an empty array", QByteArray::fromHex("90")},
+        {"an error text alone", Wire::Pack(WebReply{})},
+        {"nil where the flag stands", QByteArray::fromHex("94a0c0c2c0")},
+        {"an empty map", QByteArray::fromHex("80")},
+        {"a map of other fields", QByteArray::fromHex("81a56572726f72a0")},
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.what);
+        server.AnswerWith("Takeover/LoadFromUid", reply.body);
+        server.AnswerWith("Takeover/UpdateData", reply.body);
+        int failures = 0;
+        const TakeoverCustom client(
+            {}, [](const auto&) { ADD_FAILURE() << "a backup"; },
+            [](const auto&) { ADD_FAILURE() << "a mismatch"; }, [&] { ++failures; });
+        player.WaitUntil([&] { return failures == 1; });
+        // As the upload on every pause sends it.
+        player.Game().SetPaused(true);
+        player.Game().SetPaused(false);
+        player.Wait(0.2);
+        EXPECT_EQ(Diamond.Get(), 5);
+        EXPECT_EQ(TakeoverCustom::Uid.Get(), uid);
+        EXPECT_NE(UsedTakeover::State, UsedTakeover::UidState::UidMismatch);
+    }
+    EXPECT_GE(server.Forms("Takeover/UpdateData").size() - uploads, std::ssize(replies));
+    EXPECT_TRUE(player.Sees("backup"));
+}
+
 TEST(Backup, ALateReplyAboutAFormerUidDoesNothing) {
     BackupTestServer server;
     Player player(Ren());

@@ -32,10 +32,15 @@ TEST(MyPage, ADamagedProfileShowsAndUploadsOnlyWhatReads) {
         SaveData::OnlineCountAll.Set(2);
         SaveData::OnlineCountWin.Set(9);
         SaveData::OnlineWinConsective.Set(-4);
+        Preferences::SetInt("OnlineRankSave", 50);
     }});
     player.WaitForScene("Title");
+    // One rank, on the title, on the page and in the upload.
+    player.WaitUntil([&] { return !player.TextOf("standing").isEmpty(); });
+    EXPECT_TRUE(player.TextOf("standing").contains("九段")) << player.TextOf("standing").toStdString();
     player.Tap("myPage");
     player.WaitForScene("MyPage");
+    EXPECT_TRUE(player.Reads("九段"));
     EXPECT_TRUE(player.Sees("recent/1") && !player.Sees("recent/2"));
     EXPECT_EQ(player.TextOf("games"), "2戦 2勝");
     EXPECT_TRUE(player.TextOf("winShare").endsWith(" 100%"));
@@ -47,6 +52,7 @@ TEST(MyPage, ADamagedProfileShowsAndUploadsOnlyWhatReads) {
     player.Tap("nameDialog/ok");
     player.Wait(0.1);
     EXPECT_EQ(server.LastField("Online/UpdateOnline2", "log_battle"), ",,,,3_1,,,,,33_3,");
+    EXPECT_EQ(server.LastField("Online/UpdateOnline2", "rank"), "33");
 }
 
 TEST(Settings, ABackgroundIsReportedWhenSkippedAndWhenChanged) {

@@ -66,11 +66,13 @@ TEST(Title, TheQuitDialogOpensOnlyWebAndStoreLinksOfTheServer) {
                                                     "/usr/bin/xterm", "smb://host/share"}) {
         ServerSave::ServerButtonUrlString2.Set(link);
         player.PressBack();
-        player.Tap("quitDialog/link");
+        // A link that would open nothing gets no button.
+        EXPECT_EQ(player.Sees("quitDialog/link"), opened.contains(link)) << link.toStdString();
+        if (opened.contains(link)) player.Tap("quitDialog/link");
         player.PressBack();
     }
     EXPECT_EQ(player.openedLinks, opened);
-    EXPECT_EQ(log.lines.filter("is not opened").size(), 5);
+    EXPECT_EQ(log.lines.filter("is not offered").size(), 5);
 }
 
 TEST(Title, WhatsNewShowsOnceAndOnlyForThisVersion) {

@@ -19,8 +19,8 @@ TEST_F(BackupServer, AUidLapsesOnlyWhenALaterOneIsSentBack) {
     EXPECT_TRUE(ServerKnowsUid(uid));
     EXPECT_TRUE(ServerKnowsUid(second));
     EXPECT_FALSE(ServerKnowsUid(uid));
-    EXPECT_FALSE(
-        PostBackupAction("UpdateData", {{"uid", uid}, {"data", "stale"}, {"savedata_ver", 1}})->isUid);
+    EXPECT_EQ(PostBackupAction("UpdateData", {{"uid", uid}, {"data", "stale"}, {"savedata_ver", 1}})->isUid,
+              false);
     EXPECT_TRUE(ServerKnowsUid(other));
     EXPECT_EQ(PostBackupAction("LoadFromUid", {{"uid", third}})->takeover->data, "{}");
     EXPECT_FALSE(ServerKnowsUid(second));
@@ -56,7 +56,7 @@ TEST_F(BackupServer, ARefusalIsAnErrorAndNeverAnUnknownUid) {
     EXPECT_FALSE(TransferBackup("aoi1", "wrong"));
 
     const auto check = PostBackupAction("CheckPassword", {{"uid", uid}, {"password", "wrong"}});
-    EXPECT_TRUE(check->isUid && !check->isPassword);
+    EXPECT_TRUE(check->isUid == true && !check->isPassword);
     EXPECT_EQ(TransferBackup("aoi1")->takeover->data, "{}");
 
     server.Sql().Run("ALTER TABLE backup_uids RENAME TO lost");

@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QStandardPaths>
 
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/social_api.h"
@@ -92,4 +93,74 @@ TEST(SignInAccounts, AnAccountsIdIsRandomAndTheSameOnEveryProfileOfTheMachine) {
     EXPECT_EQ(ids[1], ids[0]);
     EXPECT_NE(ids[2], ids[0]);
     EXPECT_NE(ids[0], QCryptographicHash::hash("Aoi", QCryptographicHash::Sha256).toHex().left(28));
+}
+
+namespace {
+
+// Signs in with `account` on a profile of its own, as another player of this machine does.
+QString SignInOnANewProfile(const QString& account) {
+    Player player({.scene = "services/ServicesStage.qml"});
+    int successes = 0;
+    SocialManager::SignIn([&] { ++successes; }, [] { ADD_FAILURE(); });
+    player.Tap("testAccounts/" + account);
+    player.WaitUntil([&] { return successes == 1; });
+    return SocialManager::UserId();
+}
+
+}  // namespace
+
+// The machine's file of accounts is shared by all its profiles: a damaged byte in it must not cost the others
+// their ids, which find their players on the server.
+TEST(SignInAccounts, ADamagedFileKeepsEveryIdThatReadsAndSaysWhatIsSetAside) {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         "/matsukaze-shogi/desktop-accounts.json";
+    const QDir folder = QFileInfo(path).dir();
+    QFile::remove(path);
+    const QString aoi = SignInOnANewProfile("Aoi"), ren = SignInOnANewProfile("Ren");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_LT(whole.indexOf("Aoi"), whole.indexOf("Ren"));
+    QByteArray damaged = whole;
+    damaged[damaged.indexOf("Aoi") + 4] = ';';
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList kept;
+        bool setAside;
+    } cases[]{
+        {"cut short", whole.left(whole.indexOf(ren.toUtf8()) + 5), {"Aoi"}, true},
+        {"a damaged byte", damaged, {"Ren"}, true},
+        {"empty", "", {}, true},
+        {"no object", "[\"Aoi\", \"" + aoi.toUtf8() + "\"]", {}, true},
+        {"an id of the wrong length",
+         "{\"Aoi\": \"abc\", \"Ren\": \"" + ren.toUtf8() + "\"}",
+         {"Ren"},
+         false},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        for (const QString& aside : folder.entryList({"*.unreadable*"}))
+            QFile::remove(folder.filePath(aside));
+        ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+        file.write(damage.bytes);
+        file.close();
+        const LogRecorder log;
+        EXPECT_EQ(SignInOnANewProfile("Haru").size(), 28);
+        EXPECT_EQ(log.errors.filter("was set aside").size(), damage.setAside ? 1 : 0)
+            << log.errors.join('\n').toStdString();
+        EXPECT_EQ(folder.entryList({"*.unreadable*"}).size(), damage.setAside ? 1 : 0);
+        for (const auto& [name, id] : {std::pair{"Aoi", aoi}, std::pair{"Ren", ren}}) {
+            if (damage.kept.contains(name)) {
+                EXPECT_EQ(SignInOnANewProfile(name), id) << name;
+            }
+        }
+    }
+    // An id that is none is replaced, and the log says so without showing either.
+    const LogRecorder log;
+    const QString replaced = SignInOnANewProfile("Aoi");
+    EXPECT_EQ(replaced.size(), 28);
+    EXPECT_TRUE(log.Holds("The id of the account Aoi")) << log.errors.join('\n').toStdString();
+    EXPECT_FALSE(log.Holds(replaced));
 }

@@ -32,5 +32,5 @@ inline std::optional<BM::TakeoverCustomJson> TransferBackup(const QString& name,
 
 // A uid that is sent makes those before it lapse.
 inline bool ServerKnowsUid(const QString& uid) {
-    return PostBackupAction("LoadFromUid", {{"uid", uid}}).value().isUid;
+    return PostBackupAction("LoadFromUid", {{"uid", uid}}).value().isUid == true;
 }

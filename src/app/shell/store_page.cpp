@@ -8,12 +8,15 @@
 
 QString StorePage::Url() { return Assets::Settings("Store")["page"].toString(); }
 
-void StorePage::OpenServerLink(const QString& url) {
+bool StorePage::OpensServerLink(const QString& url) {
     const QString scheme = QUrl(url).scheme().toLower();
     const QString storeScheme = QUrl(Url()).scheme().toLower();
-    if (scheme == "http" || scheme == "https" || (!storeScheme.isEmpty() && scheme == storeScheme)) {
-        return Device::OpenUrl(url);
-    }
+    return scheme == "http" || scheme == "https" || (!storeScheme.isEmpty() && scheme == storeScheme);
+}
+
+void StorePage::OpenServerLink(const QString& url) {
+    if (OpensServerLink(url)) return Device::OpenUrl(url);
+    const QString scheme = QUrl(url).scheme().toLower();
     Log::Warning(
         QString("A link from the server of the kind \"%1\" is not opened").arg(Log::Cut(scheme, 40)));
 }

@@ -14,4 +14,6 @@ public:
     // Opens a link that came from the server when it leads to a web page or to the store; any other kind
     // of link is logged and left alone, since the desktop would hand it to whatever program takes it.
     static void OpenServerLink(const QString& url);
+    // Whether OpenServerLink opens `url`.
+    static bool OpensServerLink(const QString& url);
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kifu/codec/packed_kifu.h"
+#include "persistence/storage/save_data.h"
 #include "platform/stored_json.h"
 
 namespace {
@@ -78,7 +79,15 @@ KifuData KifuLocalUserData::ToKifuData() const {
     const int start = teai >= 0 && teai < Kyokumen::kTeaiCount ? teai : 0;
     PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), start);
     if (!replay) throw std::invalid_argument(replay.error);
-    return {
-        id,       std::move(replay.moves), level,    result, playType, time, count, order, unique, outeCount,
-        string01, insertDatetime,          string02, start};
+    // Every screen reads the numbers as the row shows them, and so does the export: an opponent that is no
+    // level is a person, a result that is none a loss, and any side but the first the second.
+    const int shownLevel = level >= SaveData::kPlayer.low && level <= SaveData::kPlayer.high ? level : -1;
+    const int shownOrder = order != 0 ? 1 : 0;
+    return {id,         std::move(replay.moves),
+            shownLevel, SaveData::ResultShown(result),
+            playType,   time,
+            count,      shownOrder,
+            unique,     outeCount,
+            string01,   insertDatetime,
+            string02,   start};
 }

@@ -13,7 +13,13 @@ std::optional<TaikyokuLogData> ReadEntry(const QStringList& fields) {
     bool levelReads = false, sideReads = false, resultReads = false;
     const TaikyokuLogData entry{date.value_or(DateTime()), fields[1].toInt(&levelReads),
                                 fields[2].toInt(&sideReads), fields[3].toInt(&resultReads)};
-    return date && levelReads && sideReads && resultReads ? std::optional(entry) : std::nullopt;
+    // Every reader takes each field by one rule: an opponent that is a person or a level, one of the three
+    // results. An entry beyond them is damage, which would count as one thing and show as another.
+    const bool known = entry.playerType >= SaveData::kPlayer.low &&
+                       entry.playerType <= SaveData::kPlayer.high &&
+                       (entry.result == TaikyokuLogData::WIN || entry.result == TaikyokuLogData::LOSE ||
+                        entry.result == TaikyokuLogData::DRAW);
+    return date && levelReads && sideReads && resultReads && known ? std::optional(entry) : std::nullopt;
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ inline constexpr Range<int> kPlayTime{0, 99'999};
 inline int PlayTimeOf(int seconds) {
     return seconds >= kPlayTime.low && seconds <= kPlayTime.high ? seconds : 0;
 }
+// The result of a game record for the user, as every row shows it: -1 and 2 a draw, 0 a win, and any other
+// number a loss.
+inline int ResultShown(int result) {
+    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
+    return result >= kDrawn && result <= kDrawnToo ? result : kLost;
+}
 // For a number each of whose values has a meaning: "not 0 sends", "other than 1 starts at once", "only 1
 // turns it on". Such a number is stored and read as it is.
 inline constexpr Range<int> kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};

@@ -89,9 +89,6 @@ int OnlineRecord::PliesOf(const OnlineRecordDto& record) {
     return record.play_count >= 0 ? record.play_count : PackedKifu::PliesOf(record.kifu.toStdString());
 }
 
-int OnlineRecord::ResultOf(const OnlineRecordDto& record) {
-    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
-    return record.result >= kDrawn && record.result <= kDrawnToo ? record.result : kLost;
-}
+int OnlineRecord::ResultOf(const OnlineRecordDto& record) { return SaveData::ResultShown(record.result); }
 
 int OnlineRecord::SecondsOf(const OnlineRecordDto& record) { return SaveData::PlayTimeOf(record.play_time); }

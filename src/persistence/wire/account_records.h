@@ -29,7 +29,8 @@ struct TakeoverCustomDto {
 struct TakeoverCustomJson : WebReply {
     std::optional<TakeoverCustomDto> takeover;
     bool exists = false;  // the name is taken
-    bool isUid = false;   // the uid sent names a backup
+    // Whether the uid sent names a backup; none in a reply that does not say, which tells nothing.
+    std::optional<bool> isUid;
     bool isPassword = false;
     int savedata_var = -1;  // -1 when it may be restored, else its version
     WIRE_FIELDS(error, takeover, exists, isUid, isPassword, savedata_var)

@@ -12,10 +12,15 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-// Titles and names are typed by people, and must not start statements of their own.
+// Titles and names are typed by people, and must not start statements of their own; no control character
+// goes into a file that other programs read.
 QString OneLine(QString text) {
     static const QRegularExpression lineBreak("\\R");
-    return text.replace(lineBreak, " ");
+    text.replace(lineBreak, " ");
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = ' ';
+    }
+    return text;
 }
 
 QString CsaValue(const QString& text) { return OneLine(text).replace(',', ' '); }

@@ -32,7 +32,7 @@ Dialog {
                 }
             }
         }
-        Paragraph { objectName: "none"; y: 500; active: !gallery.loading && gallery.cells.length === 0; text: qsTrId("ranking.noAvatars"); color: Theme.softInk }
+        Paragraph { objectName: "none"; y: 500; active: !gallery.loading && gallery.cells.length === 0; text: qsTrId(gallery.failed ? "ranking.avatarsFailed" : "ranking.noAvatars"); color: Theme.softInk }
         Spinner { objectName: "busy"; anchors.centerIn: parent; active: gallery.loading }
     }
 

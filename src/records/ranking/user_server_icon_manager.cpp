@@ -14,9 +14,11 @@ void UserServerIconManager::Ask(Call call) {
     const auto fill = [this](const BM::RankingCustomUserJson& reply) { Fill(reply.userList); };
     const auto fail = [this] {
         Log::Error("エラー");
+        SetFailed(true);
         SetLoading(false);
     };
     request.Supersede();
+    SetFailed(false);
     SetLoading(true);
     call(AvatarData::Default(AvatarMaster::kMale).ToString(),
          AvatarData::Default(AvatarMaster::kFemale).ToString(), request.Only(WhileAlive(fill)),

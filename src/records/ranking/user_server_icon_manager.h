@@ -10,6 +10,8 @@ class UserServerIconManager : public Behaviour {
     // Each has a `name`, an `id` and an `icon`.
     VIEW_PROPERTY(QVariantList, cells, Cells, QVariantList())
     VIEW_PROPERTY(bool, loading, Loading, false)
+    // The last call failed: an empty gallery then says that it could not be loaded, not that there is none.
+    VIEW_PROPERTY(bool, failed, Failed, false)
 
 public:
     static constexpr int kCells = 100;

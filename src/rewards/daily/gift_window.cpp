@@ -98,7 +98,16 @@ void GiftIndex::Initialize(const BM::PresentDto& present, bool received) {
     SetAmountText(prize && prize->kind == Prize::AvatarPart ? QString() : QString::number(present.count));
     SetMessageText(present.description);
     SetTimeText(time ? time->ToString("yyyy-MM-dd HH:mm:ss") : QString());
-    SetClaimable(prize && !received);
+    // A present that would credit nothing is not offered: a claim would take it from the server for nothing,
+    // and a later version may know what it is.
+    const bool gives = prize && prize->GivesSomething();
+    if (!gives && !received) {
+        Log::Error(QString("The present %1 of kind %2 and count %3 cannot be credited, and is not offered")
+                       .arg(present.id)
+                       .arg(present.itemId)
+                       .arg(present.count));
+    }
+    SetClaimable(gives && !received);
     SetGetFlag(received);
 }
 

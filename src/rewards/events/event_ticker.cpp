@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kGap[] = "          ";
 constexpr float kSixtieths = 60;
-constexpr Trilingual kWon{"{0}さんが、アバター「{1}」を獲得しました！", "{0} got a {1} !", "{0}得到了{1}!"};
+constexpr Trilingual kWon{"{0}さんが、アバター「{1}」を獲得しました！", "{0} got a {1} !", "{0}得到了{1}！"};
 
 }  // namespace
 

@@ -25,6 +25,10 @@ void Prize::Credit() const {
     if (const AvatarMaster* part = AvatarTable::GetAvatarMasterFromId(count)) Wardrobe::Grant(*part);
 }
 
+bool Prize::GivesSomething() const {
+    return kind == AvatarPart ? AvatarTable::GetAvatarMasterFromId(count) != nullptr : count >= 1;
+}
+
 QString Prize::Sprite() const {
     if (kind != AvatarPart) return kCurrencies[kind].sprite;
     const AvatarMaster* part = AvatarTable::GetAvatarMasterFromId(count);

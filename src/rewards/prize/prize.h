@@ -13,6 +13,8 @@ struct Prize {
 
     // Adds it to the player's belongings; the caller flushes. A part that the catalogue lacks gives nothing.
     void Credit() const;
+    // Whether Credit gives anything: at least one of a currency, or a part that the catalogue has.
+    bool GivesSomething() const;
 
     QString Sprite() const;
     // In the interface language.

@@ -1,8 +1,11 @@
 #include "screens/title/exit_dialog.h"
 
+#include <QUrl>
+
 #include "app/l10n/language.h"
 #include "app/shell/store_page.h"
 #include "persistence/storage/server_save.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
@@ -40,7 +43,13 @@ void ExitDialog::OnEnable() {
     const Offer offer = RandomOffer();
     link = offer.url;
     urlButton->SetText(Language::NowLanguage == Language::Japanese ? offer.title : offer.titleEN);
-    const bool withLink = !offer.title.isEmpty() && ServerSave::ServerUrlButtonUse2.Get() == 1;
+    bool withLink = !offer.title.isEmpty() && ServerSave::ServerUrlButtonUse2.Get() == 1;
+    // A button for a link that would not be opened would do nothing.
+    if (withLink && !StorePage::OpensServerLink(link)) {
+        Log::Warning(QString("A link from the server of the kind \"%1\" is not offered")
+                         .arg(Log::Cut(QUrl(link).scheme().toLower(), 40)));
+        withLink = false;
+    }
     urlButton->SetActive(withLink);
     for (const auto& [button, side] : {std::pair(leftButton, -1), std::pair(rightButton, 1)}) {
         button->setWidth(withLink ? SideUseSize : SideNormalSize);

@@ -78,7 +78,8 @@ void TitleManager::ShowRankingButton() {
 }
 
 void TitleManager::ShowStanding() {
-    const OnlineMaster::Rank& rank = MyPageData::NowRankGet();
+    // The rank as the player's page shows it and the uploads send it.
+    const OnlineMaster::Rank& rank = MyPageData::RankAt(SaveData::OnlineRank.Get());
     SetStanding(StringExtensions::Format(Localization::GetText("title.rating"),
                                          rank.Name(Language::NowLanguage), SaveData::OnlineRate.Get()));
 }

@@ -9,6 +9,7 @@
 #include "kifu/store/saved_games.h"
 #include "records/export/kifu_csa_converter.h"
 #include "records/export/kifu_export.h"
+#include "records/library/record_labels.h"
 #include "tests/support/hub_player.h"
 #include "tests/support/record_fixtures.h"
 
@@ -30,6 +31,8 @@ KifuData Game(const QString& moves, int teai = 0, int result = 0) {
                              .teai = teai}
         .ToKifuData();
 }
+
+constexpr RecordLabels::ResultWords kWords{{"勝", "Win", "胜"}, {"負", "Lose", "负"}, {"引", "Draw", "平"}};
 
 }  // namespace
 
@@ -107,6 +110,25 @@ TEST(Export, NamesAndTitlesCannotAddStatements) {
     EXPECT_THAT(KifuText::GetKifTextToKifuData(game, names).split("\r\n"),
                 testing::IsSupersetOf<QString>({"先手：x y,z", "後手：後 手", "   1 投了 (00:00/00:00:00)"}));
     EXPECT_EQ(KifuCSAConverter::ToShiftJis("歩🙂简a"), "\x95\xe0??a");
+}
+
+// A damaged slot exports the numbers that its row shows, and nothing that no reader expects.
+TEST(Export, ASavedSlotExportsWhatItsRowShows) {
+    const TestProfile profile;
+    SaveData::UserKifuRecord(
+        1,
+        R"({"kifu":"7776FU","level":2147483647,"result":7,"order":5,"count":1,"string01":"a\u0007b\u001bc"})");
+    const auto game = SavedGames::KifuLoad(1);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(RecordLabels::Opponent(game->level), RecordLabels::Opponent(2147483647));
+    EXPECT_EQ(RecordLabels::Result(game->result, kWords), RecordLabels::Result(7, kWords));
+    EXPECT_EQ(RecordLabels::Side(game->order), RecordLabels::Side(5));
+    const QString csa = KifuExport::GetCsaText(), kif = KifuExport::GetKifText();
+    EXPECT_THAT(csa.split("\r\n"), testing::IsSupersetOf<QString>({"N+Guest", "N-Player1", "$TITLE:a b c",
+                                                                   "$LEVEL:-1", "$ORDER:1", "$RESULT:1"}));
+    for (const QString& text : {csa, kif}) {
+        EXPECT_FALSE(std::ranges::any_of(text, [](QChar c) { return c < ' ' && c != '\r' && c != '\n'; }));
+    }
 }
 
 TEST(Export, StartsThePlayTimeBeforeTheEndAndNeverAfterIt) {

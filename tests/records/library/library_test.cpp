@@ -29,12 +29,17 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
     const TestProfile profile;
     const LogRecorder log;
     TaikyokuLog::LogDataOld.Set("2024/03/05 21:07:33,0,1,1_");
-    TaikyokuLog::LogData.Set("yesterday,3,0,0_1,2_");
+    // A result or an opponent that the game never writes would count as one thing and show as another.
+    TaikyokuLog::LogData.Set(
+        "yesterday,3,0,0_1,2_2024/03/05 21:07:33,3,0,5_2024/03/05 21:07:33,99,0,0_2024/03/05 "
+        "21:07:33,-2,0,0_");
     TaikyokuLog::SetKyokumenLogData({kDay, 0, 1, TaikyokuLogData::DRAW});
-    EXPECT_EQ(TaikyokuLog::LogData.Get(), "yesterday,3,0,0_1,2_2024/03/05 21:07:33,0,1,-1_");
+    EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-2,0,0_2024/03/05 21:07:33,0,1,-1_"));
     EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(),
                 ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 0, 1, -1}));
-    EXPECT_EQ(log.errors.size(), 1);
+    EXPECT_EQ(log.errors.size(), 4);
+    const TaikyokuLog::Tally tally = TaikyokuLog::Count(TaikyokuLog::GetKyokumenLogData(), 3);
+    EXPECT_EQ(tally.win + tally.lose + tally.draw, 0);
 
     TaikyokuLog::TaikyokuLogDataRefresh();
     EXPECT_FALSE(TaikyokuLog::LogData.Exists() || TaikyokuLog::LogDataOld.Exists());

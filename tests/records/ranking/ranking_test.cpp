@@ -1,3 +1,4 @@
+#include "app/l10n/localization.h"
 #include "persistence/webapi/ranking_api.h"
 #include "records/ranking/ranking_item.h"
 #include "records/ranking/ranking_texts.h"
@@ -125,6 +126,20 @@ TEST_P(RankingLook, TheListAProfileThePastMonthsAndTheGallery) {
     player.Tap("showGallery");
     player.Screenshot("gallery");
     EXPECT_TRUE(player.Sees("cell4"));
+}
+
+// A gallery whose call failed says so, not that nobody has dressed up.
+TEST_P(RankingLook, AGalleryThatCouldNotBeLoadedSaysSo) {
+    TestServer server;
+    AddWinners(server);
+    Player player(AsAoi(server, "OnlineRanking", GetParam()));
+    server.Refuse("Ranking/GetUserIconProfileListLatest");
+    player.Tap("showGallery");
+    player.WaitFor("gallery/none");
+    EXPECT_EQ(player.TextOf("gallery/none"), Localization::GetText("ranking.avatarsFailed"));
+    player.Screenshot("galleryFailed");
+    player.Tap("gallery/random");
+    player.WaitFor("gallery/cell0");
 }
 
 IN_EVERY_LANGUAGE(RankingLook);

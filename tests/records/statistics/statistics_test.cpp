@@ -55,7 +55,8 @@ void TurnPage(Player& player) {
 TEST(Records, CountTheLogAndTheBackupUntilTheyAreErased) {
     Player player({.scene = "Record", .prepare = PlayALot});
     player.WaitFor("level5");
-    EXPECT_EQ(Cells(player, 5), QStringList({"5", "2", "1", "4", "0.667"}));
+    // The entry with result 7 is no game that the log can tell, and counts nowhere, as its row shows nothing.
+    EXPECT_EQ(Cells(player, 5), QStringList({"5", "2", "1", "3", "0.667"}));
     EXPECT_EQ(Cells(player, 0), QStringList({"入門", "4", "0", "0", "1.000"}));
     player.Tap("delete");
     TapInto(player, "deleteDialog/yes", "Record");

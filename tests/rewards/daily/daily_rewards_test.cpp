@@ -86,16 +86,25 @@ TEST_P(Notices, ShowOnceARunUnlessDismissedForGood) {
 
 INSTANTIATE_TEST_SUITE_P(After, Notices, testing::Values(0, 4, 5));
 
+struct PresentRow {
+    int id, kind, count;
+    const char* start = "2026-01-01";
+};
+
+void AddPresents(TestServer& server, std::initializer_list<PresentRow> rows) {
+    for (const PresentRow& row : rows) {
+        server.Sql().Run(
+            "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) "
+            "VALUES (?, ?, ?, ?, 'For you', ?)",
+            {row.id, SaveData::GenerateId.Get(), row.kind, row.count, QString(row.start)});
+    }
+}
+
 TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     TestServer server;
     Player player({.scene = "Setting"});
     player.Wait(0.1);
-    server.Sql().Run(
-        "INSERT INTO presents (id, generate_id, item_id, count, description, starts_at) SELECT column1, ?, "
-        "column1, "
-        "column2, 'For you', column3 FROM (VALUES (2, 7, '2026-01-01'), (3, 234, '2026-01-01'), (4, 2, "
-        "'2026-01-32'), (5, 1, '2026-01-01'))",
-        {SaveData::GenerateId.Get()});
+    AddPresents(server, {{2, 2, 7}, {3, 3, 234}, {4, 4, 2, "2026-01-32"}, {5, 5, 1}});
     ReopenTitle(player);
     EXPECT_TRUE(player.Find("presents")->property("news").toBool());
     player.Tap("presents");
@@ -134,6 +143,26 @@ TEST(Presents, EachKindIsCreditedOnceEvenWhenTheTitleHasGone) {
     server.Release();
     player.WaitUntil([] { return CoinsAndDiamonds() == std::pair(7, 10); });
     EXPECT_EQ(server.Forms("Present/GetPresent").size(), 4);
+}
+
+// A present that would credit nothing (a negative or no amount, a part that this version lacks) is listed for
+// the player to see, but not offered: a claim would take it from the server and give nothing.
+TEST(Presents, OneThatWouldCreditNothingIsNotOffered) {
+    TestServer server;
+    Player player({.scene = "Setting"});
+    player.Wait(0.1);
+    AddPresents(server, {{10, 1, -50}, {11, 2, 0}, {12, 3, 999999}, {13, 2, 3}});
+    ReopenTitle(player);
+    player.Tap("presents");
+    player.WaitFor("present13/claim");
+    for (const char* present : {"present10", "present11", "present12"}) {
+        EXPECT_TRUE(player.Sees(present) && !player.Sees(QString(present) + "/claim")) << present;
+    }
+    EXPECT_EQ(player.log.errors.filter("cannot be credited, and is not offered").size(), 3);
+    player.Tap("present13/claim");
+    player.WaitUntil([] { return SaveData::Sakin.Get() == 3; });
+    EXPECT_EQ(SaveData::Diamond.Get(), 0);
+    EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
 }
 
 // The server takes a claim of 40 diamonds and its answer never reaches the game: with the parameter the
@@ -266,6 +295,9 @@ TEST_P(FortuneLook, AFutureDrawWaitsOnlyTheCoolDown) {
     EXPECT_TRUE(status.startsWith("2")) << status.toStdString();
     player.Screenshot("future");
     EXPECT_EQ(SaveData::DivineTime.Get(), DateTime(2030, 1, 1, 7, 54, 4).ToString());
+    // Read in every frame of the title and the slips, it is said once.
+    EXPECT_EQ(player.log.lines.filter("DivineTimeSave lies ahead").size(), 1)
+        << player.log.lines.filter("lies ahead").join('\n').toStdString();
 }
 
 IN_EVERY_LANGUAGE(FortuneLook);
