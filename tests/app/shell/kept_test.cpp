@@ -183,6 +183,20 @@ void ReachTheSignIn(Player& player, TestServer&) {
     player.Tap("signInDialog/signIn");
 }
 
+// In the fitting room, a hairstyle priced 6 and clothes priced 18 are tried on, and the player leaves.
+void TryOnTwoParts(Player& player, TestServer&) {
+    player.Tap("female");
+    TapPart(player, 3);
+    player.Tap("tabs/choice3");
+    TapPart(player, 189);
+    player.Tap("back");
+}
+
+void TryTheStageAgain(Player& player, TestServer&) {
+    player.Tap("result/again");
+    Problems(player).WaitForProblem();
+}
+
 std::vector<Action> Actions() {
     return {
         {.name = "dailyRun",
@@ -215,11 +229,7 @@ std::vector<Action> Actions() {
                      TestServer&) { Problems(player).Tap("stage807"), Problems(player).WaitForProblem(); },
          .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
          .given = [] { return SaveData::StageClear.Get() == 807 && SaveData::BestScoreLoad(807) > 0; },
-         .again =
-             [](Player& player, TestServer&) {
-                 player.Tap("result/again");
-                 Problems(player).WaitForProblem();
-             }},
+         .again = TryTheStageAgain},
         {.name = "paidAnswer",
          .options = StagesUpTo(SaveData::Normal, 1600),
          .reach =
@@ -284,14 +294,7 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertAvatarBuy"},
         {.name = "fittingRoom",
          .options = {.scene = "AvatarTry", .prepare = [] { SaveData::Diamond.Set(24); }},
-         .reach =
-             [](Player& player, TestServer&) {
-                 player.Tap("female");
-                 TapPart(player, 3);
-                 player.Tap("tabs/choice3");
-                 TapPart(player, 189);
-                 player.Tap("back");
-             },
+         .reach = TryOnTwoParts,
          .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
          .given = [] { return Wardrobe::Owns(Part(3)) && SaveData::Diamond.Get() == 0; },
          .report = "GameHistory/InsertAvatarBuy"},
@@ -481,22 +484,11 @@ std::vector<Action> Actions() {
          .done = {"result/best"},
          .shows = [](Player& player) { return player.Find<ButtonView>("result/next")->Interactable(); },
          .report = "GameHistory/InsertGameStage",
-         .again =
-             [](Player& player, TestServer&) {
-                 player.Tap("result/again");
-                 Problems(player).WaitForProblem();
-             },
+         .again = TryTheStageAgain,
          .alsoReported = {"StageWinRate/UpdateStageWinRate"}},
         {.name = "fittingRoomOutfit",
          .options = {.scene = "AvatarTry", .prepare = [] { SaveData::Diamond.Set(24); }},
-         .reach =
-             [](Player& player, TestServer&) {
-                 player.Tap("female");
-                 TapPart(player, 3);
-                 player.Tap("tabs/choice3");
-                 TapPart(player, 189);
-                 player.Tap("back");
-             },
+         .reach = TryOnTwoParts,
          .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
          .given =
              [] {
