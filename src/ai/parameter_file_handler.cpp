@@ -1,5 +1,8 @@
 #include "ai/parameter_file_handler.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "ai/kp.h"
 
 std::optional<int> ParameterFileHandler::ParseNextValue() {
@@ -10,15 +13,27 @@ std::optional<int> ParameterFileHandler::ParseNextValue() {
 void ParameterFileHandler::ConfigureForOutput(const std::filesystem::path& fullFilePath) {
     Close();
     outputPath = fullFilePath;
-    cWriter = std::ofstream(outputPath);
-    ThrowIfWritingFailed();
+    partPath = fullFilePath.parent_path() / ("." + fullFilePath.filename().string() + ".part");
+    errno = 0;
+    cWriter = std::ofstream(partPath, std::ios::trunc);
+    if (!cWriter) Fail(errno);
+    // The first write that fails leaves its reason here.
+    errno = 0;
 }
 
 void ParameterFileHandler::FinishOutput() {
     cWriter.close();
-    ThrowIfWritingFailed();
+    if (!cWriter) Fail(errno);
+    std::error_code renamed;
+    std::filesystem::rename(partPath, outputPath, renamed);
+    if (renamed) Fail(renamed.value());
 }
 
-void ParameterFileHandler::ThrowIfWritingFailed() const {
-    if (!cWriter) throw std::runtime_error("Cannot write " + outputPath.string());
+void ParameterFileHandler::Fail(int code) {
+    // A stream that fails says nothing of why; the system's last error does.
+    if (code == 0) code = EIO;
+    cWriter = std::ofstream();
+    std::error_code ignored;
+    std::filesystem::remove(partPath, ignored);
+    throw WriteError(code, "Cannot write " + outputPath.string() + ": " + std::strerror(code));
 }

@@ -15,16 +15,24 @@ public:
     // The next value of KP::kp; none once they are used up.
     std::optional<int> ParseNextValue();
 
-    // Replaces the file. This and FinishOutput throw std::runtime_error when it cannot be written.
+    // Writes the file anew, whole or not at all: the values go into a hidden file beside it, which takes its
+    // name in FinishOutput. This and FinishOutput throw WriteError when it cannot be written, leaving the
+    // file as it was.
     void ConfigureForOutput(const std::filesystem::path& fullFilePath);
     // One value a line.
     void OutputValue(int val) { cWriter << val << '\n'; }
     void FinishOutput();
 
+    // Why a file could not be written: the system's error number, and a text with its path.
+    struct WriteError : std::runtime_error {
+        WriteError(int code, const std::string& text) : std::runtime_error(text), code(code) {}
+        int code;
+    };
+
 private:
-    void ThrowIfWritingFailed() const;
+    [[noreturn]] void Fail(int code);
 
     std::size_t count = 0;
-    std::filesystem::path outputPath;
+    std::filesystem::path outputPath, partPath;
     std::ofstream cWriter;
 };

@@ -3,6 +3,7 @@
 #include "persistence/wire/commerce_records.h"
 #include "persistence/wire/string_format.h"
 #include "services/device/social_manager.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
 
@@ -47,4 +48,25 @@ TEST(AccountLink, FollowsTheRatingAndMovesToAnotherInstallation) {
     ASSERT_TRUE(moved && moved->userSocial);
     EXPECT_EQ(moved->userSocial->generate_id, "second");
     EXPECT_EQ(moved->userSocial->rate, 420);
+}
+
+// A rating that the device did not keep is never sent to the account's binding, and one that it keeps once
+// there is room is.
+TEST(AccountLink, SendsOnlyTheRatingsThatTheDeviceKept) {
+    TestServer server;
+    Player player({.scene = "services/ServicesStage.qml"});
+    SocialManager::SignIn();
+    player.Type("otherName", "Sora");
+    player.Tap("useOther");
+    player.WaitUntil(SocialManager::IsSignIn);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Preferences::Commit([] { SaveData::OnlineRate.Set(500); }));
+        SaveData::OnlineRate.Set(510);
+        player.Wait(0.1);
+    }
+    EXPECT_EQ(server.Forms("Social2/UpdateRate").size(), 0);
+    ASSERT_TRUE(Preferences::Flush());
+    player.WaitUntil([&] { return server.Forms("Social2/UpdateRate").size() == 1; });
+    EXPECT_EQ(server.LastField("Social2/UpdateRate", "rate"), "510");
 }

@@ -37,15 +37,20 @@ void OnlineMatch::Start(int side) {
     AwaitStart();
 }
 
-void OnlineMatch::AwaitStart() {
+void OnlineMatch::AwaitStart() { AwaitOnlineStart(player, enemy); }
+
+void OnlineMatch::Play(const QString& moves) { PlayOnline(player, enemy, moves); }
+
+void AwaitOnlineStart(Player& player, HubPlayer& enemy) {
     player.WaitFor("readyFilter");
     enemy.Ready();
     player.WaitUntil(IsOnlineGameRunning);
 }
 
-void OnlineMatch::Play(const QString& moves) {
+void PlayOnline(BoardPlayer& player, HubPlayer& enemy, const QString& moves) {
+    const auto game = [&]() -> OnlineGameController& { return player.Board<OnlineGameController>(); };
     for (const QString& move : StringExtensions::SubstringAtCount(moves, Te::kTextLength)) {
-        const int turn = Game().gameTurn();
+        const int turn = game().gameTurn();
         if (turn % 2 == enemy.Seat()) {
             const auto received = [&] {
                 player.log.Holds("");
@@ -56,7 +61,7 @@ void OnlineMatch::Play(const QString& moves) {
             // The hub's clock runs from its relay of the move, and the game's from its arrival: no frame runs
             // while the move is on its way, however long a loaded machine takes to bring it.
             (void)TestClock::AwaitInRealTime([&] { return received() > before; }, 5);
-            player.WaitUntil([&] { return Game().gameTurn() > turn && !Game().animating; });
+            player.WaitUntil([&] { return game().gameTurn() > turn && !game().animating; });
         } else {
             player.Play(move);
         }

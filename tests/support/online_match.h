@@ -36,6 +36,12 @@ public:
     BoardPlayer player;
 };
 
+// The game's part of a start against `enemy`, once its scene is on its way; returns when the first move can
+// be made.
+void AwaitOnlineStart(Player& player, HubPlayer& enemy);
+// Plays on in a running game, each move by whoever has that side.
+void PlayOnline(BoardPlayer& player, HubPlayer& enemy, const QString& moves);
+
 // Makes the user known, and the title's button skip the lobby.
 void OpenOnlinePlay(TestServer& server, const QString& user);
 // Whether the scene is the real game, with its clock running.

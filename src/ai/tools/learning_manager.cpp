@@ -1,8 +1,12 @@
 #include "ai/tools/learning_manager.h"
 
+#include <cstring>
+
+#include "ai/parameter_file_handler.h"
 #include "ai/tools/parameter_tuner.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -21,14 +25,27 @@ Routine LearningManager::Learn() {
     for (;;) {
         tuner.StartTuning(kStepSize, kWeightDecay);
         SetPasses(Passes() + 1);
-        if (Passes() % kPassesPerSave == 0) {
-            ai.OutputKPValues(OutputFolder().toStdString());
-            ai.OutputKKPValues(OutputFolder().toStdString());
-            SetSavedPasses(Passes());
-            Log::Info(QString("loopCnt: %1").arg(Passes()));
-        }
+        if (Passes() % kPassesPerSave == 0) Save(ai);
         co_await Seconds(kRestSeconds);
     }
+}
+
+void LearningManager::Save(const AIforLearning& ai) {
+    try {
+        ai.OutputKPValues(OutputFolder().toStdString());
+        ai.OutputKKPValues(OutputFolder().toStdString());
+    } catch (const ParameterFileHandler::WriteError& error) {
+        // Learning goes on, and the next save tries again.
+        Log::Error(QString("The tables of pass %1 were not saved: %2").arg(Passes()).arg(error.what()));
+        SetUnsavedPass(Passes());
+        const WholeFile::Fault fault{error.code, QString::fromLocal8Bit(std::strerror(error.code))};
+        SetStorageFull(fault.IsFull());
+        SetUnsavedReason(fault.reason);
+        return;
+    }
+    SetSavedPasses(Passes());
+    SetUnsavedPass(0);
+    Log::Info(QString("loopCnt: %1").arg(Passes()));
 }
 
 REGISTER_QML_TYPE(LearningManager)

@@ -5,8 +5,8 @@
 #include "platform/string_extensions.h"
 
 void ErrorCodeManager::OpenDialog(ErrorCode errorCode, const QString& generateId, std::optional<int> int1,
-                                  const QString& string1) {
-    ErrorCodeDialog::Create(errorCode);
+                                  const QString& string1, const QString& message) {
+    ErrorCodeDialog::Create(errorCode, message);
     InsertErrorCode(errorCode, generateId, int1, string1);
 }
 
@@ -15,8 +15,9 @@ void ErrorCodeManager::InsertErrorCode(ErrorCode code, const QString& generateId
     ReportApi::InsertErrorCode(code, generateId, int1, string1);
 }
 
-void ErrorCodeDialog::Create(ErrorCode errorCode) {
+void ErrorCodeDialog::Create(ErrorCode errorCode, const QString& message) {
     auto* dialog = BM::SceneObjectExtensions::CreateFromResources<ErrorCodeDialog>("Error Code Dialog");
+    if (!message.isEmpty()) dialog->messageText->SetText(message);
     dialog->errorCodeText->SetText(StringExtensions::Format("Error Code : {0}", static_cast<int>(errorCode)));
     sortingOrder = sortingOrder == 0 ? dialog->z() : sortingOrder + 1;
     dialog->setZ(sortingOrder);

@@ -1,5 +1,6 @@
 #include "game/setup/social_binding.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/main_manager.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/online_save_data.h"
@@ -30,23 +31,27 @@ struct Binding {
         SaveData::OnlineRate.Set(record.rate);
         // The rank follows the rating, wherever that comes from.
         SaveData::OnlineRank.Set(MyPageData::NowRankGet().index);
-        (void)Preferences::Flush();  // unchecked, as it always was
+        // The server's own rating: one that waits for room here is taken again at the next sign-in.
+        (void)Preferences::Flush();
         Succeed(outcome, record);
     }
 
-    void Fail(ErrorCode code) const {
+    void Fail(ErrorCode code, const QString& message = {}) const {
         Log::Info("SocialSignIn.commonFailure");
         if (failure) failure(code);
         MainManager::ShowLoading(false);
-        ErrorCodeManager::OpenDialog(code, SaveData::GenerateId.Get());
+        ErrorCodeManager::OpenDialog(code, SaveData::GenerateId.Get(), std::nullopt, {}, message);
     }
 
-    std::function<void()> Failing(ErrorCode code) const {
-        return [*this, code] { Fail(code); };
+    std::function<void()> Failing(ErrorCode code, const QString& message = {}) const {
+        return [*this, code, message] { Fail(code, message); };
     }
 
     void LookUp() const {
-        if (!SocialManager::IsSignIn()) return SocialTask::Run(Failing(E16));
+        // Where the account was reached but the device could not keep it, the player reads that and why.
+        if (!SocialManager::IsSignIn())
+            return SocialTask::Run(Failing(
+                E16, SocialManager::SignInNotStored() ? Kept::NotStoredText("kept.signIn") : QString()));
         const auto found = [*this](const UserSocialJson& reply) {
             const UserSocialDto record = RecordOf(reply);
             if (PlatformId(record).isEmpty()) return Create();

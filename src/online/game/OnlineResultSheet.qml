@@ -31,6 +31,9 @@ ResultSheet {
             width: 470
             height: 160
             active: !root.game.resultDisconnect
+            // A game that the device could not book leads to the title, which books it from the server's
+            // record, before another begins.
+            interactable: root.game.resultSteps.booked
             tint: Theme.main
             sprite: "icons/refresh"
             text: qsTrId("online.rematch")
@@ -49,6 +52,7 @@ ResultSheet {
             y: rematch.y
             width: rematch.active ? 470 : parent.width
             height: rematch.height
+            interactable: rematch.interactable
             tint: Theme.pine
             sprite: "icons/search"
             text: qsTrId("online.another")

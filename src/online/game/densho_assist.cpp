@@ -2,6 +2,7 @@
 
 #include "ai/engine/kestrel_ai.h"
 #include "app/l10n/localization.h"
+#include "app/shell/kept.h"
 #include "app/shell/sound_manager.h"
 #include "online/controller/online_manager.h"
 #include "persistence/storage/save_data.h"
@@ -47,10 +48,10 @@ void DenshoAssist::DenshoDialogOpenButton() {
 
 void DenshoAssist::DenshoUseButton() {
     if (SaveData::Densho.Get() <= 0) return shop->SetActive(true);
-    SaveData::Spend(SaveData::Densho, 1);
-    (void)Preferences::Flush();  // unchecked, as it always was
-    TurnsLeft() = kTurns;
     useDialog->SetActive(false);
+    // Nothing is marked or reported for an item whose spend the device could not keep.
+    if (!Kept::Commit([] { SaveData::Spend(SaveData::Densho, 1); }, "kept.densho")) return;
+    TurnsLeft() = kTurns;
     Begin();
     Run(Arrive());
     Report(kUsed);
@@ -124,8 +125,8 @@ void DenshoAssist::ComebackRestoreDensho() {
 }
 
 void DenshoAssist::GameEndDenshoFalse(bool lost) {
-    if (TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) {
-        SaveData::Credit(SaveData::Densho, 1);
+    if ((TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) &&
+        Kept::Commit([] { SaveData::Credit(SaveData::Densho, 1); }, "kept.denshoReturn")) {
         Report(kReturned);
         emit message(Localization::GetText(511));
     }

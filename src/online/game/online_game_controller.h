@@ -117,7 +117,8 @@ public:
 private:
     void AdaptWaitingLevel(bool won);
     Routine NetworkResult(GameResult::Outcome netResult);
-    void BookGame(GameResult::Outcome netResult);
+    // False once the player has been told that the device could not keep it.
+    bool BookGame(GameResult::Outcome netResult);
     void ClearPlayViews();
     void NetworkDisconnect() override;
     void AskHowTheGameEnded();

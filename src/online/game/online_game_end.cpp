@@ -1,5 +1,6 @@
 // OnlineGameController: the end of a game, and what it does to the player's record.
 
+#include "app/shell/kept.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/review/kansou_game_controller.h"
 #include "online/game/online_game_controller.h"
@@ -19,6 +20,15 @@ constexpr int kShortestTaggedGame = 6;
 constexpr double kEventJudgeSeconds = 1;
 constexpr int kOnlineGameEvent = 9;
 constexpr int kPlatform = 0;
+
+// A part of the settling whose failure is logged and stops nothing else.
+void Settling(const std::function<void()>& part) {
+    try {
+        part();
+    } catch (const std::exception& error) {
+        Room::LogError(QString("エラー終了: %1").arg(error.what()));
+    }
+}
 
 }  // namespace
 
@@ -51,20 +61,17 @@ void OnlineGameController::AdaptWaitingLevel(bool won) {
 
 Routine OnlineGameController::NetworkResult(GameResult::Outcome netResult) {
     resultEnd = true;
-    SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+    // A rematch in the same room needs a play id of its own, whether or not this game could be stored.
     SaveData::Credit(OnlineManager::PlayIdCount, 1);
     // The densho and the ranking are extras: whatever fails in them, the game is still booked.
-    try {
-        densho->GameEndDenshoFalse(netResult == GameResult::Lost);
-        if (!OnlineManager::FriendMode) RankingScorePlusCheck(netResult == GameResult::Won);
-    } catch (const std::exception& error) {
-        Room::LogError(QString("エラー終了: %1").arg(error.what()));
-    }
+    Settling([&] { densho->GameEndDenshoFalse(netResult == GameResult::Lost); });
     ClearPlayViews();
-    BookGame(netResult);
+    const bool booked = BookGame(netResult);
+    if (booked && !OnlineManager::FriendMode)
+        Settling([&] { RankingScorePlusCheck(netResult == GameResult::Won); });
     // The record is the hub's, which stores every game; the tag button fetches it by the play id.
     Room::Log("Send: OnlineRecord/Send");
-    if (OnlineManager::FriendMode) co_return;
+    if (OnlineManager::FriendMode || !booked) co_return;
 
     if (myDisconnect) {
         DisconnectWarning::PenaltySet();
@@ -85,21 +92,33 @@ void OnlineGameController::ClearPlayViews() {
     greetings->SetOffered(!ResultDisconnect());
 }
 
-void OnlineGameController::BookGame(GameResult::Outcome netResult) {
-    OnlineDto& enemy = manager.OnlineEnemyData;
+bool OnlineGameController::BookGame(GameResult::Outcome netResult) {
+    OnlineDto enemy = manager.OnlineEnemyData;
     const int enemyRank = enemy.rank;
     const OnlineGameReport report{PlayId(),           enemy,     OwnSide(), netResult, gameTurn(),
                                   maxOuteCountRecode, statistics};
-    if (!OnlineManager::FriendMode) {
-        OnlineRating::Settle(myDisconnect ? OnlineRating::Disconnected : OnlineRating::Result(netResult),
-                             enemy);
-        report.CountLocally();
-    }
-    // This also stores the result, so that a game is either booked or still marked, never both.
-    ResumeSequence::Booked();
+    // The game is booked, with the mark of the game in play gone, in one commit: a game is either booked or
+    // still marked, never both, and one that the device could not keep is booked from the server's record
+    // once there is room.
+    const bool booked = Kept::Commit(
+        [&] {
+            SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+            if (!OnlineManager::FriendMode) {
+                OnlineRating::Settle(
+                    myDisconnect ? OnlineRating::Disconnected : OnlineRating::Result(netResult), enemy);
+                report.CountLocally();
+            }
+            ResumeSequence::Booked();
+        },
+        "kept.onlineResult");
+    // Nothing is shown or reported of what the device did not keep.
+    resultSteps->SetBooked(booked);
+    if (!booked) return false;
+    manager.OnlineEnemyData = enemy;
     ShowCards(enemyRank);
     Online::UpdateAll();
     report.SendOpenings();
+    return true;
 }
 
 void OnlineGameController::NetworkDisconnect() {

@@ -27,7 +27,7 @@ void ResultSteps::AwaitNextStep() {
 
 void ResultSteps::GameEndNextButton() {
     nextStep.Stop();
-    const bool ratingIsNext = firstPicture->IsActive() && !LobbyLink::FriendMode;
+    const bool ratingIsNext = firstPicture->IsActive() && !LobbyLink::FriendMode && Booked();
     firstPicture->SetActive(false);
     if (ratingIsNext) {
         rankPage->Initialize(oldRank, oldRate);
@@ -41,6 +41,7 @@ void ResultSteps::GameEndNextButton() {
 Routine ResultSteps::DisconnectForceUpGradeEffect() {
     Remember();
     co_await Seconds(kDisconnectPause);
+    if (!Booked()) co_return;
     rankPage->Initialize(oldRank, oldRate);
     co_await Seconds(kStepSeconds);
     rankPage->SetActive(false);

@@ -11,6 +11,8 @@ class ResultSteps : public Behaviour {
     // Takes the tap that ends the first step.
     SCENE_REF(SceneObject, firstPicture)
     VIEW_PROPERTY(bool, onlineAllEffectEnd, OnlineAllEffectEnd, false)
+    // The game's result has been stored; without it there is no rating to show.
+    VIEW_PROPERTY(bool, booked, Booked, true)
 
 public:
     // Both remember the rank and the rating, and so come before the game is booked.

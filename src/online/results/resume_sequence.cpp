@@ -1,5 +1,6 @@
 #include "online/results/resume_sequence.h"
 
+#include "app/shell/kept.h"
 #include "kifu/store/taikyoku_log.h"
 #include "online/results/disconnect_warning.h"
 #include "persistence/storage/save_data.h"
@@ -13,23 +14,25 @@ constexpr char arraySplit = '_';
 constexpr char dataSplit = ',';
 constexpr int kPlatform = 0;
 
+// Inside a booking's commit, or for a game that nothing books: a mark that stays where the device cannot
+// write is asked about again at a later start, which costs the player nothing.
 void ForgetGameInPlay() {
     SaveData::GamePauseOnline.Set("");
     SaveData::OnlineGameInPlay.Set("");
-    (void)Preferences::Flush();  // unchecked, as it always was
+    (void)Preferences::Flush();  // held back inside a booking's commit; otherwise a mark
 }
 
 }  // namespace
 
 void ResumeSequence::Mark(const OnlineDto& enemy) {
     SaveData::GamePauseOnline.Set(QString::number(enemy.rank) + arraySplit + QString::number(enemy.rate));
-    (void)Preferences::Flush();  // unchecked, as it always was
+    (void)Preferences::Flush();  // a mark, written again with the next change
 }
 
 void ResumeSequence::ClearMarks() {
     SaveData::GamePauseOnline.Set("");
     SaveData::GamePause.Set("");
-    (void)Preferences::Flush();  // unchecked, as it always was
+    (void)Preferences::Flush();  // marks; one left standing is settled by the server's record
 }
 
 void ResumeSequence::Enter(const GameInPlay& game) {
@@ -37,7 +40,7 @@ void ResumeSequence::Enter(const GameInPlay& game) {
                                                QString::number(game.enemyRank),
                                                QString::number(game.enemyRate)}
                                        .join(dataSplit));
-    (void)Preferences::Flush();  // unchecked, as it always was
+    (void)Preferences::Flush();  // a mark, written again with the next change
 }
 
 std::optional<ResumeSequence::GameInPlay> ResumeSequence::InPlay() {
@@ -70,7 +73,7 @@ void ResumeSequence::Resume() {
 // Only the game that is still in play when the answer comes is booked, and only once.
 void ResumeSequence::GameRecordOnline() {
     const std::optional<GameInPlay> game = InPlay();
-    if (!game) return BookMark();
+    if (!game) return void(BookMark());
     const auto still = [playId = game->playId] {
         const std::optional<GameInPlay> now = InPlay();
         return now && now->playId == playId;
@@ -89,8 +92,8 @@ void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJs
     const std::optional<OnlineRating::Result> result = ServerResult(reply);
     Log::Info(QString("Settling %1 from the server: %2").arg(game.playId).arg(result ? int(*result) : -1));
     if (!result) {
-        BookMark();
-        return ForgetGameInPlay();
+        if (BookMark()) ForgetGameInPlay();
+        return;
     }
     BookOnline(*result, game.enemyRank, game.enemyRate);
 }
@@ -99,22 +102,27 @@ void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJs
 void ResumeSequence::OnServerUnreachable(const GameInPlay& game) {
     Log::Error("The server did not tell how " + game.playId + " ended");
     if (SaveData::GamePauseOnline.Get().isEmpty()) return;
-    BookMark();
-    ForgetGameInPlay();
+    if (BookMark()) ForgetGameInPlay();
 }
 
-void ResumeSequence::BookMark() {
+bool ResumeSequence::BookMark() {
     const QString mark = SaveData::GamePauseOnline.Get();
-    if (mark.isEmpty()) return;
+    if (mark.isEmpty()) return true;
     const QStringList enemy = mark.split(arraySplit);
-    BookOnline(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt());
+    return BookOnline(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt());
 }
 
-void ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate) {
+bool ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate) {
     const int oldRank = SaveData::OnlineRank.Get(), oldRate = SaveData::OnlineRate.Get();
-    OnlineRating::Book(result, enemyRank, enemyRate);
-    SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
-    ForgetGameInPlay();
+    // A booking that the device could not keep leaves the game marked, to be booked at a later start.
+    if (!Kept::Commit(
+            [&] {
+                OnlineRating::Book(result, enemyRank, enemyRate);
+                SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+                ForgetGameInPlay();
+            },
+            "kept.onlineResult"))
+        return false;
     // The server's profile, which the rankings and the matching read, follows as after a game's end.
     Online::UpdateAll();
     if (result == OnlineRating::Disconnected) DisconnectWarning::PenaltySet();
@@ -122,6 +130,7 @@ void ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int 
     resultMyPage->Initialize(oldRank, oldRate);
     SequenceActive = true;
     emit ratingChanged();
+    return true;
 }
 
 void ResumeSequence::GameRecord() {
@@ -130,7 +139,7 @@ void ResumeSequence::GameRecord() {
     Log::Info("中断データ適用");
     TaikyokuLog::SetKyokumenLogData(games.front());
     SaveData::GamePause.Set("");
-    (void)Preferences::Flush();  // unchecked, as it always was
+    (void)Preferences::Flush();  // both reach the file together, or both wait
 }
 
 REGISTER_QML_TYPE(ResumeSequence)

@@ -50,7 +50,8 @@ private:
     void GameRecordOnline();
     void OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply);
     void OnServerUnreachable(const GameInPlay& game);
-    void BookMark();
-    void BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate);
+    // Each false once the player has been told that the device could not keep the booking.
+    bool BookMark();
+    bool BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate);
     static void GameRecord();
 };

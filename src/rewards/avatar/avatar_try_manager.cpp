@@ -24,11 +24,10 @@ void AvatarTryManager::TryLeaveCheck() {
 }
 
 void AvatarTryManager::TryBuy(const Wardrobe::Parts& buyAvatarMasterList) {
-    const Wardrobe::Buying buying = Wardrobe::BuyTriedOn(buyAvatarMasterList);
+    const Wardrobe::Buying buying = Wardrobe::BuyTriedOn(buyAvatarMasterList, NowAvatarData().ToString());
     if (buying == Wardrobe::Buying::Short) return purchaseShopManager->SetActive(true);
     if (buying == Wardrobe::Buying::NotStored) return;
     AvatarCatalogRefresh();
-    AvatarSaveButton();
     leaveDialog->SetActive(false);
     buyResultDialog->SetActive(true);
 }

@@ -19,13 +19,16 @@ QString SetInfo(const Wardrobe::Parts& parts) {
     return ids;
 }
 
-Wardrobe::Buying Purchase(const Wardrobe::Parts& parts, BM::GameHistory::AvatarBuy report) {
+Wardrobe::Buying Purchase(
+    const Wardrobe::Parts& parts, BM::GameHistory::AvatarBuy report,
+    const std::function<void()>& alsoStored = [] {}) {
     report.gold_have = SaveData::Diamond.Get();
     if (report.gold_have < report.price) return Wardrobe::Buying::Short;
     const bool stored = Kept::Commit(
         [&] {
             for (const AvatarMaster* part : parts) Wardrobe::Grant(*part);
             SaveData::Spend(SaveData::Diamond, report.price);
+            alsoStored();
         },
         "exchange.notStored");
     if (!stored) return Wardrobe::Buying::NotStored;
@@ -74,6 +77,7 @@ Wardrobe::Buying Wardrobe::Buy(const AvatarShopSetMaster& set) {
                     {kSet, set.id, set.setName, SetInfo(set.avatarMasterList), ChargeFor(set)});
 }
 
-Wardrobe::Buying Wardrobe::BuyTriedOn(const Parts& parts) {
-    return Purchase(parts, {kFittingRoom, -1, "試着室", SetInfo(parts), ChargeFor(parts)});
+Wardrobe::Buying Wardrobe::BuyTriedOn(const Parts& parts, const QString& outfit) {
+    return Purchase(parts, {kFittingRoom, -1, "試着室", SetInfo(parts), ChargeFor(parts)},
+                    [&] { SaveData::OnlineIcon.Set(outfit); });
 }

@@ -26,6 +26,7 @@ int ChargeFor(const AvatarShopSetMaster& set);
 enum class Buying { Bought, Short, NotStored };
 Buying Buy(const AvatarMaster& part);
 Buying Buy(const AvatarShopSetMaster& set);
-Buying BuyTriedOn(const Parts& parts);
+// Stores `outfit` as the one worn, with the parts that it needs, in the same commit.
+Buying BuyTriedOn(const Parts& parts, const QString& outfit);
 
 }  // namespace Wardrobe

@@ -6,6 +6,8 @@ Item {
     property alias title: heading.text
     property alias purpose: purposeText.text
     property alias status: statusText.text
+    // Why the last output could not be written, while it could not.
+    property alias fault: faultText.text
     property alias output: outputText.text
 
     anchors.fill: parent
@@ -34,6 +36,7 @@ Item {
 
             Paragraph { id: purposeText; fontSize: Theme.bodyText }
             Paragraph { id: statusText; objectName: "status"; color: Theme.vermilion; fontSize: Theme.largeText }
+            Paragraph { id: faultText; objectName: "fault"; active: text !== ""; fontSize: Theme.bodyText }
             Divider { width: parent.width }
             Paragraph { text: qsTrId("tools.output"); color: Theme.darkGold; fontSize: Theme.smallText }
             Paragraph { id: outputText; color: Theme.softInk; fontSize: Theme.smallText }

@@ -1,6 +1,7 @@
 #include "services/device/social_manager.h"
 
 #include "app/shell/error_code_manager.h"
+#include "app/shell/kept.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/social_api.h"
@@ -15,6 +16,8 @@ namespace {
 // These keys never change: they hold the only tie to the player's account.
 const Preference<QString> GoogleSignInId{"q7Hn2KxWd9RfB4mZt6VcL1yPj8GsE3uA"};
 const Preference<QString> EditorUserId{"N5bTz0XwJ3kCe8YrM6hDv2QgU9fLp4Sa"};
+
+bool accountIdNotStored = false;
 
 // Starts an operation of an SDK with `start` and waits until it has put its outcome into `result`.
 template <typename Result>
@@ -46,8 +49,11 @@ public:
     void ReportFailure(const QString& error) {
         logText += QString(", spot:%1, error:%2").arg(QString::number(spot), error);
         SocialTask::LogError(logText);
-        SocialTask::Run([text = logText] {
-            ErrorCodeManager::OpenDialog(ErrorCode::E15, SaveData::GenerateId.Get(), 0, text);
+        // The player reads why, where it is the device that failed.
+        const QString message =
+            SocialManager::SignInNotStored() ? Kept::NotStoredText("kept.signIn") : QString();
+        SocialTask::Run([text = logText, message] {
+            ErrorCodeManager::OpenDialog(ErrorCode::E15, SaveData::GenerateId.Get(), 0, text, message);
         });
         AuthService::Instance().SignOut();
     }
@@ -56,8 +62,10 @@ private:
     void StartStep() {
         spot = 0.2f;
         spot = 0.3f;
+        accountIdNotStored = false;
         EditorUserId.Set(SaveData::GenerateId.Get());
-        (void)Preferences::Flush();  // unchecked, as it always was
+        // Nothing reads it: a copy that waits for room costs the player nothing.
+        (void)Preferences::Flush();
         spot = 0.4f;
         spot = 0.5f;
         spot = 0.6f;
@@ -117,6 +125,7 @@ private:
     void StoreStep() {
         spot = 24.1f;
         if (!Preferences::Commit([this] { GoogleSignInId.Set(user.value->userId); })) {
+            accountIdNotStored = true;
             throw std::runtime_error("the account id could not be stored");
         }
         spot = 24.2f;
@@ -157,7 +166,21 @@ bool SocialManager::IsActive() { return ServerSave::SocialManagerActive.Get() ==
 QString SocialManager::UserId() { return GoogleSignInId.Get(); }
 
 void SocialManager::ReportRate(int rate) {
-    if (IsSignIn()) SocialApi::UpdateRate(UserId(), rate);
+    if (!IsSignIn()) return;
+    // The report waits for the write that keeps the rating: this flush, or that of the commit that holds it.
+    // A rating taken back, or overtaken by another, is never sent.
+    static std::shared_ptr<void> waiting;
+    waiting = Preferences::ListenToWrites([rate] {
+        waiting.reset();
+        if (IsSignIn() && SaveData::OnlineRate.Get() == rate) SocialApi::UpdateRate(UserId(), rate);
+    });
+    // A failure leaves it waiting for a later write.
+    (void)Preferences::Flush();
+}
+
+bool SocialManager::SignInNotStored() {
+    const std::optional<WholeFile::Fault> fault = Preferences::WriteFault();
+    return accountIdNotStored || (fault && fault->IsFull());
 }
 
 void SocialManager::SignIn(std::function<void()> success, std::function<void()> failure) {

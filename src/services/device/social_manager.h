@@ -12,8 +12,12 @@ public:
     // The account id of the last successful sign-in; empty before the first.
     static QString UserId();
     static bool IsSignIn() { return !UserId().isEmpty(); }
-    // Tells the server of a new rating while an account id is stored, whatever the switch says.
+    // Tells the server of a new rating while an account id is stored, whatever the switch says, once the
+    // store has kept it.
     static void ReportRate(int rate);
+    // The last sign-in failed where the device could not store: the account's id, or anything at all for want
+    // of room.
+    static bool SignInNotStored();
 
     // Exactly one of the actions runs, in a later frame. A sign-in that fails shows error E15 itself and is
     // followed by `success` all the same: judge the outcome by UserId.

@@ -103,7 +103,7 @@ TumeshogiGameController {
         risesByItself: stage.active
 
         ResultFigure { objectName: "time"; active: stage.cleared; label: qsTrId("tsume.time"); text: stage.timeText }
-        ResultFigure { objectName: "best"; active: stage.cleared; label: qsTrId("tsume.best"); text: stage.bestTimeText }
+        ResultFigure { objectName: "best"; active: stage.cleared && stage.bestTimeText !== ""; label: qsTrId("tsume.best"); text: stage.bestTimeText }
         ResultFigure { objectName: "rate"; active: stage.active; label: qsTrId("tsume.rate"); text: stage.winRateText }
 
         buttons: [

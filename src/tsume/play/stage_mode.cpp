@@ -30,13 +30,15 @@ void StageMode::Begin() {
 void StageMode::Finish(bool solved) {
     SetClock(TimeText::GetTimeString(game->game_time, true));
     SetCleared(solved);
-    SetMayGoOn(solved && ProblemContext::StageNumber < ShogiSingleton::stageManager().STAGE_MAX());
-    if (solved) RecordClear();
-    ResultDataSend(!solved);
-    WinRateShow(!solved);
+    SetBestTimeText("");
+    // A clear that the device could not keep opens nothing, shows no best time and is not reported.
+    const bool kept = !solved || RecordClear();
+    SetMayGoOn(kept && solved && ProblemContext::StageNumber < ShogiSingleton::stageManager().STAGE_MAX());
+    if (kept) ResultDataSend(!solved);
+    WinRateShow(!solved, kept);
 }
 
-void StageMode::RecordClear() {
+bool StageMode::RecordClear() {
     const int stage = ProblemContext::StageNumber;
     const bool firstClear = SaveData::NowDifficulty == SaveData::Easy && SaveData::StageClear.Get() < stage;
     const int seconds = std::max(1, static_cast<int>(game->game_time)), best = SaveData::BestScoreLoad(stage);
@@ -47,8 +49,10 @@ void StageMode::RecordClear() {
             if (best == 0 || best > seconds) SaveData::BestScoreRecord(stage, seconds);
         },
         "kept.stageClear");
-    if (stored && firstClear) Attribution::TsumeStageCleared(stage);
+    if (!stored) return false;
+    if (firstClear) Attribution::TsumeStageCleared(stage);
     SetBestTimeText(TimeText::GetTimeString(SaveData::BestScoreLoad(stage), true));
+    return true;
 }
 
 void StageMode::ResultDataSend(bool lose) const {
@@ -60,7 +64,7 @@ void StageMode::ResultDataSend(bool lose) const {
                                       .answer = game->answerUseFlg});
 }
 
-void StageMode::WinRateShow(bool lose) {
+void StageMode::WinRateShow(bool lose, bool report) {
     const QString tblName = BM::StageWinRate::kTableNames.at(SaveData::NowDifficulty);
     BM::StageWinRate::GetStageWinRate(ProblemContext::StageNumber, tblName,
                                       WhileAlive([this](const BM::StageWinRateJson& reply) {
@@ -69,7 +73,9 @@ void StageMode::WinRateShow(bool lose) {
                                           SetWinRateText(RateText(row.int01, row.int02));
                                           Log::Info("全国の正答率は" + WinRateText());
                                       }));
-    BM::StageWinRate::UpdateStageWinRate(SaveData::NowDifficulty, tblName, ProblemContext::StageNumber, lose);
+    if (report)
+        BM::StageWinRate::UpdateStageWinRate(SaveData::NowDifficulty, tblName, ProblemContext::StageNumber,
+                                             lose);
 }
 
 void StageMode::NextStage() {

@@ -21,7 +21,9 @@ public:
     Q_INVOKABLE void NextStage();
 
 private:
-    void RecordClear();
+    // False once the player has been told that the clear could not be stored.
+    bool RecordClear();
     void ResultDataSend(bool lose) const;
-    void WinRateShow(bool lose);
+    // All players' share, to which this attempt is added when `report` holds.
+    void WinRateShow(bool lose, bool report);
 };

@@ -1,12 +1,19 @@
 #include "screens/developer/developer_tools.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cerrno>
 
 #include "ai/evaluation.h"
 #include "ai/tools/checkmate_analyze_tester.h"
 #include "ai/tools/checkmate_analyzer.h"
 #include "ai/tools/learning_manager.h"
 #include "ai/tools/parameter_tuner.h"
+#include "app/l10n/localization.h"
 #include "platform/random.h"
 #include "rules/plain_text.h"
 #include "tests/support/mate_games.h"
@@ -122,5 +129,82 @@ TEST(Learning, SavesBothTablesAfterTwentyPasses) {
     EXPECT_EQ(ContentOf(LearningManager::OutputFolder() + "/output_kp.txt").count('\n'), 137781);
     EXPECT_EQ(ContentOf(LearningManager::OutputFolder() + "/output_kkp.txt").count('\n'), 5845851);
 }
+
+// Writes a file in `folder` until its disk has no byte left, and removes it when it goes.
+class Filler {
+public:
+    explicit Filler(const QString& folder) : path((folder + "/filler").toLocal8Bit()) {
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        EXPECT_GE(file, 0);
+        const std::string block(1 << 20, 'x');
+        for (std::size_t size = block.size(); size > 0; size /= 2) {
+            while (::write(file, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        }
+        EXPECT_EQ(::write(file, "x", 1), -1);
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(file);
+    }
+    ~Filler() { ::unlink(path.constData()); }
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+
+private:
+    const QByteArray path;
+};
+
+constexpr char kSmallDisk[] = "SHOGI_SMALL_DISK";
+
+// A save on a disk that has filled writes nothing, and one after a save leaves the tables of that save whole;
+// the screen says why, learning goes on, and the next save once there is room writes both tables whole.
+using LearningOnAFullDisk = LanguageTest;
+TEST_P(LearningOnAFullDisk, WritesItsTablesWholeOrNotAtAllAndSaysWhy) {
+    // The test runs again in namespaces of its own, where a small disk in memory holds the profile.
+    const QString disk = qEnvironmentVariable(kSmallDisk);
+    if (disk.isEmpty()) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const QTemporaryDir folder;
+        EXPECT_TRUE(PassesInsideNamespaces(QString("%1.%2").arg(test.test_suite_name(), test.name()), "-rm",
+                                           "mount -t tmpfs -o size=48m tmpfs \"$2\"", kSmallDisk,
+                                           folder.path(), {folder.path()}));
+        return;
+    }
+    NeighborHolder::Instance().bookFile = "7776FU3334FU";
+    Player player(
+        {.locale = GetParam(), .scene = "MateExtraction", .profileFolder = disk + "/profile", .bare = true});
+    DeveloperTools::Open("learning");
+    const QDir output(LearningManager::OutputFolder());
+    const QString kp = output.filePath("output_kp.txt"), kkp = output.filePath("output_kkp.txt");
+    const auto files = [&] { return output.entryList(QDir::Hidden | QDir::Files); };
+    const auto notSavedAt = [&](int pass) {
+        player.WaitUntil([&] { return player.Sees("fault"); }, 60);
+        EXPECT_TRUE(player.TextOf("fault").contains(Localization::GetText("storage.full")))
+            << player.TextOf("fault").toStdString();
+        EXPECT_TRUE(player.TextOf("fault").contains(QString::number(pass)));
+    };
+    {
+        const Filler full(disk);
+        notSavedAt(20);
+        EXPECT_EQ(files(), QStringList());
+        EXPECT_EQ(player.TextOf("status"), Localization::GetText("tools.learning.status").arg(20).arg(0));
+    }
+    player.WaitUntil([&] { return player.log.Holds("loopCnt: 40"); }, 60);
+    EXPECT_FALSE(player.Sees("fault"));
+    const QByteArray savedKp = ContentOf(kp), savedKkp = ContentOf(kkp);
+    EXPECT_EQ(savedKp.count('\n'), 137781);
+    EXPECT_EQ(savedKkp.count('\n'), 5845851);
+    {
+        const Filler full(disk);
+        notSavedAt(60);
+        EXPECT_EQ(ContentOf(kp), savedKp);
+        EXPECT_EQ(ContentOf(kkp), savedKkp);
+        EXPECT_EQ(files(), QStringList({"output_kkp.txt", "output_kp.txt"}));
+        player.Screenshot("notSaved");
+    }
+    player.WaitUntil([&] { return player.log.Holds("loopCnt: 80"); }, 60);
+    EXPECT_FALSE(player.Sees("fault"));
+    EXPECT_EQ(ContentOf(kkp).count('\n'), 5845851);
+}
+IN_EVERY_LANGUAGE(LearningOnAFullDisk);
 
 }  // namespace

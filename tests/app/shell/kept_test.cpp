@@ -11,16 +11,22 @@
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
+#include "persistence/storage/server_save.h"
 #include "platform/device.h"
+#include "platform/views/button_view.h"
+#include "platform/whole_file.h"
 #include "rewards/avatar/avatar_item.h"
+#include "rewards/avatar/avatar_manager.h"
 #include "rewards/avatar/wardrobe.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/event_box_state.h"
 #include "rewards/events/user_event_game_judge.h"
+#include "services/device/social_manager.h"
 #include "services/prompts/rate_dialog.h"
 #include "tests/support/avatar_catalog.h"
 #include "tests/support/backups.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/online_match.h"
 #include "tests/support/test_server.h"
 #include "tests/tsume/problem_player.h"
 #include "tsume/daily/calender_manager.h"
@@ -66,7 +72,19 @@ struct Action {
     std::function<void(Player&, TestServer&)> begin = {};
     // The whole action once there is room, where it is not `act` again.
     std::function<void(Player&, TestServer&)> retry = {};
+    // The room left on the disk, where some of it stays, worked out before it fills.
+    std::function<std::uint64_t()> room = {};
+    // More that is sent only for what was kept.
+    QStringList alsoReported = {};
+    // Closes the dialog, where its "ok" is not the one to tap.
+    std::function<void(Player&)> dismiss = {};
 };
+
+// The opponent of a row's online game, for the length of its test.
+std::unique_ptr<HubPlayer>& Opponent() {
+    static std::unique_ptr<HubPlayer> opponent;
+    return opponent;
+}
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
@@ -110,6 +128,79 @@ void OneSavedGame() {
               SavedGames::Saving::Saved);
 }
 
+// A rated online game as "aoi", who has Black, against "ren"; two moves are made and the densho may be used.
+void StartAnOnlineGame(Player& player, TestServer& server) {
+    ServerSave::DenshoEnableTurn.Set(2);
+    auto& enemy = Opponent() = std::make_unique<HubPlayer>(server, "ren");
+    server.hostSeat = 1;
+    enemy->Join();
+    player.Tap("online");
+    AwaitOnlineStart(player, *enemy);
+    PlayOnline(static_cast<BoardPlayer&>(player), *enemy, "1716FU1314FU");
+}
+
+bool DenshoMarked(Player& player) {
+    return !static_cast<BoardPlayer&>(player)
+                .SquaresWhere(
+                    [](const PanelNode& square) { return square.DenshoMarkShown() != PanelNode::NoDensho; })
+                .isEmpty();
+}
+
+void UseDensho(Player& player, TestServer&) {
+    player.Tap("densho");
+    player.Tap("denshoDialog/use");
+}
+
+// The size of the store once the tried parts are bought, without the outfit that they were tried in.
+std::uint64_t RoomForThePartsAlone() {
+    const QString path = Profile::Folder() + "/preferences.json";
+    const QByteArray was = Stored();
+    if (!Preferences::Commit([] {
+            Wardrobe::Grant(Part(3));
+            Wardrobe::Grant(Part(189));
+            SaveData::Spend(SaveData::Diamond, 24);
+        }))
+        ADD_FAILURE() << "the parts could not be stored";
+    const auto room = static_cast<std::uint64_t>(Stored().size());
+    EXPECT_FALSE(WholeFile::Replace(path, was));
+    Preferences::Open(path);
+    return room;
+}
+
+// The opponent resigns, and the hub has stored the game before the disk fills; the game hears of it after.
+void OpponentResigns(Player&, TestServer& server) {
+    ASSERT_TRUE(Opponent()->Act("1,1,"));
+    ASSERT_TRUE(TestClock::AwaitInRealTime(
+        [&] { return server.Sql().Value("SELECT COUNT(*) FROM online_games").toInt() > 0; }));
+}
+
+// The error dialog on top, of those that the sign-in left.
+void DismissTheLastError(Player& player) {
+    player.Tap(player.Find("errorDialog")->parentItem()->findChildren<QQuickItem*>("ok").last());
+}
+
+void ReachTheSignIn(Player& player, TestServer&) {
+    player.WaitUntil([] { return !SaveData::GenerateId.Get().isEmpty(); });
+    SaveData::UserName.Set("松風");
+    player.Tap("onlineTab");
+    player.Tap("start");
+    player.Tap("signInDialog/signIn");
+}
+
+// In the fitting room, a hairstyle priced 6 and clothes priced 18 are tried on, and the player leaves.
+void TryOnTwoParts(Player& player, TestServer&) {
+    player.Tap("female");
+    TapPart(player, 3);
+    player.Tap("tabs/choice3");
+    TapPart(player, 189);
+    player.Tap("back");
+}
+
+void TryTheStageAgain(Player& player, TestServer&) {
+    player.Tap("result/again");
+    Problems(player).WaitForProblem();
+}
+
 std::vector<Action> Actions() {
     return {
         {.name = "dailyRun",
@@ -142,11 +233,7 @@ std::vector<Action> Actions() {
                      TestServer&) { Problems(player).Tap("stage807"), Problems(player).WaitForProblem(); },
          .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
          .given = [] { return SaveData::StageClear.Get() == 807 && SaveData::BestScoreLoad(807) > 0; },
-         .again =
-             [](Player& player, TestServer&) {
-                 player.Tap("result/again");
-                 Problems(player).WaitForProblem();
-             }},
+         .again = TryTheStageAgain},
         {.name = "paidAnswer",
          .options = StagesUpTo(SaveData::Normal, 1600),
          .reach =
@@ -211,14 +298,7 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertAvatarBuy"},
         {.name = "fittingRoom",
          .options = {.scene = "AvatarTry", .prepare = [] { SaveData::Diamond.Set(24); }},
-         .reach =
-             [](Player& player, TestServer&) {
-                 player.Tap("female");
-                 TapPart(player, 3);
-                 player.Tap("tabs/choice3");
-                 TapPart(player, 189);
-                 player.Tap("back");
-             },
+         .reach = TryOnTwoParts,
          .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
          .given = [] { return Wardrobe::Owns(Part(3)) && SaveData::Diamond.Get() == 0; },
          .report = "GameHistory/InsertAvatarBuy"},
@@ -520,6 +600,80 @@ std::vector<Action> Actions() {
          // The server has changed the ID before the disk fills; the title brings it to the device.
          .begin = HoldingTheReplyTo("Takeover/UpdateName", "changeId/send"),
          .retry = [](Player& player, TestServer&) { ReopenTitle(player); }},
+        {.name = "stageClearSheet",
+         .options = StagesUpTo(SaveData::Easy, 1),
+         .reach = [](Player& player,
+                     TestServer&) { Problems(player).Tap("stage1"), Problems(player).WaitForProblem(); },
+         .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
+         .given = [] { return SaveData::StageClear.Get() == 1 && SaveData::BestScoreLoad(1) > 0; },
+         .done = {"result/best"},
+         .shows = [](Player& player) { return player.Find<ButtonView>("result/next")->Interactable(); },
+         .report = "GameHistory/InsertGameStage",
+         .again = TryTheStageAgain,
+         .alsoReported = {"StageWinRate/UpdateStageWinRate"}},
+        {.name = "fittingRoomOutfit",
+         .options = {.scene = "AvatarTry", .prepare = [] { SaveData::Diamond.Set(24); }},
+         .reach = TryOnTwoParts,
+         .act = [](Player& player, TestServer&) { player.Tap("leave/yes"); },
+         .given =
+             [] {
+                 return Wardrobe::Owns(Part(3)) &&
+                        AvatarManager::OwnAvatar().GetAvatarFullIndex(Part(3).category) == Part(3).id;
+             },
+         .done = {"result"},
+         .report = "GameHistory/InsertAvatarBuy",
+         // The parts fit on the disk, and the outfit that they were bought in does not.
+         .room = RoomForThePartsAlone},
+        {.name = "onlineDensho",
+         .options = AtTheTitleAs("aoi"),
+         .serve = [](TestServer& server) { OpenOnlinePlay(server, "aoi"); },
+         .reach = StartAnOnlineGame,
+         .act = UseDensho,
+         .given = [] { return SaveData::Densho.Get() == 0; },
+         .done = {"denshoLight"},
+         .shows = DenshoMarked,
+         .report = "GameHistory/InsertDenshoUseHistory",
+         .retry =
+             [](Player& player, TestServer& server) {
+                 UseDensho(player, server);
+                 player.WaitUntil([&] { return DenshoMarked(player); });
+             }},
+        {.name = "onlineResult",
+         .options = AtTheTitleAs("aoi"),
+         .serve = [](TestServer& server) { OpenOnlinePlay(server, "aoi"); },
+         .reach = StartAnOnlineGame,
+         .act = Nothing,
+         .given = [] { return SaveData::OnlineCountAll.Get() == 1 && SaveData::OnlineCountWin.Get() == 1; },
+         .shows =
+             [](Player& player) {
+                 player.Wait(4.5);
+                 return player.Sees("ratingPage");
+             },
+         .report = "Online/UpdateOnline2",
+         .begin = OpponentResigns,
+         // The title books it from the server's record.
+         .retry = [](Player& player, TestServer&) { ReopenTitle(player); }},
+        {.name = "signIn",
+         .options = {.scene = "NormalTikyokuSetup"},
+         .reach = ReachTheSignIn,
+         .act = [](Player& player, TestServer&) { player.Tap("testAccounts/Aoi"); },
+         .given = SocialManager::IsSignIn,
+         .report = "Social2/GetUserSocial",
+         .dialog = "errorDialog",
+         // The sign-in ends on two dialogs, each of which leads to the title.
+         .again =
+             [](Player& player, TestServer& server) {
+                 if (player.Sees("errorDialog")) DismissTheLastError(player);
+                 player.WaitForScene("Title");
+                 SceneChanger::SceneChangeStart("NormalTikyokuSetup");
+                 player.WaitForScene("NormalTikyokuSetup");
+                 ReachTheSignIn(player, server);
+             },
+         // The account remembers the player, who is signed in without being asked again.
+         .retry = Nothing,
+         // The account's sign-in keeps its own state, and only the store's growth finds no room.
+         .room = [] { return static_cast<std::uint64_t>(Stored().size()); },
+         .dismiss = DismissTheLastError},
     };
 }
 
@@ -528,6 +682,7 @@ class KeptOrSaid : public testing::TestWithParam<std::tuple<Action, const char*>
 TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
     auto [action, locale] = GetParam();
     TestServer server;
+    const auto forget = qScopeGuard([] { Opponent().reset(); });
     if (action.serve) action.serve(server);
     action.options.locale = locale;
     ProblemPlayer player(action.options);
@@ -535,11 +690,15 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
     action.reach(player, server);
     if (action.begin) action.begin(player, server);
     ASSERT_TRUE(Preferences::Flush());
+    const std::uint64_t room = action.room ? action.room() : 0;
     const QByteArray before = Stored();
     const qsizetype sounds = player.sounds.count("SE_Item_Get");
-    const qsizetype reports = action.report.isEmpty() ? 0 : server.Forms(action.report).size();
+    QStringList reported = action.alsoReported;
+    if (!action.report.isEmpty()) reported.prepend(action.report);
+    QList<qsizetype> reports;
+    for (const QString& report : reported) reports.append(server.Forms(report).size());
     {
-        const FullDisk full;
+        const FullDisk full(room);
         action.act(player, server);
         player.WaitFor(action.dialog, 30);
         EXPECT_EQ(Stored(), before);
@@ -552,22 +711,20 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
         EXPECT_FALSE(action.shows(player));
     }
     EXPECT_EQ(player.sounds.count("SE_Item_Get"), sounds);
-    if (!action.report.isEmpty()) {
-        player.Wait(0.5);
-        EXPECT_EQ(server.Forms(action.report).size(), reports) << action.report.toStdString();
-    }
+    player.Wait(0.5);
+    for (qsizetype i = 0; i < reported.size(); ++i)
+        EXPECT_EQ(server.Forms(reported[i]).size(), reports[i]) << reported[i].toStdString();
     player.Screenshot(QString("notStored-") + action.name);
 
-    player.Tap(action.dialog + "/ok");
+    action.dismiss ? action.dismiss(player) : player.Tap(action.dialog + "/ok");
     if (action.again) action.again(player, server);
     action.retry ? action.retry(player, server) : action.act(player, server);
     EXPECT_TRUE(TestClock::RunUntil(action.given, 10));
     player.Wait(0.5);
     EXPECT_NE(Stored(), before);
     EXPECT_FALSE(player.Sees(action.dialog));
-    if (!action.report.isEmpty()) {
-        EXPECT_EQ(server.Forms(action.report).size(), reports + 1);
-    }
+    for (qsizetype i = 0; i < reported.size(); ++i)
+        EXPECT_EQ(server.Forms(reported[i]).size(), reports[i] + 1) << reported[i].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, KeptOrSaid,
