@@ -353,7 +353,10 @@ void OnlineManager::OnGaveUp(bool comingBack, bool unanswered, bool busy) {
     if (until && comingBack && unanswered && IsMatching()) return void(Run(TitleAt(*until)));
     ForceTitle();
     // A hub that cannot be reached, that never answers or whose stream ends leaves only the title.
-    if (!comingBack && busy) refusalDialog->SetActive(true);
+    if (!comingBack && busy) {
+        loadingObject->SetActive(false);
+        refusalDialog->SetActive(true);
+    }
 }
 
 Routine OnlineManager::TitleAt(double until) {

@@ -1,3 +1,4 @@
+#include <QTcpSocket>
 #include <condition_variable>
 #include <mutex>
 
@@ -420,6 +421,26 @@ TEST_F(OnlineGame, TheServersRefusalsAreExplained) {
     EXPECT_TRUE(player.log.Holds("チェック失敗: null"));
     EXPECT_FALSE(player.Sees("maintenanceDialog"));
     EXPECT_FALSE(player.Sees("updateDialog"));
+}
+
+// Strangers hold every connection that the hub's door lets one address have: the door closes the player's at
+// once, again and again, and the player is told so at the title, as of a refused stream.
+TEST_F(OnlineGame, APlayerWhomTheHubsDoorTurnsAwayIsToldSo) {
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int connection = 0; connection < Server::HubDoor::Limits{}.mostFromOneAddress; ++connection) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost("127.0.0.1", server.Hub().Port());
+        crowd.back()->write("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n");
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] {
+        return std::ranges::all_of(crowd, [](const auto& socket) { return socket->bytesAvailable() > 0; });
+    }));
+    player.Tap("online");
+    player.WaitFor("hubRefused", 2 * Room::kDoorCheckSeconds);
+    EXPECT_EQ(player.Scene(), "Title");
+    EXPECT_TRUE(player.log.Holds("Connect: the hub turns the connection away"));
+    player.Tap("hubRefused/ok");
+    EXPECT_FALSE(player.Sees("matching"));
 }
 
 TEST_F(OnlineGame, MatchingAgainstADeadHubCanBeCancelled) {
