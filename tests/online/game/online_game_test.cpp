@@ -211,7 +211,9 @@ TEST_F(OnlineGame, ACutStreamComesBackToThePositionAndTheTimeLeft) {
         ASSERT_TRUE(TestClock::AwaitInRealTime([] { return OnlineManager::Instance->room->Reconnecting(); }));
     });
     EXPECT_EQ(player.Moves(), "7776FU3334FU8822UM3122GI");
-    EXPECT_NEAR(Game().clock->GetRestTime(), enemy.Ready()->OnePlayUseHaveTime, 0.3);
+    const std::optional<ServiceDefinition::KyokuInit> hubs = enemy.Ready();
+    ASSERT_TRUE(hubs);
+    EXPECT_NEAR(Game().clock->GetRestTime(), hubs->OnePlayUseHaveTime, 0.3);
     EXPECT_LT(Game().clock->GetRestTime(), 20);
     EXPECT_TRUE(player.Reads("あなたの手番です"));
     Play("0045KA");
@@ -236,7 +238,9 @@ TEST_F(OnlineGame, AComebackKeepsTheOpeningsAndCountsNothingTwice) {
 TEST_F(OnlineGame, RestoredMovesThatBreakTheRulesAreNotReplayed) {
     Start();
     OnlineManager& manager = *OnlineManager::Instance;
-    ServiceDefinition::KyokuInit forged = *enemy.Ready();
+    const std::optional<ServiceDefinition::KyokuInit> hubs = enemy.Ready();
+    ASSERT_TRUE(hubs);
+    ServiceDefinition::KyokuInit forged = *hubs;
     // Takes the place of the hub's own reply, which then finds nothing left to restore.
     QObject::connect(manager.room, &Room::cameBack, manager.room,
                      [&] { emit manager.room->readied(forged); });
