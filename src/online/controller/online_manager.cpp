@@ -385,7 +385,7 @@ void OnlineManager::SettleGameLeftInPlay() {
 // On the result screen the connection is not brought back, and the player's own loss of it says nothing of
 // the opponent: only the hub's word that the room has ended does.
 void OnlineManager::OnLost() {
-    if (IsMatching() && IsGameEnd()) return;
+    if (IsMatching() && IsGameEnd()) return screen->OwnConnectionLost();
     if (!IsWaiting() && !loadingObject->IsActive()) return Room::Log("Reconnect: 正常終了");
     Room::LogError("Reconnect: 待機中に切断した");
     Invoke(kLostWhileWaitingSeconds, [this] { ForceTitle(); });

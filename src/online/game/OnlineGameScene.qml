@@ -111,8 +111,10 @@ OnlineGameController {
     MessageDialog {
         id: disconnected
         objectName: "disconnectDialog"
-        title: qsTrId("online.disconnected")
-        text: qsTrId("online.disconnectedText")
+        // Once the game is settled, also how it ended, in the order of OnlineRating::Result.
+        readonly property int settled: controller.settledResult
+        title: [qsTrId("result.win"), qsTrId("result.loss"), qsTrId("online.drawn")][settled] ?? qsTrId("online.disconnected")
+        text: qsTrId("online.disconnectedText") + (settled < 0 ? "" : "\n" + [qsTrId("online.settledWon"), qsTrId("online.settledLost"), qsTrId("online.settledDrawn"), qsTrId("online.settled")][settled])
         onAccepted: controller.SettingButton()
     }
     DisconnectWarning { id: warning; disconnectWarningDialog: warningDialog }

@@ -166,10 +166,17 @@ TEST_F(OnlineGame, OnesOwnConnectionLostAfterTheGameIsNoOpponentLeaving) {
     Resign();
     AwaitEnd();
     SkipToResult();
+    player.Tap("rematch");
+    EXPECT_TRUE(player.Sees("rematchDialog"));
     server.Hub().Cut("aoi");
     player.WaitUntil([&] { return player.log.Holds("Reconnect: リザルト画面なので再接続しない"); });
     player.Wait(3);
     EXPECT_FALSE(player.Reads("相手は退室しました"));
+    // No rematch can be agreed without a connection: its wait ends, and the screen says why.
+    EXPECT_FALSE(player.Sees("rematchDialog"));
+    EXPECT_FALSE(player.Sees("rematch"));
+    EXPECT_TRUE(player.Reads("通信が切れたため、再戦はできません"));
+    EXPECT_TRUE(player.Sees("review") && player.Sees("title"));
 }
 
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
@@ -347,6 +354,8 @@ TEST_F(OnlineGame, ComingBackAfterTheOpponentsTimeRanOutBooksTheWinThatTheServer
     player.WaitFor("ratingPage");
     player.Wait(4);
     EXPECT_FALSE(player.Sees("warningDialog"));
+    EXPECT_TRUE(player.Reads("勝利"));
+    EXPECT_TRUE(player.Reads("中断した対局は、あなたの勝ちでした。"));
     player.Tap("disconnectDialog/ok");
     player.WaitForScene("Title");
     player.Wait(1);
@@ -652,6 +661,11 @@ TEST_P(OnlineLook, FromTheLobbyToTheResult) {
     match.enemy.Act("1,2,1");
     player.Wait(3);
     player.Screenshot("result");
+    // The player's own connection goes: the offer of a rematch with it.
+    match.server.Hub().Cut("aoi");
+    player.WaitUntil([&] { return match.Game().ConnectionLost(); });
+    player.Wait(1);
+    player.Screenshot("connectionLostAfterTheGame");
 }
 
 TEST_P(OnlineLook, TheDeveloperReloadsTheSceneAndGivesUpTheSeat) {
