@@ -82,7 +82,8 @@ OnlineGameController {
         GreetingButtons { x: Theme.margin; y: 1466; visible: talk.offered; greetings: talk }
     }
     StartEffect { id: youMoveFirst; active: false; text: qsTrId("online.youMoveFirst") }
-    PassingNote { id: note; objectName: "connectionNote"; y: 240 }
+    // Below the own stand, where it hides neither stand nor the board, only the own name and the buttons.
+    PassingNote { id: note; objectName: "connectionNote"; padding: Theme.gap; y: 1910 - height }
     PromotionDialog { id: promotion }
 
     VersusPanel { id: versus }
