@@ -366,8 +366,8 @@ TEST(Backup, LeavingAHangingRestoreAbandonsIt) {
 }
 
 // A field that has just been typed in is still being edited, and its checks have not run: the one tap on the
-// covered button ends the editing and, once the checks have passed, does what the button says. When they fail,
-// the field says why and nothing is sent, also once the button is uncovered by other editing.
+// covered button ends the editing and, once the checks have passed, does what the button says. When they
+// fail, the field says why and nothing is sent, also once the button is uncovered by other editing.
 TEST(Backup, OneTapOnTheButtonEndsTheEditingAndSendsOnceTheChecksPass) {
     BackupTestServer server;
     Player player(Ren());

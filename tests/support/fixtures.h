@@ -83,8 +83,8 @@ namespace TestClock {
 inline constexpr double kFrame = 1.0 / 60;
 inline bool holdsForPendingWork = true;
 
-// Holds the clock while it lives, also where it does not hold for PendingWork: for a reply that is known to be
-// on its way.
+// Holds the clock while it lives, also where it does not hold for PendingWork: for a reply that is known to
+// be on its way.
 class Hold {
 public:
     Hold() { ++count; }

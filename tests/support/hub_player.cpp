@@ -23,7 +23,8 @@ void HubPlayer::Connect() {
 
 void HubPlayer::Join(const QString& key) {
     Connect();
-    const std::optional<JoinResult> reply = Call(IRoomHub::Join{.generateId = id, .name = name, .friendKey = key});
+    const std::optional<JoinResult> reply =
+        Call(IRoomHub::Join{.generateId = id, .name = name, .friendKey = key});
     EXPECT_TRUE(reply) << "the hub refused " << id.toStdString() << "'s join";
     member = reply ? reply->RoomMember : RoomMember();
 }

@@ -226,7 +226,8 @@ void Player::Type(const QString& name, const QString& text, bool endEditing) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(window->focusObject(), &commit);
-    if (endEditing && window->focusObject()->inherits("QQuickTextInput")) QTest::keyClick(window, Qt::Key_Return);
+    if (endEditing && window->focusObject()->inherits("QQuickTextInput"))
+        QTest::keyClick(window, Qt::Key_Return);
     TestClock::RunFrames();
 }
 

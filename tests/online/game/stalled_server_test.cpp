@@ -36,8 +36,8 @@ QString Read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// In a device's process: plays two moves, tells the test, and then goes on as a player would until its game is
-// booked: back in the game after the stall, the player to move notes the time left and resigns. Then it
+// In a device's process: plays two moves, tells the test, and then goes on as a player would until its game
+// is booked: back in the game after the stall, the player to move notes the time left and resigns. Then it
 // tells the test the newest entry of its battle log.
 void PlayThroughTheStall(const QString& folder, const QString& name) {
     Player::Options options = AtTheTitleAs(name);
@@ -69,7 +69,8 @@ void PlayThroughTheStall(const QString& folder, const QString& name) {
         },
         180));
     (void)TwoGames::AwaitWithFrames([] { return false; }, 3);
-    Write(folder + "/" + name + ".booked", SaveData::OnlineBattleLog.Get().split(',', Qt::SkipEmptyParts).last());
+    Write(folder + "/" + name + ".booked",
+          SaveData::OnlineBattleLog.Get().split(',', Qt::SkipEmptyParts).last());
 }
 
 struct StalledServer : testing::TestWithParam<Stall> {
@@ -119,8 +120,9 @@ TEST_P(StalledServer, BooksOneResultOnBothSides) {
 
     std::printf("booked %s and %s, the server recorded %s and %s, %s s were left\n",
                 qPrintable(Read(folder.filePath(QString(kToMove) + ".booked"))),
-                qPrintable(Read(folder.filePath(QString(kWaiting) + ".booked"))), qPrintable(ServerResult(kToMove)),
-                qPrintable(ServerResult(kWaiting)), qPrintable(Read(folder.filePath(QString(kToMove) + ".left"))));
+                qPrintable(Read(folder.filePath(QString(kWaiting) + ".booked"))),
+                qPrintable(ServerResult(kToMove)), qPrintable(ServerResult(kWaiting)),
+                qPrintable(Read(folder.filePath(QString(kToMove) + ".left"))));
     // Each device booked what the server recorded.
     EXPECT_EQ(Read(folder.filePath(QString(kToMove) + ".booked")).section('_', 1), ServerResult(kToMove));
     EXPECT_EQ(Read(folder.filePath(QString(kWaiting) + ".booked")).section('_', 1), ServerResult(kWaiting));
