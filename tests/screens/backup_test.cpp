@@ -371,14 +371,18 @@ TEST(Backup, LeavingAHangingRestoreAbandonsIt) {
 TEST(Backup, OneTapOnTheButtonEndsTheEditingAndSendsOnceTheChecksPass) {
     BackupTestServer server;
     Player player(Ren());
+    // Types into the field and taps the form's button at once, as on a phone, and waits for the backup.
+    const auto typeAndSend = [&](const QString& form, const QString& field, const QString& text) {
+        player.Type(form + '/' + field, text, false);
+        EXPECT_TRUE(player.Sees(form + "/cover"));
+        player.Tap(form + "/send");
+        player.WaitFor("backupDone");
+        player.Tap("backupDone/ok");
+    };
     player.Tap("backup");
     player.Tap("backupMenu/save");
     Enter(player, "register/id", "ren1");
-    player.Type("register/password", "first123", false);
-    ASSERT_TRUE(player.Sees("register/cover"));
-    player.Tap("register/send");
-    player.WaitFor("backupDone");
-    player.Tap("backupDone/ok");
+    typeAndSend("register", "password", "first123");
     EXPECT_EQ(TakeoverCustom::Name.Get(), "ren1");
 
     player.Tap("backupMenu/save");
@@ -393,18 +397,13 @@ TEST(Backup, OneTapOnTheButtonEndsTheEditingAndSendsOnceTheChecksPass) {
     player.Wait(1);
     EXPECT_FALSE(player.Sees("backupDone"));
     EXPECT_TRUE(server.Forms("Takeover/UpdateName").isEmpty());
-    player.Type("changeId/password", "first123", false);
-    player.Tap("changeId/send");
-    player.WaitFor("backupDone");
-    player.Tap("backupDone/ok");
+    typeAndSend("changeId", "password", "first123");
     EXPECT_EQ(TakeoverCustom::Name.Get(), "ren3");
 
     player.Tap("backupMenu/save");
     player.Tap("changeMenu/password");
     Enter(player, "changePassword/password", "first123");
-    player.Type("changePassword/newPassword", "second12", false);
-    player.Tap("changePassword/send");
-    player.WaitFor("backupDone");
+    typeAndSend("changePassword", "newPassword", "second12");
     EXPECT_TRUE(TransferBackup("ren3", "second12"));
 }
 

@@ -43,12 +43,7 @@ void PlayThroughTheStall(const QString& folder, const QString& name) {
     Player::Options options = AtTheTitleAs(name);
     options.profileFolder = folder + "/" + name;
     BoardPlayer player(options);
-    player.Wait(1);
-    player.Tap("online");
-    ASSERT_TRUE(TwoGames::AwaitWithFrames(
-        [] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
-    Write(folder + "/" + name + ".waiting");
-    TwoGames::AwaitMatch(player);
+    TwoGames::LookForAnOpponent(player, folder + "/" + name + ".waiting");
     TwoGames::PlayOwnHalf(player, "7776FU3334FU");
     // The last move has reached the hub.
     (void)TwoGames::AwaitWithFrames([] { return false; }, 1);

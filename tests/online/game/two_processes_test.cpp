@@ -21,6 +21,16 @@ struct TwoProcesses : testing::Test {
         other.Start(server, "other", {Profile()}, folder.path());
     }
     void AwaitOtherGame(int exitCode) { other.AwaitEnd("other", exitCode); }
+    // The server and aoi's game in this process, and ren's in the other: ren's options there.
+    std::optional<Player::Options> AoiAgainstRen() {
+        const auto asOther = AsTheOtherGame("ren");
+        if (!asOther) {
+            OpenOnlinePlay(server.emplace(), "aoi");
+            server->AddUser("ren");
+            StartOtherGame(*server);
+        }
+        return asOther;
+    }
     QString Profile() const { return folder.filePath("profile"); }
 
     static void FindMatch(BoardPlayer& player) {
@@ -65,12 +75,7 @@ struct TwoProcesses : testing::Test {
 };
 
 TEST_F(TwoProcesses, AreMatchedByTapsAndPlayToMate) {
-    const auto asOther = AsTheOtherGame("ren");
-    if (!asOther) {
-        OpenOnlinePlay(server.emplace(), "aoi");
-        server->AddUser("ren");
-        StartOtherGame(*server);
-    }
+    const auto asOther = AoiAgainstRen();
     BoardPlayer player(asOther.value_or(AtTheTitleAs("aoi")));
     FindMatch(player);
     PlayOwnHalf(player, kQuickMate);
@@ -87,12 +92,7 @@ TEST_F(TwoProcesses, AreMatchedByTapsAndPlayToMate) {
 // After the game one device asks for a rematch, and then its own connection is cut: its wait ends there, and
 // it says why, while the other hears that its opponent has gone.
 TEST_F(TwoProcesses, ARematchAskedBeforeTheOwnConnectionIsCutWaitsNoLonger) {
-    const auto asOther = AsTheOtherGame("ren");
-    if (!asOther) {
-        OpenOnlinePlay(server.emplace(), "aoi");
-        server->AddUser("ren");
-        StartOtherGame(*server);
-    }
+    const auto asOther = AoiAgainstRen();
     BoardPlayer player(asOther.value_or(AtTheTitleAs("aoi")));
     FindMatch(player);
     PlayOwnHalf(player, kQuickMate);
