@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <random>
+#include <thread>
 
 #include "benchmarks/timings.h"
 #include "online/hub/room_hub_client.h"
@@ -231,10 +232,11 @@ public:
 
     const QString id;
     Device* opponent = nullptr;
-    // As the hub's rows hold it: 0 won, 1 lost, 2 drawn.
+    // As the hub's rows hold it: 0 won, 1 lost, 2 drawn, 3 lost while away.
     std::optional<int> booked;
     bool killed = false;
     bool settledFromTheServer = false;
+    bool lostOnTime = false;
 
 private:
     int Seat() const { return member.GetPlayerIndex(); }
@@ -258,8 +260,9 @@ private:
         }
         if (!killed && killAt >= 0 && game.MoveCount() >= killAt) return Kill();
         if (!IsToMove() || standing) return;
-        client->Call(
-            IRoomHub::Act{member.RoomId, id, 0, NextCommand(position, Seat(), game.MoveCount(), random)});
+        const QString command = NextCommand(position, Seat(), game.MoveCount(), random);
+        resigned = command == ReproductionAction{Seat(), CommandType::Resign}.GetStringFormat();
+        client->Call(IRoomHub::Act{member.RoomId, id, 0, command});
     }
 
     // Nothing is said: the process is gone.
@@ -304,7 +307,7 @@ private:
                  const std::optional<OnlineRating::Result> result = ResumeSequence::ServerResult(reply);
                  if (!result) return;
                  settledFromTheServer = true;
-                 booked = *result == OnlineRating::Disconnected ? OnlineRating::Lost : *result;
+                 booked = *result;
              }});
     }
 
@@ -317,7 +320,11 @@ private:
             ReproductionAction action;
             action.SetStringFormat(command);
             if (action.commandType == CommandType::Te) Apply(action.te);
-            if (action.commandType == CommandType::Resign) game.Resign(action.playerIndex);
+            if (action.commandType != CommandType::Resign) continue;
+            game.Resign(action.playerIndex);
+            // It moves at once, unless it stands or is away: only a clock charged for the hub's own stall
+            // runs out on it.
+            lostOnTime = action.playerIndex == Seat() && !resigned && !killed && !standing;
         }
         TakeTurn();
     }
@@ -342,12 +349,16 @@ private:
     Kyokumen position = Kyokumen::Start();
     bool started = false;
     bool comingBack = false;
+    bool resigned = false;
     std::optional<double> killedAt;
     double hubNow = 0;
 };
 
+// Once the games are under way the whole process stands still for longer than a move may take, as a server
+// that is stopped would: the hub gives the time back, and no game ends on it.
 void AHundredGamesWithKills(benchmark::State& state) {
     constexpr int kGames = 100;
+    constexpr double kStallAt = 3, kStallSeconds = 3;
     QTemporaryDir folder;
     Server::GameServer server{CrowdServer(folder.path(), 2)};
     std::mt19937 chance(7);
@@ -360,6 +371,7 @@ void AHundredGamesWithKills(benchmark::State& state) {
     const auto allBooked = [&] {
         return std::ranges::all_of(devices, [](const Device& device) { return device.booked.has_value(); });
     };
+    bool stalled = false;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -367,26 +379,36 @@ void AHundredGamesWithKills(benchmark::State& state) {
             QEventLoop wait;
             QTimer::singleShot(10, &wait, &QEventLoop::quit);
             wait.exec();
+            if (std::exchange(stalled, stalled || last >= kStallAt) != stalled)
+                std::this_thread::sleep_for(std::chrono::duration<double>(kStallSeconds));
             const double now = clock.elapsed() / 1000.0;
-            server.RealtimeHub().Advance(now - last);
+            server.RealtimeHub().Tick(now - last);
             last = now;
             for (Device& device : devices) device.Tick(now);
         }
     }
-    int agree = 0, killed = 0, settled = 0;
+    int agree = 0, killed = 0, settled = 0, lostOnTime = 0;
     for (const Device& device : devices) {
+        lostOnTime += device.lostOnTime;
         const QVariant row =
             server.Store().Value("SELECT result FROM online_games WHERE generate_id = ?", {device.id});
-        agree += device.booked && row.isValid() && row.toInt() == *device.booked;
+        const bool agrees = device.booked && row.isValid() && row.toInt() == *device.booked;
+        agree += agrees;
         killed += device.killed;
         settled += device.settledFromTheServer;
+        if (!agrees)
+            std::printf("disagrees: %s booked %s, the server's row holds %s%s\n", qPrintable(device.id),
+                        device.booked ? qPrintable(QString::number(*device.booked)) : "nothing",
+                        row.isValid() ? qPrintable(row.toString()) : "no row",
+                        device.settledFromTheServer ? " (settled from the server)" : "");
     }
-    std::printf("agree=%d/%zu killed=%d settled_from_the_server=%d\n", agree, devices.size(), killed,
-                settled);
+    std::printf("agree=%d/%zu killed=%d settled_from_the_server=%d lost_on_time_in_the_stall=%d\n", agree,
+                devices.size(), killed, settled, lostOnTime);
     state.counters["agree"] = agree;
     state.counters["players"] = static_cast<double>(devices.size());
     state.counters["killed"] = killed;
     state.counters["settled_from_the_server"] = settled;
+    state.counters["lost_on_time_in_the_stall"] = lostOnTime;
 }
 BENCHMARK(AHundredGamesWithKills)->Iterations(1)->Unit(benchmark::kMillisecond);
 

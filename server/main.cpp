@@ -113,7 +113,7 @@ int main(int argc, char** argv) try {
     sinceLastTick.start();
     QTimer tick;
     tick.callOnTimeout(
-        [&] { server.RealtimeHub().Advance(static_cast<double>(sinceLastTick.restart()) / 1000); });
+        [&] { server.RealtimeHub().Tick(static_cast<double>(sinceLastTick.restart()) / 1000); });
     tick.start(kTickMilliseconds);
 
     std::printf("Listening on %s:%d\n", qPrintable(options.value(address)), server.Port());

@@ -135,6 +135,14 @@ void Hub::Advance(double seconds) {
     if ((sinceLastCheck += seconds) >= kCheckAliveSeconds) CheckAlive();
 }
 
+void Hub::Tick(double sinceLastTick) {
+    if (sinceLastTick > kLongestTick)
+        Log::Warning(
+            QString("Server: the hub stood still for %1 s; the players' clocks are not charged for it")
+                .arg(sinceLastTick, 0, 'f', 1));
+    Advance(std::min(sinceLastTick, kLongestTick));
+}
+
 // A stream that leaves GameStatus::NoResponseMax checks unanswered is dropped. Its seat counts them too, and
 // reaches NoResponse with the check that drops the stream.
 void Hub::CheckAlive() {

@@ -34,6 +34,11 @@ public:
     // Whether the user's seat has lost its stream.
     bool IsAway(const QString& user) const;
     void Advance(double seconds);
+    // The hub's timer, with the time since its last tick by the machine's clock. A longer gap than
+    // kLongestTick is time in which the hub did not run (its process was stopped, or the machine slept):
+    // the clock that was running is charged kLongestTick of it, and given the rest back.
+    void Tick(double sinceLastTick);
+    static constexpr double kLongestTick = 1;
     // Ends the user's streams, as a failing network would.
     void Cut(const QString& user);
 

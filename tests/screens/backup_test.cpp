@@ -365,6 +365,48 @@ TEST(Backup, LeavingAHangingRestoreAbandonsIt) {
     EXPECT_EQ(server.Data(), kAoisData);
 }
 
+// A field that has just been typed in is still being edited, and its checks have not run: the one tap on the
+// covered button ends the editing and, once the checks have passed, does what the button says. When they
+// fail, the field says why and nothing is sent, also once the button is uncovered by other editing.
+TEST(Backup, OneTapOnTheButtonEndsTheEditingAndSendsOnceTheChecksPass) {
+    BackupTestServer server;
+    Player player(Ren());
+    // Types into the field and taps the form's button at once, as on a phone, and waits for the backup.
+    const auto typeAndSend = [&](const QString& form, const QString& field, const QString& text) {
+        player.Type(form + '/' + field, text, false);
+        EXPECT_TRUE(player.Sees(form + "/cover"));
+        player.Tap(form + "/send");
+        player.WaitFor("backupDone");
+        player.Tap("backupDone/ok");
+    };
+    player.Tap("backup");
+    player.Tap("backupMenu/save");
+    Enter(player, "register/id", "ren1");
+    typeAndSend("register", "password", "first123");
+    EXPECT_EQ(TakeoverCustom::Name.Get(), "ren1");
+
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/id");
+    Enter(player, "changeId/id", "ren2");
+    player.Type("changeId/password", "wrong123", false);
+    player.Tap("changeId/send");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("×パスワードが一致していません"));
+    player.Type("changeId/id", "ren3");
+    player.Type("changeId/password", "first123");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("backupDone"));
+    EXPECT_TRUE(server.Forms("Takeover/UpdateName").isEmpty());
+    typeAndSend("changeId", "password", "first123");
+    EXPECT_EQ(TakeoverCustom::Name.Get(), "ren3");
+
+    player.Tap("backupMenu/save");
+    player.Tap("changeMenu/password");
+    Enter(player, "changePassword/password", "first123");
+    typeAndSend("changePassword", "newPassword", "second12");
+    EXPECT_TRUE(TransferBackup("ren3", "second12"));
+}
+
 TEST(Backup, AFailedCheckKeepsTheButtonCovered) {
     BackupTestServer server;
     Player player(Ren());

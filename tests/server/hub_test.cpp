@@ -48,7 +48,7 @@ TEST_F(HubTest, PairsEqualKeysAndNobodyWithThemselves) {
     EXPECT_EQ(white.member.RoomId, again.member.RoomId);
     EXPECT_EQ(white.members[0].Name, "aoi");
     EXPECT_EQ(stranger.members.size(), 1);
-    EXPECT_EQ(white.Ready()->Friend, "abcd");
+    EXPECT_EQ(white.Ready().value_or(KyokuInit()).Friend, "abcd");
     EXPECT_FALSE(black.Ready()) << "its seat has gone to the later stream";
     EXPECT_FALSE(black.Call(IRoomHub::Join{"nobody"}));
 }
@@ -91,7 +91,7 @@ TEST_F(HubTest, KeepsBadCommandsFromTheOpponent) {
     }
     for (const char* command : {"1,1,", "1,0,77670#17#2#0", "1", "7,3,0", "x", "", "0,2,1"})
         EXPECT_FALSE(black.Act(command)) << command;
-    EXPECT_FALSE(*black.Call(IRoomHub::Act{black.member.RoomId, "ren", 0, "1,1,"}));
+    EXPECT_EQ(black.Call(IRoomHub::Act{black.member.RoomId, "ren", 0, "1,1,"}), std::optional(false));
     EXPECT_FALSE(black.Call(IRoomHub::Comeback{"ren"}));
 
     const auto channel = HubChannel::Connect("127.0.0.1", server.Hub().Port());
@@ -117,14 +117,16 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     server.Hub().Cut("ren");
     Pass(12);
     ASSERT_TRUE(white.Comeback());
-    const KyokuInit init = white.Ready().value();
-    EXPECT_EQ(init.ReproductionKyokuData, "7776FU");
-    EXPECT_FLOAT_EQ(init.OnePlayUseHaveTime, 18);
+    const std::optional<KyokuInit> init = white.Ready();
+    ASSERT_TRUE(init);
+    EXPECT_EQ(init->ReproductionKyokuData, "7776FU");
+    EXPECT_FLOAT_EQ(init->OnePlayUseHaveTime, 18);
     // Each seat's status tells whose turn it is, and how its connection went.
-    ASSERT_EQ(init.Members.size(), 2);
-    EXPECT_FALSE(init.Members[0].gameStatus->isMyTurn);
-    EXPECT_TRUE(init.Members[1].gameStatus->isMyTurn);
-    EXPECT_TRUE(init.Members[1].Is(ConnectType::Ready));
+    ASSERT_EQ(init->Members.size(), 2);
+    ASSERT_TRUE(init->Members[0].gameStatus && init->Members[1].gameStatus);
+    EXPECT_FALSE(init->Members[0].gameStatus->isMyTurn);
+    EXPECT_TRUE(init->Members[1].gameStatus->isMyTurn);
+    EXPECT_TRUE(init->Members[1].Is(ConnectType::Ready));
 
     server.Hub().Cut("ren");
     Pass(18.4);
@@ -138,6 +140,21 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     const QStringList seats = log.lines.filter(
         QRegularExpression("^Server: room \\w+, seat 1 from 127.0.0.1: 2\\|1\\|[0-9:]+~3\\|1\\|"));
     EXPECT_EQ(seats.size(), 1) << log.lines.filter("seat").join('\n').toStdString();
+}
+
+// A stopped server's timer wakes to one long gap: the clock that was running is charged one tick of it.
+TEST_F(HubTest, ChargesNoClockForTheTimeInWhichItStoodStill) {
+    StartGame();
+    Play("7776FU");
+    server.Hub().Tick(19);
+    server.Hub().Tick(45);
+    server.Hub().Tick(0.5);
+    EXPECT_TRUE(server.Hub().IsPlaying("ren"));
+    const std::optional<KyokuInit> init = white.Ready();
+    ASSERT_TRUE(init);
+    EXPECT_FLOAT_EQ(init->OnePlayUseHaveTime, 30 - 2 * Server::Hub::kLongestTick - 0.5);
+    Pass(30);
+    EXPECT_EQ(Results(), "_1:0:1 _1:1:1");
 }
 
 TEST_F(HubTest, GivesASeatToAComebackOnlyOnceItsStreamHasGoneQuiet) {
@@ -170,7 +187,9 @@ TEST_F(HubTest, ServesTheRecordsOfFinishedGames) {
     for (int game = 1; game <= 31; ++game)
         server.AddOnlineGame(QString("r_%1").arg(game), ren, aoi, "7776FU3334FU6766FU8384FU2868HI");
     const auto rows = [](auto call, const auto&... arguments) {
-        return Await<OnlineRecordJson>(call, arguments...).value().onlineRecordList;
+        const std::optional<OnlineRecordJson> reply = Await<OnlineRecordJson>(call, arguments...);
+        EXPECT_TRUE(reply);
+        return reply.value_or(OnlineRecordJson()).onlineRecordList;
     };
     using namespace OnlineRecord;
 

@@ -76,7 +76,7 @@ void TestProfile::WriteServerAddress(const QString& folder) {
 
 void TestClock::RunFrames(int count) {
     for (FrameLoop& loop = FrameLoop::Instance(); count > 0; --count) {
-        if (!AwaitInRealTime([] { return !holdsForPendingWork || !PendingWork::Any(); })) {
+        if (!AwaitInRealTime([] { return (!holdsForPendingWork || !PendingWork::Any()) && !Hold::Any(); })) {
             ADD_FAILURE() << "A reply or a worker never finished.";
             holdsForPendingWork = false;
         }

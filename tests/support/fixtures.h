@@ -83,6 +83,21 @@ namespace TestClock {
 inline constexpr double kFrame = 1.0 / 60;
 inline bool holdsForPendingWork = true;
 
+// Holds the clock while it lives, also where it does not hold for PendingWork: for a reply that is known to
+// be on its way.
+class Hold {
+public:
+    Hold() { ++count; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { --count; }
+
+    static bool Any() { return count > 0; }
+
+private:
+    static inline int count = 0;
+};
+
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
 // Runs frames until `condition` holds; false when `seconds` of game time were not enough.

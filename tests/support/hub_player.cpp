@@ -23,7 +23,10 @@ void HubPlayer::Connect() {
 
 void HubPlayer::Join(const QString& key) {
     Connect();
-    member = Call(IRoomHub::Join{.generateId = id, .name = name, .friendKey = key}).value().RoomMember;
+    const std::optional<JoinResult> reply =
+        Call(IRoomHub::Join{.generateId = id, .name = name, .friendKey = key});
+    EXPECT_TRUE(reply) << "the hub refused " << id.toStdString() << "'s join";
+    member = reply ? reply->RoomMember : RoomMember();
 }
 
 bool HubPlayer::Comeback() {
@@ -34,11 +37,15 @@ bool HubPlayer::Comeback() {
 }
 
 std::optional<KyokuInit> HubPlayer::Ready(bool requestInit) {
-    return Call(IRoomHub::Ready{member.RoomId, id, 0, requestInit}).value();
+    const auto reply = Call(IRoomHub::Ready{member.RoomId, id, 0, requestInit});
+    EXPECT_TRUE(reply) << "the hub refused " << id.toStdString() << "'s ready";
+    return reply.value_or(std::nullopt);
 }
 
 bool HubPlayer::Act(const QString& command) {
-    return Call(IRoomHub::Act{member.RoomId, id, 0, command}).value();
+    const std::optional<bool> reply = Call(IRoomHub::Act{member.RoomId, id, 0, command});
+    EXPECT_TRUE(reply) << "the hub refused " << id.toStdString() << "'s " << command.toStdString();
+    return reply.value_or(false);
 }
 
 bool HubPlayer::Act(ReproductionAction action) {

@@ -12,7 +12,7 @@ public:
     // 30 games.
     HubPlayer(TestServer& server, const QString& id, int rate = 250, const QString& name = {});
 
-    // None when the call failed.
+    // None when the call failed. The others report a failed call, and then give what a refusal would.
     template <typename Method>
     std::optional<typename Method::Reply> Call(const Method& method) {
         std::optional<typename Method::Reply> reply;

@@ -51,7 +51,7 @@ void HubStandIn::FromGame(Link& link, const QByteArray& frame) {
             --rule->count;
             return Spoilt(link);
         }
-        link.calls[Wire::Read<int>(call.At(0))] = method;
+        link.calls[Wire::Read<int>(call.At(0))] = {method, std::make_shared<TestClock::Hold>()};
     }
     link.hub->Write(frame);
 }
@@ -65,6 +65,7 @@ void HubStandIn::Spoilt(Link& link) {
 
 void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
     if (muted) {
+        link.calls.clear();
         link.waitsInVain = true;
         TestClock::holdsForPendingWork = false;
         return;
@@ -74,7 +75,7 @@ void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
                           ? link.calls.extract(Wire::Read<int>(reply.At(0)))
                           : decltype(link.calls)::node_type();
     const auto rule = !call ? rules.end() : std::ranges::find_if(rules, [&](const Rule& rule) {
-        return rule.methodId == call.mapped() && rule.count > 0;
+        return rule.methodId == call.mapped().first && rule.count > 0;
     });
     if (rule == rules.end()) return link.game->Write(frame);
     --rule->count;

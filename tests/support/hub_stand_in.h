@@ -13,7 +13,8 @@
 //     HubStandIn standIn(server);
 //     standIn.Spoil(IRoomHub::Comeback::kId, HubStandIn::Drop);
 // A reply that never comes holds the test's clock, so a drop or a hold lets it run freely until the game has
-// let go of the stream that waited for it.
+// let go of the stream that waited for it; a reply that the hub has yet to send, or that is on its way, holds
+// it all the same.
 class HubStandIn {
 public:
     enum Spoiling { Drop, Garble, Withhold };
@@ -31,6 +32,8 @@ public:
     // from the game lets the test's clock run freely until the game lets go of its stream; Spoiled does not
     // count them.
     void Mute() { muted = true; }
+    // Passes the hub's frames on again, to the streams that the game opens from now on.
+    void Unmute() { muted = false; }
     // The replies spoiled so far.
     int Spoiled() const { return spoiled; }
     // The streams that the game has opened so far.
@@ -41,8 +44,9 @@ public:
 private:
     struct Link {
         std::shared_ptr<HubStream> game, hub;
-        // The method of each call that waits for its reply, by message id.
-        std::map<int, int> calls;
+        // The method of each call that waits for its reply, by message id, holding the test's clock until
+        // the reply comes, however freely it runs meanwhile for a reply that never will.
+        std::map<int, std::pair<int, std::shared_ptr<TestClock::Hold>>> calls;
         bool waitsInVain = false;
     };
     struct Rule {

@@ -218,7 +218,7 @@ void Player::Drag(QPointF from, QPointF to, double seconds) {
     Release();
 }
 
-void Player::Type(const QString& name, const QString& text) {
+void Player::Type(const QString& name, const QString& text, bool endEditing) {
     Tap(name);
     QQuickWindow* window = &application->Window();
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
@@ -226,7 +226,8 @@ void Player::Type(const QString& name, const QString& text) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(window->focusObject(), &commit);
-    if (window->focusObject()->inherits("QQuickTextInput")) QTest::keyClick(window, Qt::Key_Return);
+    if (endEditing && window->focusObject()->inherits("QQuickTextInput"))
+        QTest::keyClick(window, Qt::Key_Return);
     TestClock::RunFrames();
 }
 

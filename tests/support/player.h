@@ -64,7 +64,8 @@ public:
     // Presses at `from`, moves to `to` over `seconds` and releases.
     void Drag(QPointF from, QPointF to, double seconds = 0.3);
     // Replaces the field's text through the input method and presses Return in a one-line field.
-    void Type(const QString& name, const QString& text);
+    // Without `endEditing` the field keeps its focus, as after typing on a phone's keyboard.
+    void Type(const QString& name, const QString& text, bool endEditing = true);
     void Choose(const QString& dropdown, int option);
     void PressBack();
 

@@ -1,5 +1,7 @@
 #include "tests/support/two_games.h"
 
+#include <QFile>
+
 #include "platform/string_extensions.h"
 
 std::optional<QStringList> TwoGames::Told() const {
@@ -46,6 +48,17 @@ bool TwoGames::AwaitWithFrames(const std::function<bool()>& condition, double se
 void TwoGames::AwaitMatch(BoardPlayer& player) {
     ASSERT_TRUE(AwaitWithFrames([] { return OnlineManager::Instance->GetReady; }));
     player.WaitUntil(IsOnlineGameRunning);
+}
+
+void TwoGames::LookForAnOpponent(BoardPlayer& player, const QString& waiting) {
+    player.Wait(1);
+    player.Tap("online");
+    ASSERT_TRUE(
+        AwaitWithFrames([] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
+    QFile file(waiting);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    AwaitMatch(player);
 }
 
 void TwoGames::PlayOwnHalf(BoardPlayer& player, const QString& moves) {

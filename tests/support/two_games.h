@@ -34,6 +34,9 @@ public:
     static bool AwaitWithFrames(const std::function<bool()>& condition, double seconds = kPatience);
     // Taps nothing: after the taps that look for an opponent, returns once the game can be played.
     static void AwaitMatch(BoardPlayer& player);
+    // From the title: looks for an opponent, makes the file `waiting` once the hub has seated the player, and
+    // returns once the game can be played.
+    static void LookForAnOpponent(BoardPlayer& player, const QString& waiting);
     // Makes this game's moves of `moves`, each once the other's move before it has come.
     static void PlayOwnHalf(BoardPlayer& player, const QString& moves);
 

@@ -28,6 +28,9 @@ public:
     virtual void NetworkDisconnect() = 0;
     // The hub has ended the room.
     virtual void ResultEnemyDisconnect() = 0;
+    // The player's own connection is gone on the result screen, where it is not rebuilt: no rematch can be
+    // agreed any more.
+    virtual void OwnConnectionLost() = 0;
 
 protected:
     ~OnlineGameScreen() = default;

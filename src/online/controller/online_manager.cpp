@@ -353,7 +353,10 @@ void OnlineManager::OnGaveUp(bool comingBack, bool unanswered, bool busy) {
     if (until && comingBack && unanswered && IsMatching()) return void(Run(TitleAt(*until)));
     ForceTitle();
     // A hub that cannot be reached, that never answers or whose stream ends leaves only the title.
-    if (!comingBack && busy) refusalDialog->SetActive(true);
+    if (!comingBack && busy) {
+        loadingObject->SetActive(false);
+        refusalDialog->SetActive(true);
+    }
 }
 
 Routine OnlineManager::TitleAt(double until) {
@@ -382,7 +385,7 @@ void OnlineManager::SettleGameLeftInPlay() {
 // On the result screen the connection is not brought back, and the player's own loss of it says nothing of
 // the opponent: only the hub's word that the room has ended does.
 void OnlineManager::OnLost() {
-    if (IsMatching() && IsGameEnd()) return;
+    if (IsMatching() && IsGameEnd()) return screen->OwnConnectionLost();
     if (!IsWaiting() && !loadingObject->IsActive()) return Room::Log("Reconnect: 正常終了");
     Room::LogError("Reconnect: 待機中に切断した");
     Invoke(kLostWhileWaitingSeconds, [this] { ForceTitle(); });

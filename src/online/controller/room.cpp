@@ -1,5 +1,6 @@
 #include "online/controller/room.h"
 
+#include <QTcpSocket>
 #include <condition_variable>
 
 #include "app/shell/error_code_manager.h"
@@ -22,6 +23,36 @@ constexpr double kNetworkWatchSeconds = 0.5;
 enum ShutdownSpot { kGivingUp = 3, kDestruction, kQuit };
 
 QString TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// A connection of its own to the hub's port that begins to speak HTTP/2: a hub that takes it answers with its
+// settings, while its door, which holds all the connections that it may from this address, takes it and
+// closes it before a word. A port that takes no connection tells nothing.
+class DoorCheck {
+public:
+    DoorCheck(const QString& host, int port) {
+        QObject::connect(&socket, &QTcpSocket::connected, &socket,
+                         [this] { socket.write("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n"); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] {
+            heard = true;
+            undecided.reset();
+            socket.abort();
+        });
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [this] {
+            closed = !heard;
+            undecided.reset();
+        });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &socket, [this] {
+            if (socket.state() != QAbstractSocket::ConnectedState) undecided.reset();
+        });
+        socket.connectToHost(host, static_cast<quint16>(port));
+    }
+    bool TurnedAway() const { return closed; }
+
+private:
+    QTcpSocket socket;
+    bool heard = false, closed = false;
+    std::optional<PendingWork> undecided = PendingWork();
+};
 
 // The member as it travels, without its secrets.
 QString Dump(const RoomMember& member) {
@@ -54,11 +85,19 @@ Routine Room::Connect(RoomKey key, int tryCount, double delay) {
         co_return GiveUp("no hub server", !key);
     }
     channel = HubChannel::Connect(hostUrl, BM::Url::RealtimeHubPort());
+    std::optional<DoorCheck> door;
     for (const double start = Clock::UnscaledTime(); !channel->HasConnected();) {
-        if (Clock::UnscaledTime() - start > kConnectSeconds) {
+        const double waited = Clock::UnscaledTime() - start;
+        if (waited > kConnectSeconds) {
             const QString error = "no connection to " + hostUrl;
             if (!reconnecting) LogError("Connect: " + error);
             co_return GiveUp(error, !key);
+        }
+        // The player is told at once, as of a hub that refuses the stream.
+        if (key && !door && waited > kDoorCheckSeconds) door.emplace(hostUrl, BM::Url::RealtimeHubPort());
+        if (door && door->TurnedAway()) {
+            LogError("Connect: the hub turns the connection away");
+            co_return GiveUp(Refusals::kHubFull, !key);
         }
         co_await NextFrame();
     }

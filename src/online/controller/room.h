@@ -17,6 +17,8 @@ public:
     static constexpr int RunJoinRetryMax = 2;
     // How long a hub that cannot be reached is tried.
     static constexpr float kConnectSeconds = 180;
+    // After this long without a connection, a join looks whether the hub's door turns it away.
+    static constexpr float kDoorCheckSeconds = 2;
     static constexpr float kForceReconnectInterval = 20;
     // Between the tries of a comeback: the hub gives the seat over only once its old stream has gone quiet.
     static constexpr float kComebackRetrySeconds = 3;

@@ -82,7 +82,8 @@ OnlineGameController {
         GreetingButtons { x: Theme.margin; y: 1466; visible: talk.offered; greetings: talk }
     }
     StartEffect { id: youMoveFirst; active: false; text: qsTrId("online.youMoveFirst") }
-    PassingNote { id: note; objectName: "connectionNote"; y: 240 }
+    // Below the own stand, where it hides neither stand nor the board, only the own name and the buttons.
+    PassingNote { id: note; objectName: "connectionNote"; padding: Theme.gap; y: 1910 - height }
     PromotionDialog { id: promotion }
 
     VersusPanel { id: versus }
@@ -111,8 +112,10 @@ OnlineGameController {
     MessageDialog {
         id: disconnected
         objectName: "disconnectDialog"
-        title: qsTrId("online.disconnected")
-        text: qsTrId("online.disconnectedText")
+        // Once the game is settled, also how it ended, in the order of OnlineRating::Result.
+        readonly property int settled: controller.settledResult
+        title: [qsTrId("result.win"), qsTrId("result.loss"), qsTrId("online.drawn")][settled] ?? qsTrId("online.disconnected")
+        text: qsTrId("online.disconnectedText") + (settled < 0 ? "" : "\n" + [qsTrId("online.settledWon"), qsTrId("online.settledLost"), qsTrId("online.settledDrawn"), qsTrId("online.settled")][settled])
         onAccepted: controller.SettingButton()
     }
     DisconnectWarning { id: warning; disconnectWarningDialog: warningDialog }

@@ -22,7 +22,7 @@ ResultSheet {
         ResultCard { id: own; objectName: "own"; y: 110 }
         ResultCard { id: enemy; objectName: "enemy"; x: 490; y: 110 }
         GreetingButtons { y: 716; visible: greetings.offered; greetings: root.game.greetings }
-        EnemyPopUp { y: 866; width: parent.width; disconnected: root.game.resultDisconnect; active: disconnected || root.game.enemyWantsRetry }
+        EnemyPopUp { y: 866; width: parent.width; disconnected: root.game.resultDisconnect; connectionLost: root.game.connectionLost; active: disconnected || connectionLost || root.game.enemyWantsRetry }
         PushButton {
             id: rematch
             objectName: "rematch"
@@ -30,7 +30,7 @@ ResultSheet {
             y: 1020
             width: 470
             height: 160
-            active: !root.game.resultDisconnect
+            active: !root.game.resultDisconnect && !root.game.connectionLost
             // A game that the device could not book leads to the title, which books it from the server's
             // record, before another begins.
             interactable: root.game.resultSteps.booked

@@ -1,14 +1,17 @@
 import QtQuick
 import Matsukaze
 
-// A note on a card over the top of the board, below the opponent's name and rank, one sentence a line.
+// A note on a card, one sentence a line.
 TimedNote {
     id: root
+
+    // Above and below the words.
+    property int padding: Theme.margin
 
     z: 9
     x: Theme.margin
     width: 1080 - 2 * Theme.margin
-    height: words.implicitHeight + 2 * Theme.margin
+    height: words.implicitHeight + 2 * padding
     active: false
 
     Card { anchors.fill: parent }

@@ -44,6 +44,10 @@ class OnlineGameController : public GameMoveController, OnlineLink, OnlineGameSc
     SCENE_REF(DisconnectWarning, disconnectWarning)
     VIEW_PROPERTY(bool, enemyWantsRetry, EnemyWantsRetry, false)
     VIEW_PROPERTY(bool, resultDisconnect, ResultDisconnect, false)
+    // The own connection was lost after the game.
+    VIEW_PROPERTY(bool, connectionLost, ConnectionLost, false)
+    // How the game that the connection was lost in ended, as booked (OnlineRating::Result); -1 before.
+    VIEW_PROPERTY(int, settledResult, SettledResult, -1)
     // For developers: the engine plays the own moves.
     VIEW_PROPERTY(bool, autoOnlineHint, AutoOnlineHint, false)
     Q_PROPERTY(OnlineManager* manager READ Manager CONSTANT)
@@ -124,6 +128,7 @@ private:
     void AskHowTheGameEnded();
     void SettleDisconnected(std::optional<OnlineRating::Result> recorded);
     void ResultEnemyDisconnect() override;
+    void OwnConnectionLost() override;
     // A note of the connection or of a comeback, shown for `closeTimer` seconds.
     void SetConnectionText(bool isComeback, const QString& text, float closeTimer);
 

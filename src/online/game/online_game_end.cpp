@@ -144,11 +144,24 @@ void OnlineGameController::AskHowTheGameEnded() {
         [=] { settle(std::nullopt); });
 }
 
+// What the server recorded is booked, as at the next start: a plain loss stays one, and only a loss while
+// away, or no record at all, is a loss by disconnection.
 void OnlineGameController::SettleDisconnected(std::optional<OnlineRating::Result> recorded) {
-    const bool won = recorded == OnlineRating::Won, drawn = recorded == OnlineRating::Drawn;
-    myDisconnect = !won && !drawn;
+    const OnlineRating::Result result = recorded.value_or(OnlineRating::Disconnected);
+    myDisconnect = result == OnlineRating::Disconnected;
+    SetSettledResult(result);
     resultSteps->Run(resultSteps->DisconnectForceUpGradeEffect());
-    Run(NetworkResult(won ? GameResult::Won : drawn ? GameResult::Drawn : GameResult::Lost));
+    Run(NetworkResult(result == OnlineRating::Won     ? GameResult::Won
+                      : result == OnlineRating::Drawn ? GameResult::Drawn
+                                                      : GameResult::Lost));
+}
+
+void OnlineGameController::OwnConnectionLost() {
+    Room::LogError("切断: リザルト画面で通信が切れたので再戦できない");
+    SetConnectionLost(true);
+    SetEnemyWantsRetry(false);
+    greetings->SetOffered(false);
+    retryDialog->SetActive(false);
 }
 
 void OnlineGameController::ResultEnemyDisconnect() {

@@ -21,7 +21,7 @@ void OnlineGameController::NetworkRetry() {
 }
 
 void OnlineGameController::FollowRematch() {
-    SetEnemyWantsRetry(manager.GetEnemyRetry() && !ResultDisconnect());
+    SetEnemyWantsRetry(manager.GetEnemyRetry() && !ResultDisconnect() && !ConnectionLost());
     if (!retryDialog->IsActive() || !manager.GetRetry() || SceneChanger::IsChanging()) return;
     goesOn = true;
     manager.RetryConfirm();

@@ -8,7 +8,13 @@ Dialog {
     property alias sendText: send.text
     property bool ready: true
     property bool waiting: false
+    // A tap on the covered button has ended the editing: once the checks that this starts have passed, it
+    // does what the button says. Any other editing forgets it.
+    property bool sendsWhenReady: false
     signal submitted()
+
+    onReadyChanged: if (ready && sendsWhenReady) { sendsWhenReady = false; submitted() }
+    onActiveChanged: sendsWhenReady = false
 
     spacing: 20
 
@@ -22,9 +28,22 @@ Dialog {
             onClicked: root.submitted()
 
             // A tap here ends the editing, and so starts the checks that uncover the button.
-            ButtonView { objectName: "cover"; anchors.fill: parent; active: !root.ready; silent: true; onClicked: forceActiveFocus() }
+            ButtonView {
+                id: cover
+                objectName: "cover"
+                anchors.fill: parent
+                active: !root.ready
+                silent: true
+                // Before the editing ends, since its checks may pass at once.
+                onClicked: { root.sendsWhenReady = true; forceActiveFocus() }
+            }
         }
     ]
+
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { if (root.Window.activeFocusItem !== cover) root.sendsWhenReady = false }
+    }
 
     WaitingCover { parent: root; z: 1; active: root.waiting }
 }

@@ -212,6 +212,33 @@ TEST_F(HubSilence, AThresholdOfZeroSwitchesItsWatchOff) {
 
 using HubSilenceLook = LanguageTest;
 
+// The hub ends the game on time while the player hears nothing from it, though the player's stream still
+// stands there: the comeback finds the game over, and the game is booked as the server recorded it, a plain
+// loss, and the dialog says so.
+TEST_P(HubSilenceLook, AGameThatEndedUnheardIsBookedAsTheServerRecordedIt) {
+    OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    match.Start();
+    match.Play("7776FU3334FU");
+    match.standIn->Mute();
+    match.server.Hub().Advance(60);
+    ASSERT_EQ(match.server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"), 1);
+    // The watchdog leaves the silent stream for a new one, whose comeback is heard.
+    player.WaitUntil([&] { return player.log.Holds("ForceReconnect info"); }, 30);
+    match.standIn->Unmute();
+    player.WaitFor("disconnectDialog", 60);
+    player.WaitUntil([&] { return match.Game().SettledResult() >= 0; });
+    player.WaitFor("ratingPage");
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("warningDialog"));
+    EXPECT_TRUE(player.Reads(Localization::GetText("result.loss")));
+    EXPECT_TRUE(player.Reads(Localization::GetText("online.settledLost")));
+    player.Screenshot("settledAsRecorded");
+    EXPECT_EQ(LastResults(), "0_1");
+    EXPECT_EQ(SaveData::OnlineDisconnectCountNow(), 0);
+    EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+}
+
 TEST_P(HubSilenceLook, TakesBackAMoveMadeWhileAwayAndGivesUpOnceTheClockHasRunOut) {
     OnlineMatch match(OnlineMatch::ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam()));
     BoardPlayer& player = match.player;
@@ -264,6 +291,11 @@ TEST_P(HubSilenceLook, TakesBackAMoveWhoseCallWasLostOnTheWay) {
     EXPECT_TRUE(player.log.Holds("ForceReconnect info ls send:"));
     EXPECT_EQ(player.Moves(), "7776FU3334FU");
     EXPECT_TRUE(player.Reads(Localization::GetText("online.moveTakenBack")));
+    // The note hides neither stand nor the board between them.
+    const auto onScreen = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    EXPECT_FALSE(onScreen(player.Find("connectionNote")).intersects(onScreen(match.Game().board)));
     player.Screenshot("moveTakenBackByTheWatchdog");
     EXPECT_EQ(match.enemy.commands.filter("0,0,").size(), 1);
 

@@ -1,3 +1,4 @@
+#include <QTcpSocket>
 #include <condition_variable>
 #include <mutex>
 
@@ -165,10 +166,17 @@ TEST_F(OnlineGame, OnesOwnConnectionLostAfterTheGameIsNoOpponentLeaving) {
     Resign();
     AwaitEnd();
     SkipToResult();
+    player.Tap("rematch");
+    EXPECT_TRUE(player.Sees("rematchDialog"));
     server.Hub().Cut("aoi");
     player.WaitUntil([&] { return player.log.Holds("Reconnect: リザルト画面なので再接続しない"); });
     player.Wait(3);
     EXPECT_FALSE(player.Reads("相手は退室しました"));
+    // No rematch can be agreed without a connection: its wait ends, and the screen says why.
+    EXPECT_FALSE(player.Sees("rematchDialog"));
+    EXPECT_FALSE(player.Sees("rematch"));
+    EXPECT_TRUE(player.Reads("通信が切れたため、再戦はできません"));
+    EXPECT_TRUE(player.Sees("review") && player.Sees("title"));
 }
 
 TEST_F(OnlineGame, FriendsMeetByTheirKeyAndChangeNoRating) {
@@ -210,7 +218,9 @@ TEST_F(OnlineGame, ACutStreamComesBackToThePositionAndTheTimeLeft) {
         ASSERT_TRUE(TestClock::AwaitInRealTime([] { return OnlineManager::Instance->room->Reconnecting(); }));
     });
     EXPECT_EQ(player.Moves(), "7776FU3334FU8822UM3122GI");
-    EXPECT_NEAR(Game().clock->GetRestTime(), enemy.Ready()->OnePlayUseHaveTime, 0.3);
+    const std::optional<ServiceDefinition::KyokuInit> hubs = enemy.Ready();
+    ASSERT_TRUE(hubs);
+    EXPECT_NEAR(Game().clock->GetRestTime(), hubs->OnePlayUseHaveTime, 0.3);
     EXPECT_LT(Game().clock->GetRestTime(), 20);
     EXPECT_TRUE(player.Reads("あなたの手番です"));
     Play("0045KA");
@@ -235,7 +245,9 @@ TEST_F(OnlineGame, AComebackKeepsTheOpeningsAndCountsNothingTwice) {
 TEST_F(OnlineGame, RestoredMovesThatBreakTheRulesAreNotReplayed) {
     Start();
     OnlineManager& manager = *OnlineManager::Instance;
-    ServiceDefinition::KyokuInit forged = *enemy.Ready();
+    const std::optional<ServiceDefinition::KyokuInit> hubs = enemy.Ready();
+    ASSERT_TRUE(hubs);
+    ServiceDefinition::KyokuInit forged = *hubs;
     // Takes the place of the hub's own reply, which then finds nothing left to restore.
     QObject::connect(manager.room, &Room::cameBack, manager.room,
                      [&] { emit manager.room->readied(forged); });
@@ -342,6 +354,8 @@ TEST_F(OnlineGame, ComingBackAfterTheOpponentsTimeRanOutBooksTheWinThatTheServer
     player.WaitFor("ratingPage");
     player.Wait(4);
     EXPECT_FALSE(player.Sees("warningDialog"));
+    EXPECT_TRUE(player.Reads("勝利"));
+    EXPECT_TRUE(player.Reads("中断した対局は、あなたの勝ちでした。"));
     player.Tap("disconnectDialog/ok");
     player.WaitForScene("Title");
     player.Wait(1);
@@ -420,6 +434,26 @@ TEST_F(OnlineGame, TheServersRefusalsAreExplained) {
     EXPECT_TRUE(player.log.Holds("チェック失敗: null"));
     EXPECT_FALSE(player.Sees("maintenanceDialog"));
     EXPECT_FALSE(player.Sees("updateDialog"));
+}
+
+// Strangers hold every connection that the hub's door lets one address have: the door closes the player's at
+// once, again and again, and the player is told so at the title, as of a refused stream.
+TEST_F(OnlineGame, APlayerWhomTheHubsDoorTurnsAwayIsToldSo) {
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int connection = 0; connection < Server::HubDoor::Limits{}.mostFromOneAddress; ++connection) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost("127.0.0.1", server.Hub().Port());
+        crowd.back()->write("PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n");
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] {
+        return std::ranges::all_of(crowd, [](const auto& socket) { return socket->bytesAvailable() > 0; });
+    }));
+    player.Tap("online");
+    player.WaitFor("hubRefused", 2 * Room::kDoorCheckSeconds);
+    EXPECT_EQ(player.Scene(), "Title");
+    EXPECT_TRUE(player.log.Holds("Connect: the hub turns the connection away"));
+    player.Tap("hubRefused/ok");
+    EXPECT_FALSE(player.Sees("matching"));
 }
 
 TEST_F(OnlineGame, MatchingAgainstADeadHubCanBeCancelled) {
@@ -627,6 +661,11 @@ TEST_P(OnlineLook, FromTheLobbyToTheResult) {
     match.enemy.Act("1,2,1");
     player.Wait(3);
     player.Screenshot("result");
+    // The player's own connection goes: the offer of a rematch with it.
+    match.server.Hub().Cut("aoi");
+    player.WaitUntil([&] { return match.Game().ConnectionLost(); });
+    player.Wait(1);
+    player.Screenshot("connectionLostAfterTheGame");
 }
 
 TEST_P(OnlineLook, TheDeveloperReloadsTheSceneAndGivesUpTheSeat) {

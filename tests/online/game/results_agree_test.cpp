@@ -80,12 +80,7 @@ private:
     void Play(const Case& c, Player::Options options) const {
         options.profileFolder = ProfileFolder();
         BoardPlayer player(options);
-        player.Wait(1);
-        player.Tap("online");
-        ASSERT_TRUE(TwoGames::AwaitWithFrames(
-            [] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
-        Touch(folder + "/" + name + ".waiting");
-        TwoGames::AwaitMatch(player);
+        TwoGames::LookForAnOpponent(player, folder + "/" + name + ".waiting");
 
         // Black's turn after two moves, White's after three; the one who stays never moves again.
         const bool leaver = name == kLeaver;

@@ -21,6 +21,16 @@ struct TwoProcesses : testing::Test {
         other.Start(server, "other", {Profile()}, folder.path());
     }
     void AwaitOtherGame(int exitCode) { other.AwaitEnd("other", exitCode); }
+    // The server and aoi's game in this process, and ren's in the other: ren's options there.
+    std::optional<Player::Options> AoiAgainstRen() {
+        const auto asOther = AsTheOtherGame("ren");
+        if (!asOther) {
+            OpenOnlinePlay(server.emplace(), "aoi");
+            server->AddUser("ren");
+            StartOtherGame(*server);
+        }
+        return asOther;
+    }
     QString Profile() const { return folder.filePath("profile"); }
 
     static void FindMatch(BoardPlayer& player) {
@@ -65,12 +75,7 @@ struct TwoProcesses : testing::Test {
 };
 
 TEST_F(TwoProcesses, AreMatchedByTapsAndPlayToMate) {
-    const auto asOther = AsTheOtherGame("ren");
-    if (!asOther) {
-        OpenOnlinePlay(server.emplace(), "aoi");
-        server->AddUser("ren");
-        StartOtherGame(*server);
-    }
+    const auto asOther = AoiAgainstRen();
     BoardPlayer player(asOther.value_or(AtTheTitleAs("aoi")));
     FindMatch(player);
     PlayOwnHalf(player, kQuickMate);
@@ -82,6 +87,34 @@ TEST_F(TwoProcesses, AreMatchedByTapsAndPlayToMate) {
                   .toString(),
               "234,466");
     EXPECT_EQ(server->Sql().Value("SELECT count(*) FROM online_games WHERE kifu = ?", {kQuickMate}), 2);
+}
+
+// After the game one device asks for a rematch, and then its own connection is cut: its wait ends there, and
+// it says why, while the other hears that its opponent has gone.
+TEST_F(TwoProcesses, ARematchAskedBeforeTheOwnConnectionIsCutWaitsNoLonger) {
+    const auto asOther = AoiAgainstRen();
+    BoardPlayer player(asOther.value_or(AtTheTitleAs("aoi")));
+    FindMatch(player);
+    PlayOwnHalf(player, kQuickMate);
+    const auto& game = player.Board<OnlineGameController>();
+    ASSERT_TRUE(TwoGames::AwaitWithFrames([&] { return game.gameEnd; }));
+    player.Tap("skip");
+    if (player.Sees("ratingPage")) player.Tap("ratingPage/next");
+    ASSERT_TRUE(TwoGames::AwaitWithFrames([&] { return player.Sees("rematch"); }, 10));
+    if (asOther) {
+        ASSERT_TRUE(TwoGames::AwaitWithFrames([&] { return game.ResultDisconnect(); }, 60));
+        EXPECT_TRUE(player.Reads("相手は退室しました"));
+        return;
+    }
+    player.Tap("rematch");
+    EXPECT_TRUE(player.Sees("rematchDialog"));
+    server->Hub().Cut("aoi");
+    ASSERT_TRUE(TwoGames::AwaitWithFrames([&] { return game.ConnectionLost(); }, 30));
+    EXPECT_FALSE(player.Sees("rematchDialog"));
+    EXPECT_FALSE(player.Sees("rematch"));
+    EXPECT_TRUE(player.Reads("通信が切れたため、再戦はできません"));
+    EXPECT_TRUE(player.log.Holds("切断: リザルト画面で通信が切れたので再戦できない"));
+    AwaitOtherGame(0);
 }
 
 TEST_F(TwoProcesses, AKilledGameComesBackToThePositionAndTheTimeLeft) {

@@ -59,7 +59,9 @@ TEST(OnlineReview, WhiteSeesItTurnedPlaysOnAsWhiteAndSavesBoth) {
     player.Tap("resignDialog/yes");
     Save(player, "result/save");
 
-    const KifuData record = SavedGames::KifuLoad(1).value(), playedOn = SavedGames::KifuLoad(2).value();
+    const std::optional<KifuData> saved = SavedGames::KifuLoad(1), savedOn = SavedGames::KifuLoad(2);
+    ASSERT_TRUE(saved && savedOn);
+    const KifuData &record = *saved, &playedOn = *savedOn;
     EXPECT_EQ(std::tuple(record.count, record.order, record.result, record.teai), std::tuple(11, 1, 1, 0));
     EXPECT_EQ(record.level, -1) << "the opponent was a person, whose rank is no computer level";
     EXPECT_EQ(std::tuple(playedOn.count, playedOn.order, playedOn.level), std::tuple(5, 1, 0));
