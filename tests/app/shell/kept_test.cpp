@@ -521,6 +521,15 @@ std::vector<Action> Actions() {
          .given = [] { return SaveData::BGConf.Get() == 0; },
          .shows = [](Player& player) { return !player.Sees("firstRun"); },
          .report = "GameHistory/InsertUserSetting"},
+        {.name = "firstRunBackground",
+         .options = {.scene = "Title", .firstRun = true},
+         .reach =
+             [](Player& player, TestServer&) {
+                 for (int page = 1; page < 4; ++page) player.Tap("firstRun/next");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("backgrounds/choice1"); },
+         .given = [] { return SaveData::BGConf.Get() == 1; },
+         .shows = [](Player& player) { return player.Sees("backdrop1"); }},
         {.name = "background",
          .options = {.scene = "Setting"},
          .reach = Nothing,
