@@ -39,7 +39,13 @@ void BasicSettingManager::BegConf2Change(int n) {
     ShowAids();
 }
 
-void BasicSettingManager::BackroundToggleChange() { BackGroundManager::Choose(backGroundToggle->Value()); }
+// The background shows once the device has kept it; otherwise the toggle goes back to the one kept.
+void BasicSettingManager::BackroundToggleChange() {
+    const int chosen = backGroundToggle->Value();
+    if (!Kept::Commit([chosen] { SaveData::BGConf.Set(chosen); }, "kept.tryAgain"))
+        return backGroundToggle->SetValue(BackGroundManager::SavedIndex());
+    BackGroundManager::Choose(chosen);
+}
 
 // The pages end, and their choice is reported, only once the device has kept it with the aids; otherwise they
 // stay on the last page, say why, and "Start" can be tapped again.

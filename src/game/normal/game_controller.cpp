@@ -174,7 +174,7 @@ void GameController::TeaiReset() {
     senteType.Set(tempTeban);
     cpuLevel.Set(tempLevel);
     SaveTeaiConfig.Set(Kyokumen::TeaiConfig);
-    (void)Preferences::Flush();  // puts back the choices that the game started with, which are stored already
+    (void)Preferences::Flush();  // a mark: a lost one only offers other choices at the next setup
 }
 
 void GameController::KansousenMode() {

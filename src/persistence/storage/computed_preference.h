@@ -18,6 +18,6 @@ constexpr ComputedPreference<QString> StoredIdentity() {
         [](const QString& text) {
             if (text.isEmpty()) return Preferences::DeleteKey(key);
             Preferences::SetString(key, text);
-            (void)Preferences::Flush();  // the server knows the id, and the log says when it is not written
+            (void)Preferences::Flush();  // a lost one is asked for anew; a caller that shows it kept checks
         }};
 }

@@ -179,6 +179,11 @@ void DismissTheLastError(Player& player) {
     player.Tap(player.Find("errorDialog")->parentItem()->findChildren<QQuickItem*>("ok").last());
 }
 
+// The first-run pages, turned to the last, where the background is chosen and "Start" ends them.
+void ToTheLastFirstRunPage(Player& player, TestServer&) {
+    for (int page = 1; page < 4; ++page) player.Tap("firstRun/next");
+}
+
 void ReachTheSignIn(Player& player, TestServer&) {
     player.WaitUntil([] { return !SaveData::GenerateId.Get().isEmpty(); });
     SaveData::UserName.Set("松風");
@@ -513,14 +518,17 @@ std::vector<Action> Actions() {
          .shows = [](Player&) { return Language::KomaLanguage != 0; }},
         {.name = "firstRunPages",
          .options = {.scene = "Title", .firstRun = true},
-         .reach =
-             [](Player& player, TestServer&) {
-                 for (int page = 1; page < 4; ++page) player.Tap("firstRun/next");
-             },
+         .reach = ToTheLastFirstRunPage,
          .act = [](Player& player, TestServer&) { player.Tap("firstRun/next"); },
          .given = [] { return SaveData::BGConf.Get() == 0; },
          .shows = [](Player& player) { return !player.Sees("firstRun"); },
          .report = "GameHistory/InsertUserSetting"},
+        {.name = "firstRunBackground",
+         .options = {.scene = "Title", .firstRun = true},
+         .reach = ToTheLastFirstRunPage,
+         .act = [](Player& player, TestServer&) { player.Tap("backgrounds/choice1"); },
+         .given = [] { return SaveData::BGConf.Get() == 1; },
+         .shows = [](Player& player) { return player.Sees("backdrop1"); }},
         {.name = "background",
          .options = {.scene = "Setting"},
          .reach = Nothing,
