@@ -524,8 +524,13 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertGameNormal2",
          .retry =
              [](Player& player, TestServer&) {
-                 player.Tap("result/rematch");
                  auto& board = static_cast<BoardPlayer&>(player);
+                 const QPointer<GameControllerBase> over = &board.Board();
+                 player.Tap("result/rematch");
+                 // The rematch opens the scene again, on a board of its own: the one that is over does not
+                 // wait.
+                 player.WaitUntil([&] { return over.isNull(); });
+                 player.WaitForScene("NormalGame");
                  board.WaitForTurn();
                  board.Play("7776FU");
                  board.WaitForTurn();
