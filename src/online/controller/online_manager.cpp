@@ -153,6 +153,8 @@ void OnlineManager::Initialize(bool keepMatching) {
 }
 
 void OnlineManager::FindInternetMatch(bool restore) {
+    // An earlier rated game still in play is booked before another begins, whose mark would replace its own.
+    if (!restore && !FriendMode && ResumeSequence::InPlay()) return ResumeSequence::BookBeforeTheNext();
     loadingObject->SetActive(true);
     const int number = ++matchingNumber;
     Online::CheckServerInformation(WhileAlive([=, this](const Shogi::OnlineInfoJson& info) {

@@ -7,7 +7,6 @@
 #include "online/controller/online_manager.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
-#include "persistence/webapi/game_history_api.h"
 #include "platform/log.h"
 #include "platform/string_extensions.h"
 
@@ -124,29 +123,33 @@ void DenshoAssist::ComebackRestoreDensho() {
     DenshoTurnStartCheck();
 }
 
-void DenshoAssist::GameEndDenshoFalse(bool lost) {
-    if ((TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) &&
-        Kept::Commit([] { SaveData::Credit(SaveData::Densho, 1); }, "kept.denshoReturn")) {
-        Report(kReturned);
-        emit message(Localization::GetText(511));
+// The report tells the rank and the rating with which the game was played.
+std::function<void()> DenshoAssist::GameEndDenshoFalse(bool lost) {
+    std::function<void()> givenBack;
+    if (TurnsLeft() == kTurns || (TurnsLeft() > 0 && lost)) {
+        givenBack = [this, use = Use(kReturned)] {
+            BM::GameHistory::InsertDenshoUseHistory(use);
+            emit message(Localization::GetText(511));
+        };
     }
     End();
     game->DenshoMarkReset();
     shop->SetActive(false);
     useDialog->SetActive(false);
+    return givenBack;
 }
 
-void DenshoAssist::Report(int useType) const {
-    BM::GameHistory::InsertDenshoUseHistory({.room_id = OnlineManager::Instance->FinalRoomName,
-                                             .play_id = game->online->PlayId(),
-                                             .generate_id = SaveData::GenerateId.Get(),
-                                             .generate_id_enemy = game->online->EnemyId(),
-                                             .use_type = useType,
-                                             .use_num = 1,
-                                             .rank = SaveData::OnlineRank.Get(),
-                                             .rate = SaveData::OnlineRate.Get(),
-                                             .play_count = game->gameTurn(),
-                                             .play_time = game->PlayTime()});
+BM::GameHistory::DenshoUse DenshoAssist::Use(int useType) const {
+    return {.room_id = OnlineManager::Instance->FinalRoomName,
+            .play_id = game->online->PlayId(),
+            .generate_id = SaveData::GenerateId.Get(),
+            .generate_id_enemy = game->online->EnemyId(),
+            .use_type = useType,
+            .use_num = 1,
+            .rank = SaveData::OnlineRank.Get(),
+            .rate = SaveData::OnlineRate.Get(),
+            .play_count = game->gameTurn(),
+            .play_time = game->PlayTime()};
 }
 
 REGISTER_QML_TYPE(DenshoAssist)

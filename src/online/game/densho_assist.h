@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "game/loop/game_move_controller.h"
 #include "online/game/turn_clock.h"
+#include "persistence/webapi/game_history_api.h"
 #include "rewards/densho/densho_effects.h"
 #include "rewards/densho/densho_rotation.h"
 
@@ -45,8 +48,10 @@ public:
     void DenshoTurnStartCheck();
     void DenshoTurnEndCheck();
     void ComebackRestoreDensho();
-    // Gives the item back when none of its turns was played, or when the game was lost before the last.
-    void GameEndDenshoFalse(bool lost);
+    // Ends the item with the game. It is owed back when none of its turns was played, or when the game was
+    // lost before the last: then the answer reports and shows the give-back, once the game's booking has
+    // kept it.
+    std::function<void()> GameEndDenshoFalse(bool lost);
 
 signals:
     void message(const QString& text);
@@ -59,7 +64,8 @@ private:
     void End();
     Routine Arrive();
     Routine ShowDensho();
-    void Report(int useType) const;
+    BM::GameHistory::DenshoUse Use(int useType) const;
+    void Report(int useType) const { BM::GameHistory::InsertDenshoUseHistory(Use(useType)); }
 
     RoutineHandle search;
     std::optional<Te> nowDenshoTe;

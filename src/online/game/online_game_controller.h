@@ -122,7 +122,7 @@ private:
     void AdaptWaitingLevel(bool won);
     Routine NetworkResult(GameResult::Outcome netResult);
     // False once the player has been told that the device could not keep it.
-    bool BookGame(GameResult::Outcome netResult);
+    bool BookGame(GameResult::Outcome netResult, bool denshoOwed);
     void ClearPlayViews();
     void NetworkDisconnect() override;
     void AskHowTheGameEnded();

@@ -63,10 +63,13 @@ Routine OnlineGameController::NetworkResult(GameResult::Outcome netResult) {
     resultEnd = true;
     // A rematch in the same room needs a play id of its own, whether or not this game could be stored.
     SaveData::Credit(OnlineManager::PlayIdCount, 1);
-    // The densho and the ranking are extras: whatever fails in them, the game is still booked.
-    Settling([&] { densho->GameEndDenshoFalse(netResult == GameResult::Lost); });
+    // The densho and the ranking are extras: whatever fails in them, the game is still booked. A densho owed
+    // back is given with the booking, or with the one from the server's record.
+    std::function<void()> givenBack;
+    Settling([&] { givenBack = densho->GameEndDenshoFalse(netResult == GameResult::Lost); });
     ClearPlayViews();
-    const bool booked = BookGame(netResult);
+    const bool booked = BookGame(netResult, bool(givenBack));
+    if (booked && givenBack) Settling(givenBack);
     if (booked && !OnlineManager::FriendMode)
         Settling([&] { RankingScorePlusCheck(netResult == GameResult::Won); });
     // The record is the hub's, which stores every game; the tag button fetches it by the play id.
@@ -92,7 +95,7 @@ void OnlineGameController::ClearPlayViews() {
     greetings->SetOffered(!ResultDisconnect());
 }
 
-bool OnlineGameController::BookGame(GameResult::Outcome netResult) {
+bool OnlineGameController::BookGame(GameResult::Outcome netResult, bool denshoOwed) {
     OnlineDto enemy = manager.OnlineEnemyData;
     const int enemyRank = enemy.rank;
     const OnlineGameReport report{PlayId(),           enemy,     OwnSide(), netResult, gameTurn(),
@@ -103,6 +106,7 @@ bool OnlineGameController::BookGame(GameResult::Outcome netResult) {
     const bool booked = Kept::Commit(
         [&] {
             SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+            if (denshoOwed) SaveData::Credit(SaveData::Densho, 1);
             if (!OnlineManager::FriendMode) {
                 OnlineRating::Settle(
                     myDisconnect ? OnlineRating::Disconnected : OnlineRating::Result(netResult), enemy);
@@ -110,10 +114,13 @@ bool OnlineGameController::BookGame(GameResult::Outcome netResult) {
             }
             ResumeSequence::Booked();
         },
-        "kept.onlineResult");
+        denshoOwed && !OnlineManager::FriendMode ? "kept.onlineResultDensho" : "kept.onlineResult");
     // Nothing is shown or reported of what the device did not keep.
     resultSteps->SetBooked(booked);
-    if (!booked) return false;
+    if (!booked) {
+        if (denshoOwed) ResumeSequence::OweDensho();
+        return false;
+    }
     manager.OnlineEnemyData = enemy;
     ShowCards(enemyRank);
     Online::UpdateAll();

@@ -13,6 +13,8 @@ namespace {
 constexpr char arraySplit = '_';
 constexpr char dataSplit = ',';
 constexpr int kPlatform = 0;
+constexpr char kDenshoOwed[] = "1";
+const QString kNotKept = "kept.onlineResult";
 
 // Inside a booking's commit, or for a game that nothing books: a mark that stays where the device cannot
 // write is asked about again at a later start, which costs the player nothing.
@@ -35,23 +37,39 @@ void ResumeSequence::ClearMarks() {
     (void)Preferences::Flush();  // marks; one left standing is settled by the server's record
 }
 
+// A densho owed is a fifth field, which a mark without one lacks.
 void ResumeSequence::Enter(const GameInPlay& game) {
-    SaveData::OnlineGameInPlay.Set(QStringList{game.playId, QString::number(game.side),
-                                               QString::number(game.enemyRank),
-                                               QString::number(game.enemyRate)}
-                                       .join(dataSplit));
+    QStringList fields{game.playId, QString::number(game.side), QString::number(game.enemyRank),
+                       QString::number(game.enemyRate)};
+    if (game.denshoOwed) fields.append(kDenshoOwed);
+    SaveData::OnlineGameInPlay.Set(fields.join(dataSplit));
     (void)Preferences::Flush();  // a mark, written again with the next change
 }
 
 std::optional<ResumeSequence::GameInPlay> ResumeSequence::InPlay() {
     const QStringList fields = SaveData::OnlineGameInPlay.Get().split(dataSplit);
-    if (fields.size() != 4 || fields[0].isEmpty()) return std::nullopt;
-    return GameInPlay{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt()};
+    if (fields.size() < 4 || fields.size() > 5 || fields[0].isEmpty()) return std::nullopt;
+    return GameInPlay{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt(),
+                      fields.value(4) == kDenshoOwed};
 }
 
 void ResumeSequence::Booked() {
     SaveData::OnlineGameInPlay.Set("");
     ClearMarks();
+}
+
+// Where the device cannot write, the mark is kept in memory and reaches the file with the next change that
+// does; a process that ends before then leaves the mark as it was.
+void ResumeSequence::OweDensho() {
+    std::optional<GameInPlay> game = InPlay();
+    if (!game) return;
+    game->denshoOwed = true;
+    Enter(*game);
+}
+
+void ResumeSequence::BookBeforeTheNext() {
+    if (!Instance) return Kept::SayNotStored("kept.gameBefore");
+    Instance->GameRecordOnline("kept.gameBefore");
 }
 
 std::optional<OnlineRating::Result> ResumeSequence::ServerResult(const OnlineRecordJson& reply) {
@@ -66,62 +84,67 @@ std::optional<OnlineRating::Result> ResumeSequence::ServerResult(const OnlineRec
 }
 
 void ResumeSequence::Resume() {
-    GameRecordOnline();
+    GameRecordOnline(kNotKept);
     GameRecord();
 }
 
 // Only the game that is still in play when the answer comes is booked, and only once.
-void ResumeSequence::GameRecordOnline() {
+void ResumeSequence::GameRecordOnline(const QString& notKept) {
     const std::optional<GameInPlay> game = InPlay();
-    if (!game) return void(BookMark());
+    if (!game) return void(BookMark(notKept));
     const auto still = [playId = game->playId] {
         const std::optional<GameInPlay> now = InPlay();
         return now && now->playId == playId;
     };
     OnlineRecord::GetOnlineRecordPlayIDOnlyList(game->playId, kPlatform, game->side,
                                                 WhileAlive([=, this](const OnlineRecordJson& reply) {
-                                                    if (still()) OnServerRecord(*game, reply);
+                                                    if (still()) OnServerRecord(*game, reply, notKept);
                                                 }),
                                                 WhileAlive([=, this] {
-                                                    if (still()) OnServerUnreachable(*game);
+                                                    if (still()) OnServerUnreachable(*game, notKept);
                                                 }));
 }
 
 // A game that the server never saw end has only the mark to go by.
-void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply) {
+void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply,
+                                    const QString& notKept) {
     const std::optional<OnlineRating::Result> result = ServerResult(reply);
     Log::Info(QString("Settling %1 from the server: %2").arg(game.playId).arg(result ? int(*result) : -1));
     if (!result) {
-        if (BookMark()) ForgetGameInPlay();
+        if (BookMark(notKept)) ForgetGameInPlay();
         return;
     }
-    BookOnline(*result, game.enemyRank, game.enemyRate);
+    BookOnline(*result, game.enemyRank, game.enemyRate, notKept);
 }
 
 // Without a mark, the game waits for a start that reaches the server.
-void ResumeSequence::OnServerUnreachable(const GameInPlay& game) {
+void ResumeSequence::OnServerUnreachable(const GameInPlay& game, const QString& notKept) {
     Log::Error("The server did not tell how " + game.playId + " ended");
     if (SaveData::GamePauseOnline.Get().isEmpty()) return;
-    if (BookMark()) ForgetGameInPlay();
+    if (BookMark(notKept)) ForgetGameInPlay();
 }
 
-bool ResumeSequence::BookMark() {
+bool ResumeSequence::BookMark(const QString& notKept) {
     const QString mark = SaveData::GamePauseOnline.Get();
     if (mark.isEmpty()) return true;
     const QStringList enemy = mark.split(arraySplit);
-    return BookOnline(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt());
+    return BookOnline(OnlineRating::Disconnected, enemy.value(0).toInt(), enemy.value(1).toInt(), notKept);
 }
 
-bool ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate) {
+bool ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate,
+                                const QString& notKept) {
     const int oldRank = SaveData::OnlineRank.Get(), oldRate = SaveData::OnlineRate.Get();
+    const std::optional<GameInPlay> game = InPlay();
+    const bool denshoOwed = game && game->denshoOwed;
     // A booking that the device could not keep leaves the game marked, to be booked at a later start.
     if (!Kept::Commit(
             [&] {
                 OnlineRating::Book(result, enemyRank, enemyRate);
                 SaveData::Credit(SaveData::OnlinePlayIdCount, 1);
+                if (denshoOwed) SaveData::Credit(SaveData::Densho, 1);
                 ForgetGameInPlay();
             },
-            "kept.onlineResult"))
+            notKept))
         return false;
     // The server's profile, which the rankings and the matching read, follows as after a game's end.
     Online::UpdateAll();

@@ -19,6 +19,8 @@ public:
         int side = 0;
         int enemyRank = 0;
         int enemyRate = 0;
+        // The game ended with a densho to give back, which comes with its booking.
+        bool denshoOwed = false;
     };
 
     static inline QPointer<ResumeSequence> Instance;
@@ -34,6 +36,11 @@ public:
     static std::optional<GameInPlay> InPlay();
     // The game in play has been booked by the screen that saw it end.
     static void Booked();
+    // The game in play ended with a densho to give back, and could not be booked: its booking gives it.
+    static void OweDensho();
+    // A rated game begins only once the one before it is booked: the new game's mark would take the place of
+    // the old one's. Books it from the server's record; while the device cannot keep that, says so.
+    static void BookBeforeTheNext();
     // What the server's record of a game books for the player who was away when it ended: a loss then came
     // from the absence. None without a record.
     static std::optional<OnlineRating::Result> ServerResult(const OnlineRecordJson& reply);
@@ -47,11 +54,12 @@ protected:
     void Awake() override { Instance = this; }
 
 private:
-    void GameRecordOnline();
-    void OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply);
-    void OnServerUnreachable(const GameInPlay& game);
+    // `notKept` is the text that says why a booking the device could not keep did not happen.
+    void GameRecordOnline(const QString& notKept);
+    void OnServerRecord(const GameInPlay& game, const OnlineRecordJson& reply, const QString& notKept);
+    void OnServerUnreachable(const GameInPlay& game, const QString& notKept);
     // Each false once the player has been told that the device could not keep the booking.
-    bool BookMark();
-    bool BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate);
+    bool BookMark(const QString& notKept);
+    bool BookOnline(OnlineRating::Result result, int enemyRank, int enemyRate, const QString& notKept);
     static void GameRecord();
 };

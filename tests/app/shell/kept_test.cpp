@@ -174,6 +174,33 @@ void OpponentResigns(Player&, TestServer& server) {
         [&] { return server.Sql().Value("SELECT COUNT(*) FROM online_games").toInt() > 0; }));
 }
 
+// A row that plays an online game as "aoi", from the title.
+Action OnlineRow(Action row) {
+    row.options = AtTheTitleAs("aoi");
+    row.serve = [](TestServer& server) { OpenOnlinePlay(server, "aoi"); };
+    return row;
+}
+
+bool WonOnce() { return SaveData::OnlineCountAll.Get() == 1 && SaveData::OnlineCountWin.Get() == 1; }
+
+// The densho is used before the disk fills: its five turns are left when the game ends.
+void UseTheDenshoInAnOnlineGame(Player& player, TestServer& server) {
+    StartAnOnlineGame(player, server);
+    UseDensho(player, server);
+    player.WaitUntil([&] { return DenshoMarked(player); });
+}
+
+// The game that the device could not keep goes on waiting at the title, where the player looks for another.
+void LookForTheNextGame(Player& player, TestServer&) {
+    player.WaitFor("notStored", 30);
+    player.Tap("notStored/ok");
+    ReopenTitle(player);
+    player.WaitFor("notStored", 30);
+    player.Tap("notStored/ok");
+    Opponent()->Join();
+    player.Tap("online");
+}
+
 // The error dialog on top, of those that the sign-in left.
 void DismissTheLastError(Player& player) {
     player.Tap(player.Find("errorDialog")->parentItem()->findChildren<QQuickItem*>("ok").last());
@@ -502,8 +529,13 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertGameNormal2",
          .retry =
              [](Player& player, TestServer&) {
-                 player.Tap("result/rematch");
                  auto& board = static_cast<BoardPlayer&>(player);
+                 const QPointer<GameControllerBase> over = &board.Board();
+                 player.Tap("result/rematch");
+                 // The rematch opens the scene again, on a board of its own: the one that is over does not
+                 // wait.
+                 player.WaitUntil([&] { return over.isNull(); });
+                 player.WaitForScene("NormalGame");
                  board.WaitForTurn();
                  board.Play("7776FU");
                  board.WaitForTurn();
@@ -632,35 +664,54 @@ std::vector<Action> Actions() {
          .report = "GameHistory/InsertAvatarBuy",
          // The parts fit on the disk, and the outfit that they were bought in does not.
          .room = RoomForThePartsAlone},
-        {.name = "onlineDensho",
-         .options = AtTheTitleAs("aoi"),
-         .serve = [](TestServer& server) { OpenOnlinePlay(server, "aoi"); },
-         .reach = StartAnOnlineGame,
-         .act = UseDensho,
-         .given = [] { return SaveData::Densho.Get() == 0; },
-         .done = {"denshoLight"},
-         .shows = DenshoMarked,
-         .report = "GameHistory/InsertDenshoUseHistory",
-         .retry =
-             [](Player& player, TestServer& server) {
-                 UseDensho(player, server);
-                 player.WaitUntil([&] { return DenshoMarked(player); });
-             }},
-        {.name = "onlineResult",
-         .options = AtTheTitleAs("aoi"),
-         .serve = [](TestServer& server) { OpenOnlinePlay(server, "aoi"); },
-         .reach = StartAnOnlineGame,
-         .act = Nothing,
-         .given = [] { return SaveData::OnlineCountAll.Get() == 1 && SaveData::OnlineCountWin.Get() == 1; },
-         .shows =
-             [](Player& player) {
-                 player.Wait(4.5);
-                 return player.Sees("ratingPage");
-             },
-         .report = "Online/UpdateOnline2",
-         .begin = OpponentResigns,
-         // The title books it from the server's record.
-         .retry = [](Player& player, TestServer&) { ReopenTitle(player); }},
+        OnlineRow({.name = "onlineDensho",
+                   .reach = StartAnOnlineGame,
+                   .act = UseDensho,
+                   .given = [] { return SaveData::Densho.Get() == 0; },
+                   .done = {"denshoLight"},
+                   .shows = DenshoMarked,
+                   .report = "GameHistory/InsertDenshoUseHistory",
+                   .retry =
+                       [](Player& player, TestServer& server) {
+                           UseDensho(player, server);
+                           player.WaitUntil([&] { return DenshoMarked(player); });
+                       }}),
+        OnlineRow({.name = "onlineResult",
+                   .reach = StartAnOnlineGame,
+                   .act = Nothing,
+                   .given = WonOnce,
+                   .shows =
+                       [](Player& player) {
+                           player.Wait(4.5);
+                           return player.Sees("ratingPage");
+                       },
+                   .report = "Online/UpdateOnline2",
+                   .begin = OpponentResigns,
+                   // The title books it from the server's record.
+                   .retry = [](Player& player, TestServer&) { ReopenTitle(player); }}),
+        OnlineRow({.name = "onlineDenshoReturn",
+                   .reach = UseTheDenshoInAnOnlineGame,
+                   .act = Nothing,
+                   .given = [] { return SaveData::Densho.Get() == 1 && SaveData::OnlineCountAll.Get() == 1; },
+                   .shows = [](Player& player) { return player.Reads(Localization::GetText(511)); },
+                   .report = "Online/UpdateOnline2",
+                   // The give-back is told to the history once, with the game that keeps it, and not before.
+                   .again =
+                       [](Player&, TestServer& server) {
+                           EXPECT_EQ(server.Forms("GameHistory/InsertDenshoUseHistory").size(), 1);
+                       },
+                   .begin = OpponentResigns,
+                   // The title books the game from the server's record, and gives the densho back with it.
+                   .retry = [](Player& player, TestServer&) { ReopenTitle(player); }}),
+        OnlineRow({.name = "nextOnlineGame",
+                   .reach = StartAnOnlineGame,
+                   .act = LookForTheNextGame,
+                   .given = WonOnce,
+                   .shows = [](Player& player) { return player.Scene() != "Title"; },
+                   .report = "Online/UpdateOnline2",
+                   .begin = OpponentResigns,
+                   // Looking again, with room, books the game before.
+                   .retry = [](Player& player, TestServer&) { player.Tap("online"); }}),
         {.name = "signIn",
          .options = {.scene = "NormalTikyokuSetup"},
          .reach = ReachTheSignIn,

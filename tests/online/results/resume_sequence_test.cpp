@@ -87,4 +87,20 @@ TEST_F(ResumeSequenceTest, ALossIsOneByDisconnectionOnlyWhereTheServerSawThePlay
     }
 }
 
+// A game that ended with a densho owed back, on a device that could not book it, gives it back with the
+// booking from the server's record; a mark of the older form, without that field, owes none.
+TEST_F(ResumeSequenceTest, TheBookingFromTheServersRecordGivesBackTheDenshoThatTheMarkOwes) {
+    for (const bool owed : {false, true}) {
+        Player player(AtTheTitleAs("aoi", "ja_JP", [=] {
+            SaveData::OnlineGameInPlay.Set(owed ? "room_1,0,0,250,1" : "room_1,0,0,250");
+        }));
+        server.Restore(kRecordCall);
+        player.WaitFor("ratingPage");
+        EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1) << owed;
+        EXPECT_EQ(SaveData::Densho.Get(), owed ? 2 : 1) << owed;
+        EXPECT_FALSE(ResumeSequence::InPlay()) << owed;
+        server.Refuse(kRecordCall);
+    }
+}
+
 }  // namespace
