@@ -90,6 +90,24 @@ void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 void Nothing(Player&, TestServer&) {}
 
+// Taps the stage of that number and waits for its problem.
+std::function<void(Player&, TestServer&)> OpeningStage(int stage) {
+    return [stage](Player& player, TestServer&) {
+        Problems(player).Tap(QString("stage%1").arg(stage));
+        Problems(player).WaitForProblem();
+    };
+}
+
+// Plays `move` as the person's first move of a game against the computer, and waits for the computer's reply.
+std::function<void(Player&, TestServer&)> PlayingFirst(const char* move) {
+    return [move](Player& player, TestServer&) {
+        auto& board = static_cast<BoardPlayer&>(player);
+        board.WaitForTurn();
+        board.Play(move);
+        board.WaitForTurn();
+    };
+}
+
 // Taps `button` and runs the game until the server has done `action`, whose reply it holds back.
 std::function<void(Player&, TestServer&)> HoldingTheReplyTo(const QString& action, const QString& button) {
     return [=](Player& player, TestServer& server) {
@@ -261,8 +279,7 @@ std::vector<Action> Actions() {
              }},
         {.name = "stageClear",
          .options = StagesUpTo(SaveData::Easy, 807),
-         .reach = [](Player& player,
-                     TestServer&) { Problems(player).Tap("stage807"), Problems(player).WaitForProblem(); },
+         .reach = OpeningStage(807),
          .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
          .given = [] { return SaveData::StageClear.Get() == 807 && SaveData::BestScoreLoad(807) > 0; },
          .again = TryTheStageAgain},
@@ -297,13 +314,7 @@ std::vector<Action> Actions() {
          .dialog = "hintExchange/notStored"},
         {.name = "ticketUndo",
          .options = GameAgainst(3, true, [] { SaveData::HitHaveKey.Set(2); }),
-         .reach =
-             [](Player& player, TestServer&) {
-                 auto& board = static_cast<BoardPlayer&>(player);
-                 board.WaitForTurn();
-                 board.Play("3334FU");
-                 board.WaitForTurn();
-             },
+         .reach = PlayingFirst("3334FU"),
          .act =
              [](Player& player, TestServer&) {
                  player.Tap("undo");
@@ -513,13 +524,7 @@ std::vector<Action> Actions() {
              }},
         {.name = "gameResult",
          .options = GameAgainst(3),
-         .reach =
-             [](Player& player, TestServer&) {
-                 auto& board = static_cast<BoardPlayer&>(player);
-                 board.WaitForTurn();
-                 board.Play("7776FU");
-                 board.WaitForTurn();
-             },
+         .reach = PlayingFirst("7776FU"),
          .act =
              [](Player& player, TestServer&) {
                  player.Tap("resign");
@@ -528,7 +533,7 @@ std::vector<Action> Actions() {
          .given = [] { return TaikyokuLog::GetKyokumenLogData().size() == 1; },
          .report = "GameHistory/InsertGameNormal2",
          .retry =
-             [](Player& player, TestServer&) {
+             [](Player& player, TestServer& server) {
                  auto& board = static_cast<BoardPlayer&>(player);
                  const QPointer<GameControllerBase> over = &board.Board();
                  player.Tap("result/rematch");
@@ -536,9 +541,7 @@ std::vector<Action> Actions() {
                  // wait.
                  player.WaitUntil([&] { return over.isNull(); });
                  player.WaitForScene("NormalGame");
-                 board.WaitForTurn();
-                 board.Play("7776FU");
-                 board.WaitForTurn();
+                 PlayingFirst("7776FU")(player, server);
                  player.Tap("resign");
                  player.Tap("resignDialog/yes");
              }},
@@ -642,8 +645,7 @@ std::vector<Action> Actions() {
          .retry = [](Player& player, TestServer&) { ReopenTitle(player); }},
         {.name = "stageClearSheet",
          .options = StagesUpTo(SaveData::Easy, 1),
-         .reach = [](Player& player,
-                     TestServer&) { Problems(player).Tap("stage1"), Problems(player).WaitForProblem(); },
+         .reach = OpeningStage(1),
          .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
          .given = [] { return SaveData::StageClear.Get() == 1 && SaveData::BestScoreLoad(1) > 0; },
          .done = {"result/best"},
