@@ -31,8 +31,7 @@ struct Binding {
         SaveData::OnlineRate.Set(record.rate);
         // The rank follows the rating, wherever that comes from.
         SaveData::OnlineRank.Set(MyPageData::NowRankGet().index);
-        // The server's own rating: one that waits for room here is taken again at the next sign-in.
-        (void)Preferences::Flush();
+        (void)Preferences::Flush();  // the server's own rating, taken again at the next sign-in
         Succeed(outcome, record);
     }
 

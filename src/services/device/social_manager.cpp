@@ -64,8 +64,7 @@ private:
         spot = 0.3f;
         accountIdNotStored = false;
         EditorUserId.Set(SaveData::GenerateId.Get());
-        // Nothing reads it: a copy that waits for room costs the player nothing.
-        (void)Preferences::Flush();
+        (void)Preferences::Flush();  // nothing reads it: a copy that waits for room costs nothing
         spot = 0.4f;
         spot = 0.5f;
         spot = 0.6f;
@@ -174,8 +173,7 @@ void SocialManager::ReportRate(int rate) {
         waiting.reset();
         if (IsSignIn() && SaveData::OnlineRate.Get() == rate) SocialApi::UpdateRate(UserId(), rate);
     });
-    // A failure leaves it waiting for a later write.
-    (void)Preferences::Flush();
+    (void)Preferences::Flush();  // a failure leaves the report waiting for a later write
 }
 
 bool SocialManager::SignInNotStored() {
