@@ -29,7 +29,7 @@ constexpr QSize kWindow{270, 480};
 const QString kTitle = "Title|";
 constexpr int kDepth = 3;
 constexpr int kMostActions = 3000;
-// Waits after a tap: long enough for a dialog to open or close.
+// Waits after a tap: longer than a dialog takes to open or close (a third of a second).
 constexpr double kAfterTap = 0.35;
 
 // What shows an action as done or a success.
@@ -114,16 +114,19 @@ public:
                 Tap(next);
                 const QString now = State();
                 if (now == state) continue;
-                // A tap that leads back shortens the way from the title.
+                // A tap that leads back shortens the way from the title; the taps that it cuts off are tried
+                // again, for what lies beyond them that the walk has not seen yet.
                 const auto back =
-                    std::ranges::find_if(path, [&](const auto& step) { return step.first == now; });
-                if (now == kTitle) {
-                    path.clear();
-                } else if (back != path.end()) {
-                    path.erase(back, path.end());
-                } else {
+                    now == kTitle
+                        ? path.begin()
+                        : std::ranges::find_if(path, [&](const auto& step) { return step.first == now; });
+                if (back == path.end()) {
                     path.append({state, name});
+                    continue;
                 }
+                for (auto step = back; step != path.end(); ++step)
+                    tried.remove(step->first + "#" + step->second);
+                path.erase(back, path.end());
                 continue;
             }
             if (path.isEmpty()) {
@@ -187,7 +190,7 @@ private:
             70);
         // A new screen fades in, and takes taps once it is up.
         if (player.Scene() != sceneBefore) {
-            player.Wait(0.6);
+            player.Wait(0.4);
             for (int wait = 0; wait < 20 && Targets().isEmpty(); ++wait) player.Wait(0.1);
         }
         scenes << player.Scene();
@@ -283,20 +286,21 @@ private:
         PressBack();
         if (progressed()) return true;
         closeWhatOpened();
-        for (const QString& way : kWaysOut) {
+        const auto named = [this](const QString& name) -> QQuickItem* {
             const auto targets = Targets();
             const auto target = std::ranges::find_if(
-                targets, [&](const QQuickItem* item) { return NameOf(item).section('/', -1) == way; });
-            if (target == targets.end()) continue;
-            Tap(*target);
+                targets, [&](const QQuickItem* item) { return NameOf(item).section('/', -1) == name; });
+            return target == targets.end() ? nullptr : *target;
+        };
+        for (const QString& way : kWaysOut) {
+            if (!named(way)) continue;
+            Tap(named(way));
             if (progressed()) return true;
-            // The question that leaving asks is answered.
-            if (Dialogs().size() > dialogs) {
-                for (QQuickItem* answer : Targets()) {
-                    if (NameOf(answer).section('/', -1) != "yes") continue;
-                    Tap(answer);
-                    break;
-                }
+            // The question that leaving asks is answered: first by leaving alone, then as it asks.
+            for (const char* answer : {"no", "yes"}) {
+                if (Dialogs().size() <= dialogs && named(way)) Tap(named(way));
+                if (Dialogs().size() <= dialogs || !named(answer)) continue;
+                Tap(named(answer));
                 if (progressed()) return true;
             }
             closeWhatOpened();
