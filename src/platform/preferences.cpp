@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
@@ -28,9 +29,14 @@ struct Store {
     QString path;
     Values values;
     Others others;
+    // What the file holds: what was read at opening, or last written.
+    Values fileValues;
+    Others fileOthers;
     bool changed = false;
     bool flushDue = false;
     bool committing = false;
+    // The keys that the running commit sets or deletes: its own change.
+    QSet<QString> touched;
     // Why the last write failed, until one succeeds; what is logged once for each spell of failures.
     std::optional<WholeFile::Fault> writeFault;
     // Why the store could not be written when it was opened, until it is told or a write succeeds.
@@ -205,7 +211,13 @@ T Get(const QString& key, const T& fallback) {
     return fallback;
 }
 
+// While a commit runs, what it sets or deletes is its own change, also where the value already held.
+void Touch(const QString& key) {
+    if (store.committing) store.touched.insert(key);
+}
+
 void Set(const QString& key, const Value& value) {
+    Touch(key);
     if (store.others.remove(key)) NoteChange();
     const auto entry = store.values.constFind(key);
     if (entry != store.values.cend() && *entry == value) return;
@@ -251,6 +263,8 @@ void Preferences::Open(const QString& path) {
     } else if (!SetAside(path)) {
         store.path.clear();
     }
+    store.fileValues = store.values;
+    store.fileOthers = store.others;
     TryWriting();
 }
 
@@ -261,6 +275,8 @@ void Preferences::Close() {
     store.path.clear();
     store.values.clear();
     store.others.clear();
+    store.fileValues.clear();
+    store.fileOthers.clear();
     store.changed = false;
 }
 
@@ -278,11 +294,13 @@ bool Preferences::HasKey(const QString& key) { return store.values.contains(key)
 QStringList Preferences::Keys() { return store.values.keys(); }
 
 void Preferences::DeleteKey(const QString& key) {
+    Touch(key);
     store.others.remove(key);
     if (store.values.remove(key)) NoteChange();
 }
 
 void Preferences::DeleteAll() {
+    for (const QString& key : store.values.keys() + store.fileValues.keys() + store.others.keys()) Touch(key);
     store.values.clear();
     store.others.clear();
     NoteChange();
@@ -290,11 +308,11 @@ void Preferences::DeleteAll() {
 
 namespace {
 
-// Writes the store. The first failure of a spell is logged, as is each commit's, which is taken back.
-bool Write(bool commit) {
-    if (store.committing || !store.changed || store.path.isEmpty()) return true;
+// Writes `values` and `others` as the whole file. The first failure of a spell is logged, as is each
+// commit's, which is taken back.
+bool WriteFile(const Values& values, const Others& others, bool commit) {
     // What is stored stays whole until all of the new file is.
-    if (const auto fault = WholeFile::Replace(store.path, Encode(store.values, store.others))) {
+    if (const auto fault = WholeFile::Replace(store.path, Encode(values, others))) {
         if (commit) {
             Log::Error(QString("The preferences could not be written to %1: %2; the file keeps what it held, "
                                "and the change has been taken back")
@@ -307,11 +325,12 @@ bool Write(bool commit) {
         store.writeFault = fault;
         return false;
     }
+    store.fileValues = values;
+    store.fileOthers = others;
     store.openingFault.reset();
     if (std::exchange(store.writeFault, std::nullopt)) {
         Log::Info(QString("The preferences have been written to %1 again").arg(store.path));
     }
-    store.changed = false;
     std::erase_if(store.writeListeners, [](const auto& listener) { return listener.expired(); });
     for (const auto& listener : std::vector(store.writeListeners)) {
         if (const auto heard = listener.lock()) (*heard)();
@@ -319,10 +338,35 @@ bool Write(bool commit) {
     return true;
 }
 
+bool WriteAll() {
+    if (store.committing || !store.changed || store.path.isEmpty()) return true;
+    if (!WriteFile(store.values, store.others, false)) return false;
+    store.changed = false;
+    return true;
+}
+
+// The file as it would be with `keys` as they are in memory and everything else as the file holds it.
+std::pair<Values, Others> FileWith(const QSet<QString>& keys) {
+    std::pair<Values, Others> file{store.fileValues, store.fileOthers};
+    for (const QString& key : keys) {
+        if (const auto value = store.values.constFind(key); value != store.values.cend()) {
+            file.first.insert(key, *value);
+        } else {
+            file.first.remove(key);
+        }
+        if (const auto others = store.others.constFind(key); others != store.others.cend()) {
+            file.second.insert(key, *others);
+        } else {
+            file.second.remove(key);
+        }
+    }
+    return file;
+}
+
 }  // namespace
 
 // A failure keeps the changes in memory, and the next change writes them all again.
-bool Preferences::Flush() { return Write(false); }
+bool Preferences::Flush() { return WriteAll(); }
 
 std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFault; }
 
@@ -330,16 +374,37 @@ std::optional<WholeFile::Fault> Preferences::TakeFaultAtOpening() {
     return std::exchange(store.openingFault, std::nullopt);
 }
 
+// A commit writes its own change over what the file holds, so that the changes still waiting to be written,
+// which are not its own, neither make it fail nor go with it. Where every value it sets already holds on the
+// file, it is kept as it is and nothing is written.
 bool Preferences::Commit(const std::function<void()>& changes) {
+    if (store.committing) {
+        // Within a commit, a part of it.
+        changes();
+        return true;
+    }
     QScopedValueRollback undo(store.values);
     QScopedValueRollback undoOthers(store.others);
+    QScopedValueRollback undoChanged(store.changed);
+    QSet<QString> own;
     {
         const QScopedValueRollback holdFlushes(store.committing, true);
+        store.touched.clear();
+        const auto forget = qScopeGuard([] { store.touched.clear(); });
         changes();
+        own = store.touched;
     }
-    if (!Write(true)) return false;
+    if (!store.path.isEmpty()) {
+        const auto [values, others] = FileWith(own);
+        if ((values != store.fileValues || others != store.fileOthers) && !WriteFile(values, others, true))
+            return false;
+    }
     undo.commit();
     undoOthers.commit();
+    undoChanged.commit();
+    store.changed = store.values != store.fileValues || store.others != store.fileOthers;
+    // What waits is written with the store's next flush, as it would have been without the commit.
+    if (store.changed) NoteChange();
     return true;
 }
 

@@ -50,6 +50,9 @@ std::optional<WholeFile::Fault> TakeFaultAtOpening();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false, with a line in the log each time) takes the changes back.
+// A commit answers for its own change alone: it writes what it sets over what the file holds, so the changes
+// that wait for the next flush neither go with it nor make it fail, and where every value it sets already
+// holds on the file, nothing is written and it answers true. Within a commit, a commit is part of it.
 [[nodiscard]] bool Commit(const std::function<void()>& changes);
 
 // Hears each time the file has been replaced, while the token lives: how tests stop a process between two

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "platform/assets.h"
 #include "platform/file_extensions.h"
@@ -71,6 +73,40 @@ TEST_F(Storage, ACommitThatFailsChangesNothing) {
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject Ints(const QString& path) {
+    return QJsonDocument::fromJson(Contents(path)).object()["int"].toObject();
+}
+
+// A commit answers for its own change: what waits for the next flush neither goes with it nor makes it fail,
+// one whose values already hold on the file writes nothing, and one that sets a value held only in memory
+// writes it.
+TEST_F(Storage, ACommitWritesItsOwnChangeAlone) {
+    Preferences::Open(path);
+    Preferences::SetInt("best", 5);
+    ASSERT_TRUE(Preferences::Flush());
+    const QByteArray kept = Contents(path);
+    Preferences::SetInt("mark", 1);
+    Preferences::SetInt("aid", 1);
+    {
+        const FullDisk full;
+        EXPECT_TRUE(Preferences::Commit([] { Preferences::SetInt("best", 5); }));
+        EXPECT_TRUE(Preferences::Commit([] {}));
+        EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("best", 6); }));
+        EXPECT_FALSE(Preferences::Commit([] { Preferences::SetInt("aid", 1); }));
+    }
+    EXPECT_EQ(Contents(path), kept);
+    EXPECT_EQ(Preferences::GetInt("best"), 5);
+    EXPECT_EQ(Preferences::GetInt("mark"), 1);
+
+    EXPECT_TRUE(Preferences::Commit([] {
+        Preferences::SetInt("best", 6);
+        Preferences::SetInt("aid", 1);
+    }));
+    EXPECT_EQ(Ints(path), QJsonObject({{"best", 6}, {"aid", 1}}));
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return Ints(path).contains("mark"); }));
+    EXPECT_EQ(Ints(path)["best"], 6);
 }
 
 TEST_F(Storage, AFullDiskKeepsTheStoredFileWholeAndTheChangesUntilThereIsRoom) {

@@ -44,6 +44,13 @@ PanelNode* SquareOf(QQuickItem* item) {
 
 }  // namespace
 
+QList<QQuickItem*> TappableTargets(QRectF view) {
+    QList<QRectF> covers;
+    QList<QQuickItem*> targets;
+    CollectTargets(Camera::Main(), view, covers, targets);
+    return targets;
+}
+
 Monkey::Monkey(Player& player, TestServer& server, unsigned seed)
     : player(player), server(server), random(seed) {
     player.Game().Window().resize(kSmallWindow);
@@ -86,9 +93,7 @@ void Monkey::Act() {
 
 void Monkey::TapSomething() {
     player.Wait(0);
-    QList<QRectF> covers;
-    QList<QQuickItem*> targets;
-    CollectTargets(Camera::Main(), QRectF({}, kSmallWindow), covers, targets);
+    QList<QQuickItem*> targets = TappableTargets(QRectF({}, kSmallWindow));
     if (player.Sees("quitDialog")) targets.removeOne(player.Find("quitDialog/yes"));
     if (targets.isEmpty()) return TestClock::RunSeconds(1);
     lastTapTime = Clock::Time();

@@ -5,6 +5,9 @@
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
 
+// The buttons and fields in `view` that a tap would reach, from the top down.
+QList<QQuickItem*> TappableTargets(QRectF view);
+
 // Plays at random: taps whatever can be tapped, types, drags, presses the back key, waits, sends the game to
 // the background, and takes the server away and brings it back. It never quits the game.
 class Monkey {

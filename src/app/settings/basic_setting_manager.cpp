@@ -24,18 +24,20 @@ void BasicSettingManager::Initialize() {
         SaveData::BegConf2MoveArrow.Set(0);
         (void)Preferences::Flush();  // a mark: the next start sets it again
     }
+    targetAid = SaveData::BegConf1Target.Get();
+    arrowAid = SaveData::BegConf2MoveArrow.Get();
     ShowAids();
     backGroundToggle->SetValue(BackGroundManager::SavedIndex());
     ShowPage(0);
 }
 
 void BasicSettingManager::BegConf1Change(int n) {
-    SaveData::BegConf1Target.Set(n);
+    targetAid = n;
     ShowAids();
 }
 
 void BasicSettingManager::BegConf2Change(int n) {
-    SaveData::BegConf2MoveArrow.Set(n);
+    arrowAid = n;
     ShowAids();
 }
 
@@ -47,33 +49,35 @@ void BasicSettingManager::BackroundToggleChange() {
     BackGroundManager::Choose(chosen);
 }
 
-// The pages end, and their choice is reported, only once the device has kept it with the aids; otherwise they
-// stay on the last page, say why, and "Start" can be tapped again.
+bool BasicSettingManager::Answer(int background) {
+    const bool kept = Kept::Remember([this, background] {
+        SaveData::BegConf1Target.Set(targetAid);
+        SaveData::BegConf2MoveArrow.Set(arrowAid);
+        SaveData::BGConf.Set(background);
+    });
+    dialog->SetActive(false);
+    return kept;
+}
+
+// The shown background counts as chosen, touched or not. It is applied and reported only once kept.
 void BasicSettingManager::NextButton() {
     if (Page() + 1 < pageArray.size()) return ShowPage(Page() + 1);
-    // The shown background counts as chosen, touched or not.
     const int chosen = backGroundToggle->Value();
-    if (!Kept::Commit([chosen] { SaveData::BGConf.Set(chosen); }, "kept.tryAgain")) return;
-    BackGroundManager::Choose(chosen);
     ShowPage(Page() + 1);
-    dialog->SetActive(false);
+    if (!Answer(chosen)) return;
+    BackGroundManager::Choose(chosen);
     BackgroundReport::FirstChoice(SaveData::BGConf.Get());
 }
 
+// A background chosen on the pages stays.
 void BasicSettingManager::SkipButton() {
-    if (!Kept::Commit(
-            [] {
-                if (BackgroundIsOpen()) SaveData::BGConf.Set(BackgroundReport::kSkipped);
-            },
-            "kept.tryAgain"))
-        return;
-    dialog->SetActive(false);
+    if (!Answer(BackgroundIsOpen() ? BackgroundReport::kSkipped : SaveData::BGConf.Get())) return;
     BackgroundReport::FirstChoice(BackgroundReport::kSkipped);
 }
 
 void BasicSettingManager::ShowAids() {
-    beginnerTargetButtonArray->SetValue(SaveData::BegConf1Target.Get() == 1 ? 0 : 1);
-    beginnerMoveArrowButtonArray->SetValue(SaveData::BegConf2MoveArrow.Get() == 1 ? 0 : 1);
+    beginnerTargetButtonArray->SetValue(targetAid == 1 ? 0 : 1);
+    beginnerMoveArrowButtonArray->SetValue(arrowAid == 1 ? 0 : 1);
 }
 
 void BasicSettingManager::ShowPage(int index) {

@@ -3,7 +3,8 @@
 #include "app/ui/choice_view.h"
 #include "platform/views/text_view.h"
 
-// The first-run pages, which ask for the beginner aids and the background until one has been chosen.
+// The first-run pages, which ask for the beginner aids and the background until one has been chosen. Every
+// answer closes them; what the device could not keep is not applied, and the pages come back.
 class BasicSettingManager : public SceneObject {
     Q_OBJECT
     SCENE_REF(SceneObject, dialog)
@@ -27,6 +28,11 @@ public:
     Q_INVOKABLE void SkipButton();
 
 private:
+    // The aids as picked on the pages, kept with the pages' answer.
+    int targetAid = 0;
+    int arrowAid = 0;
+    // Keeps the aids with `background`, and closes the pages either way; whether it was kept.
+    bool Answer(int background);
     void ShowAids();
     void ShowPage(int index);
 };

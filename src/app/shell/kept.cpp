@@ -13,6 +13,10 @@ bool Kept::Commit(const std::function<void()>& changes, const QString& nextStepK
     return false;
 }
 
+bool Kept::Remember(const std::function<void()>& answer) {
+    return Preferences::Commit(answer);  // a failure is logged, and the question comes back
+}
+
 QString Kept::NotStoredText(const QString& nextStepKey) {
     return Localization::GetText(nextStepKey).arg(Localization::WhyNotWritten(Preferences::WriteFault()));
 }

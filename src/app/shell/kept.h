@@ -19,6 +19,11 @@ namespace Kept {
 [[nodiscard]] bool Commit(const std::function<void()>& changes, const QString& nextStepKey,
                           std::function<void()> afterwards = {});
 
+// An answer that only decides whether a question is asked again, which closes the question whatever this
+// returns: kept when the device can keep it, and otherwise taken back without a word, so that the cost is
+// only that the question may come back. The title's notice at the start tells of a device without room.
+bool Remember(const std::function<void()>& answer);
+
 // The text of `nextStepKey` with the reason of the last failed write.
 QString NotStoredText(const QString& nextStepKey);
 

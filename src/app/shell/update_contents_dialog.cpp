@@ -1,6 +1,5 @@
 #include "app/shell/update_contents_dialog.h"
 
-#include "app/shell/kept.h"
 #include "app/shell/store_page.h"
 #include "platform/application_extensions.h"
 #include "platform/device.h"
@@ -16,14 +15,12 @@ void UpdateContentsDialog::Initialize() {
     if (Shown || !IsOpen || MessageString.isEmpty() || VerString.isEmpty()) return;
     if (VerString == UpdateContentsVersion.Get()) return;
     if (BM::ApplicationExtensions::CompareVersion(VerString, Device::AppVersion()) != 0) return;
-    if (FirstLogin) {
-        // Nothing is shown at a first launch, so a version that is not kept only shows its news at a later
-        // start.
-        UpdateContentsVersion.Set(VerString);
-        return (void)Preferences::Flush();  // a mark, as above
-    }
-    // The news shows once its version is kept as read; until then it waits for the next opening of the title.
-    if (!Kept::Commit([] { UpdateContentsVersion.Set(VerString); }, "kept.whatsNew")) return;
+    // Only a mark remembers that the news was read: one that the device cannot keep costs only that the news
+    // shows again at a later start, and the title's notice at the start tells of a device without room.
+    UpdateContentsVersion.Set(VerString);
+    (void)Preferences::Flush();  // a mark: lost, the news shows again at a later start
+    // Nothing is shown at a first launch, so a new installation never sees the news of its own version.
+    if (FirstLogin) return;
     Shown = true;
     dialog->SetActive(true);
 }

@@ -54,15 +54,18 @@ void ReviewPrompt::Show(const Trilingual& message, const ServerTexts& server) {
     rateDialog->Open();
 }
 
+// The store opens whether or not the device keeps the answer: the player asked for it.
 void ReviewPrompt::RatePositive() {
-    if (Answer([this] { NoteRating(); })) Device::OpenUrl(StorePage::Url());
+    Answer([this] { NoteRating(); });
+    Device::OpenUrl(StorePage::Url());
 }
 
-bool ReviewPrompt::Answer(const std::function<void()>& answer) {
-    if (!Kept::Commit(answer, "kept.reviewPrompt")) return false;
-    rateDialog->SetActive(false);
-    return true;
+void ReviewPrompt::Answer(const std::function<void()>& answer) {
+    (void)Kept::Remember(answer);  // not kept, the prompt may come back
+    Close();
 }
+
+void ReviewPrompt::Close() { rateDialog->SetActive(false); }
 
 void RateDialog::Open() { Show(messageString, server); }
 

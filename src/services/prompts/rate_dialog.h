@@ -25,8 +25,9 @@ protected:
     };
 
     void Show(const Trilingual& message, const ServerTexts& server);
-    // Stores the answer and closes the prompt; when the device cannot keep it, the prompt stays and says why.
-    bool Answer(const std::function<void()>& answer);
+    // Closes the prompt and keeps the answer where the device can; where it cannot, the prompt may come back.
+    void Answer(const std::function<void()>& answer);
+    void Close();
     virtual void NoteRating() = 0;
 };
 
@@ -76,10 +77,8 @@ class RateDialog2 : public ReviewPrompt {
 public:
     // Whether the prompt has opened. When it is due but not allowed, it is due at the next win.
     Q_INVOKABLE bool Initialize(bool win, bool allow);
-    // Its count goes on.
-    Q_INVOKABLE void RateNegative() {
-        Answer([] {});
-    }
+    // Its count goes on; it keeps nothing of its own.
+    Q_INVOKABLE void RateNegative() { Close(); }
 
 protected:
     void NoteRating() override;

@@ -8,6 +8,7 @@
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/update_contents_dialog.h"
+#include "game/normal/game_controller.h"
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
@@ -31,6 +32,7 @@
 #include "tests/tsume/problem_player.h"
 #include "tsume/daily/calender_manager.h"
 #include "tsume/runs/daily_run.h"
+#include "tsume/runs/random_run.h"
 
 namespace {
 
@@ -78,6 +80,10 @@ struct Action {
     QStringList alsoReported = {};
     // Closes the dialog, where its "ok" is not the one to tap.
     std::function<void(Player&)> dismiss = {};
+    // Where the action keeps only an answer that decides whether a question comes back, or nothing of its
+    // own (then without `given`): that the game goes on. On a full disk nothing is said, and `again` brings
+    // the question back.
+    std::function<bool(Player&)> goesOn = {};
 };
 
 // The opponent of a row's online game, for the length of its test.
@@ -244,6 +250,30 @@ void TryOnTwoParts(Player& player, TestServer&) {
     player.Tap("tabs/choice3");
     TapPart(player, 189);
     player.Tap("back");
+}
+
+// A value waits to be written that is not the action's own, as the game's marks wait on a full disk.
+void AMarkWaits() { SaveData::TitleAppRateCount.Set(SaveData::TitleAppRateCount.Get() + 7); }
+
+void AtTheTitlesPrompt(Player& player, TestServer&) {
+    player.WaitFor("rateDialog");
+    player.Wait(0.6);
+}
+
+std::function<void(Player&, TestServer&)> Tapping(const QString& button) {
+    return [button](Player& player, TestServer&) { player.Tap(button); };
+}
+
+std::function<bool(Player&)> Closed(const QString& dialog) {
+    return [dialog](Player& player) { return !player.Sees(dialog); };
+}
+
+void EndTheGameWithItsPrompt(Player& player, TestServer&) {
+    static_cast<BoardPlayer&>(player).WaitForTurn();
+    player.Tap("resign");
+    player.Tap("resignDialog/yes");
+    player.WaitFor("rateDialog", 10);
+    player.Wait(0.6);
 }
 
 void TryTheStageAgain(Player& player, TestServer&) {
@@ -544,7 +574,9 @@ std::vector<Action> Actions() {
                  PlayingFirst("7776FU")(player, server);
                  player.Tap("resign");
                  player.Tap("resignDialog/yes");
-             }},
+             },
+         // The record goes to the server with the result, and only for a game that was kept.
+         .alsoReported = {"GameHistory/InsertKifu2"}},
         {.name = "settings",
          .options = {.scene = "Setting"},
          .reach = Nothing,
@@ -554,10 +586,28 @@ std::vector<Action> Actions() {
         {.name = "firstRunPages",
          .options = {.scene = "Title", .firstRun = true},
          .reach = ToTheLastFirstRunPage,
-         .act = [](Player& player, TestServer&) { player.Tap("firstRun/next"); },
+         .act = Tapping("firstRun/next"),
          .given = [] { return SaveData::BGConf.Get() == 0; },
-         .shows = [](Player& player) { return !player.Sees("firstRun"); },
-         .report = "GameHistory/InsertUserSetting"},
+         .report = "GameHistory/InsertUserSetting",
+         .again =
+             [](Player& player, TestServer& server) {
+                 ReopenTitle(player);
+                 player.WaitFor("firstRun");
+                 ToTheLastFirstRunPage(player, server);
+             },
+         .goesOn = Closed("firstRun")},
+        {.name = "firstRunSkip",
+         .options = {.scene = "Title", .firstRun = true},
+         .reach = Nothing,
+         .act = Tapping("firstRun/skip"),
+         .given = [] { return SaveData::BGConf.Get() == -1; },
+         .report = "GameHistory/InsertUserSetting",
+         .again =
+             [](Player& player, TestServer&) {
+                 ReopenTitle(player);
+                 player.WaitFor("firstRun");
+             },
+         .goesOn = Closed("firstRun")},
         {.name = "firstRunBackground",
          .options = {.scene = "Title", .firstRun = true},
          .reach = ToTheLastFirstRunPage,
@@ -587,39 +637,75 @@ std::vector<Action> Actions() {
                  player.Tap("back");
                  player.WaitForScene("Title");
              }},
-        {.name = "reviewPrompt",
+        {.name = "titlePrompt",
          .options = {.scene = "Title",
                      .prepare =
                          [] {
                              SaveData::TitleAppRateCount.Set(2);
                              RateDialogTitle::TitleRateShownFlg = false;
                          }},
-         .reach =
+         .reach = AtTheTitlesPrompt,
+         .act = Tapping("rateDialog/never"),
+         .given = [] { return SaveData::AppRateFlg.Get() == 1; },
+         .again =
+             [](Player& player, TestServer& server) {
+                 RateDialogTitle::TitleRateShownFlg = false;
+                 ReopenTitle(player);
+                 AtTheTitlesPrompt(player, server);
+             },
+         .goesOn = Closed("rateDialog")},
+        {.name = "gameEndPrompt",
+         .options = GameAgainst(1, false, [] { SaveData::AppRateCount.Set(2); }),
+         .reach = EndTheGameWithItsPrompt,
+         .act = Tapping("rateDialog/later"),
+         .given = [] { return SaveData::AppRateCount.Get() == 0; },
+         .again =
              [](Player& player, TestServer&) {
-                 player.WaitFor("rateDialog");
+                 static_cast<BoardPlayer&>(player).Board<GameController>().rateDialog->Open();
                  player.Wait(0.6);
              },
-         .act = [](Player& player, TestServer&) { player.Tap("rateDialog/never"); },
-         .given = [] { return SaveData::AppRateFlg.Get() == 1; },
-         .shows = [](Player& player) { return !player.Sees("rateDialog"); }},
-        {.name = "whatsNew",
-         .options = {.scene = "Title"},
+         .goesOn = Closed("rateDialog")},
+        // "Close" keeps nothing of its own.
+        {.name = "winCountPrompt",
+         .options = GameAgainst(1, false, [] { ServerSave::NewAppRateCount.Set(1); }),
          .reach =
-             [](Player&, TestServer& server) {
-                 UpdateContentsDialog::FirstLogin = false;
-                 server.Sql().Run(
-                     "UPDATE general_settings SET int1 = 1, string1 = ?, string2 = "
-                     "'新しい背景を追加しました。', "
-                     "string3 = 'New backgrounds.', string4 = '新增了背景。' WHERE id = 21",
-                     {Device::AppVersion()});
-             },
-         .act = [](Player& player, TestServer&) { ReopenTitle(player); },
-         .given = [] { return Preferences::GetString("UpdateContentsVersionSave") == Device::AppVersion(); },
-         .done = {"whatsNew"},
-         .retry =
              [](Player& player, TestServer&) {
-                 ReopenTitle(player);
-                 EXPECT_TRUE(player.Sees("whatsNew"));
+                 static_cast<BoardPlayer&>(player).WaitForTurn();
+                 static_cast<BoardPlayer&>(player).Board<GameController>().DebugWin();
+                 player.WaitFor("winRateDialog", 10);
+                 player.Wait(0.6);
+             },
+         .act =
+             [](Player& player, TestServer&) {
+                 AMarkWaits();
+                 player.Tap("winRateDialog/close");
+             },
+         .goesOn = Closed("winRateDialog")},
+        // A run that ends below the best keeps nothing of its own.
+        {.name = "timeAttackBelowBest",
+         .options = {.scene = "Title",
+                     .prepare =
+                         [] {
+                             SaveData::RandomBestScore.Set(5);
+                             SaveData::UserName.Set("Aoi");
+                         }},
+         .reach =
+             [](Player& player, TestServer&) {
+                 player.Tap("random");
+                 Problems(player).WaitForProblem();
+                 player.WaitUntil([&] { return !player.Sees("randomStart"); });
+             },
+         .act =
+             [](Player& player, TestServer&) {
+                 AMarkWaits();
+                 RandomRun::RandomModeTimer = 0.05f;
+                 player.WaitFor("timeUp", 5);
+             },
+         .goesOn =
+             [](Player& player) {
+                 return player.Sees("timeUp") &&
+                        player.TextOf("timeUp/best")
+                            .contains(QString::number(SaveData::RandomBestScore.Get()));
              }},
         {.name = "changeId",
          .options = {.scene = "Setting", .prepare = [] { SaveData::GenerateId.Set("ren"); }},
@@ -649,7 +735,12 @@ std::vector<Action> Actions() {
          .act = [](Player& player, TestServer&) { Problems(player).Solve(); },
          .given = [] { return SaveData::StageClear.Get() == 1 && SaveData::BestScoreLoad(1) > 0; },
          .done = {"result/best"},
-         .shows = [](Player& player) { return player.Find<ButtonView>("result/next")->Interactable(); },
+         // Once the sheet has risen, which it does after the dialog has come.
+         .shows =
+             [](Player& player) {
+                 player.WaitUntil([&] { return player.Sees("result/time"); }, 10);
+                 return player.Sees("result/best") || player.Find<ButtonView>("result/next")->Interactable();
+             },
          .report = "GameHistory/InsertGameStage",
          .again = TryTheStageAgain,
          .alsoReported = {"StageWinRate/UpdateStageWinRate"}},
@@ -761,12 +852,23 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
     {
         const FullDisk full(room);
         action.act(player, server);
-        player.WaitFor(action.dialog, 30);
+        if (action.goesOn) {
+            player.Wait(0.5);
+        } else {
+            player.WaitFor(action.dialog, 30);
+        }
         EXPECT_EQ(Stored(), before);
     }
-    EXPECT_TRUE(player.TextOf(action.dialog).contains(Localization::GetText("storage.full")))
-        << player.TextOf(action.dialog).toStdString();
-    EXPECT_FALSE(action.given());
+    if (action.goesOn) {
+        EXPECT_TRUE(action.goesOn(player));
+        EXPECT_FALSE(player.Sees("notStored"));
+    } else {
+        EXPECT_TRUE(player.TextOf(action.dialog).contains(Localization::GetText("storage.full")))
+            << player.TextOf(action.dialog).toStdString();
+    }
+    if (action.given) {
+        EXPECT_FALSE(action.given());
+    }
     for (const QString& done : action.done) EXPECT_FALSE(player.Sees(done)) << done.toStdString();
     if (action.shows) {
         EXPECT_FALSE(action.shows(player));
@@ -775,15 +877,19 @@ TEST_P(KeptOrSaid, OnAFullDiskNothingShowsAsDoneAndOnceThereIsRoomItWorksOnce) {
     player.Wait(0.5);
     for (qsizetype i = 0; i < reported.size(); ++i)
         EXPECT_EQ(server.Forms(reported[i]).size(), reports[i]) << reported[i].toStdString();
-    player.Screenshot(QString("notStored-") + action.name);
+    player.Screenshot(QString(action.goesOn ? "fullDisk-" : "notStored-") + action.name);
+    if (!action.given) return;
 
-    action.dismiss ? action.dismiss(player) : player.Tap(action.dialog + "/ok");
+    if (!action.goesOn) action.dismiss ? action.dismiss(player) : player.Tap(action.dialog + "/ok");
     if (action.again) action.again(player, server);
     action.retry ? action.retry(player, server) : action.act(player, server);
     EXPECT_TRUE(TestClock::RunUntil(action.given, 10));
     player.Wait(0.5);
     EXPECT_NE(Stored(), before);
-    EXPECT_FALSE(player.Sees(action.dialog));
+    EXPECT_FALSE(player.Sees(action.goesOn ? "notStored" : action.dialog));
+    if (action.goesOn) {
+        EXPECT_TRUE(action.goesOn(player));
+    }
     for (qsizetype i = 0; i < reported.size(); ++i)
         EXPECT_EQ(server.Forms(reported[i]).size(), reports[i] + 1) << reported[i].toStdString();
 }
@@ -818,6 +924,37 @@ TEST_P(BackKeyOverNotStored, ClosesTheDialogFirst) {
     EXPECT_EQ(player.Scene(), "Setting");
     player.PressBack();
     player.WaitForScene("Title");
+}
+
+}  // namespace
+
+namespace {
+
+using WhatsNewOnAFullDisk = LanguageTest;
+IN_EVERY_LANGUAGE(WhatsNewOnAFullDisk);
+
+// Only a mark remembers that the news was read: on a full disk the news shows once in the run, and nothing is
+// said at the later openings of the title; the start's notice tells of the disk.
+TEST_P(WhatsNewOnAFullDisk, ShowsOnceAndSaysNothingOfItsMark) {
+    TestServer server;
+    server.Sql().Run(
+        "UPDATE general_settings SET int1 = 1, string1 = ?, string2 = '新しい背景を追加しました。', string3 "
+        "= "
+        "'New backgrounds.', string4 = '新增了背景。' WHERE id = 21",
+        {Device::AppVersion()});
+    Player player({.locale = GetParam(), .scene = "Setting"});
+    UpdateContentsDialog::FirstLogin = false;
+    const FullDisk full;
+    ReopenTitle(player);
+    player.WaitFor("whatsNew", 10);
+    EXPECT_FALSE(player.Sees("notStored"));
+    player.Tap("whatsNew/close");
+    for (int opening = 0; opening < 2; ++opening) {
+        ReopenTitle(player);
+        player.Wait(1);
+        EXPECT_FALSE(player.Sees("whatsNew"));
+        EXPECT_FALSE(player.Sees("notStored"));
+    }
 }
 
 }  // namespace
