@@ -44,6 +44,9 @@ void DeleteAll();
 [[nodiscard]] bool Flush();  // true once every change so far is durable, as Commit answers
 // Why the last write failed, while no later one has succeeded.
 std::optional<WholeFile::Fault> WriteFault();
+// Tries now, as Open does, whether the store could be written, which changes no file: for what must not begin
+// unless it can be kept. A failure is the fault at opening too, and the title says so once.
+[[nodiscard]] bool CouldWrite();
 // Why the store could not be written when Open tried it, while no write has succeeded since; none at the
 // second call, so that it is told once.
 std::optional<WholeFile::Fault> TakeFaultAtOpening();

@@ -47,8 +47,12 @@ Profile::Profile(const QString& folder) {
     }
     try {
         openFolder = QDir(folder).absolutePath();
-        Log::SetFile(openFolder + "/game.log");
+        // The log of the last run goes on until the store has tried whether there is room: a full disk
+        // keeps it, rather than trade it for the few blocks that would let the try pass.
+        const QString log = openFolder + "/game.log";
+        Log::SetFile(log, Log::Opening::Appended);
         Preferences::Open(openFolder + "/preferences.json");
+        if (!Preferences::WriteFault()) Log::SetFile(log);
     } catch (...) {
         openFolder.clear();
         close(lock);
