@@ -257,6 +257,15 @@ void Preferences::Open(const QString& path) {
     (void)TryWriting();
 }
 
+void Preferences::OpenToRead(const QString& path) {
+    Close();
+    QFile file(path);
+    if (const auto decoded = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
+        store.values = decoded->values;
+        store.others = decoded->others;
+    }
+}
+
 void Preferences::Close() {
     (void)Flush();  // the last chance: what was kept is on the file already, and a failure is logged
     store.writeFault.reset();

@@ -23,6 +23,9 @@ namespace Preferences {
 void Open(const QString& path);
 // Flushes, then forgets the file and every value.
 void Close();
+// Reads the values of the file at `path` and leaves it alone: nothing is ever written there, as for a profile
+// that another game holds. An unreadable file reads as none.
+void OpenToRead(const QString& path);
 
 int GetInt(const QString& key, int fallback = 0);
 float GetFloat(const QString& key, float fallback = 0);

@@ -42,8 +42,8 @@ Profile::Profile(const QString& folder) {
     if (lock < 0) throw std::runtime_error("Cannot open " + folder.toStdString());
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
-        throw std::runtime_error("Another game is using " + folder.toStdString() +
-                                 "; start this one with --profile NAME.");
+        throw InUse("Another game is using " + folder.toStdString() +
+                    "; start this one with --profile NAME.");
     }
     try {
         openFolder = QDir(folder).absolutePath();
