@@ -8,6 +8,7 @@
 #include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "app/shell/update_contents_dialog.h"
+#include "app/ui/choice_view.h"
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
@@ -604,6 +605,12 @@ std::vector<Action> Actions() {
          .act = [](Player& player, TestServer&) { player.Choose("choices/level", 9); },
          .given = [] { return SaveData::cpuLevelOriginal.Get() == 8; },
          .shows = [](Player& player) { return player.Find<DropdownView>("choices/level")->Value() == 9; }},
+        {.name = "setupSide",
+         .options = {.scene = "NormalTikyokuSetup"},
+         .reach = Nothing,
+         .act = [](Player& player, TestServer&) { player.Tap("side/choice1"); },
+         .given = [] { return SaveData::senteTypeOriginal.Get() == 1; },
+         .shows = [](Player& player) { return player.Find<ChoiceView>("side")->Value() == 1; }},
         {.name = "settings",
          .options = {.scene = "Setting"},
          .reach = Nothing,
