@@ -80,11 +80,11 @@ bool SetAsideAndWriteBack(const QString& path, const Accounts& damaged) {
         return false;
     }
     if (const auto fault = WholeFile::Replace(path, QByteArray::fromStdString(damaged.entries.dump(4)))) {
-        QFile::rename(aside, path);
+        const bool back = QFile::rename(aside, path);
         Log::Error(
-            QString("The accounts' ids in %1 do not read, and what reads of them cannot be written (%2); "
-                    "the file stays as it was")
-                .arg(path, fault->reason));
+            QString("The accounts' ids in %1 do not read, and what reads of them cannot be written (%2); %3")
+                .arg(path, fault->reason,
+                     back ? QString("the file stays as it was") : "the file stays set aside as " + aside));
         return false;
     }
     Log::Error(QString("The accounts' ids in %1 do not read; the file was set aside as %2, and the ids of %3 "
