@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 #include "platform/application.h"
 #include "platform/http.h"
@@ -10,6 +11,7 @@
 #include "platform/scenes.h"
 #include "platform/views/sprites.h"
 #include "screens/developer/developer_tools.h"
+#include "screens/start/profile_in_use.h"
 #include "wiring.h"
 
 constexpr QSize kIconSize{128, 128};
@@ -51,8 +53,15 @@ int main(int argc, char** argv) try {
     if (options.isSet(verbose)) Log::SetTerminalLevel(Log::Level::Info);
     if (options.isSet(offline)) Http::SetReachable(false);
 
-    const Profile profile(options.isSet(dataDir) ? options.value(dataDir)
-                                                 : Profile::FolderOf(options.value(profileName)));
+    const QString folder =
+        options.isSet(dataDir) ? options.value(dataDir) : Profile::FolderOf(options.value(profileName));
+    std::optional<Profile> profile;
+    try {
+        profile.emplace(folder);
+    } catch (const Profile::InUse& refused) {
+        std::fprintf(stderr, "shogi: %s\n", refused.what());
+        return ProfileInUse::Tell(folder);
+    }
     Application application(AudioOutput::Speakers());
     WireGame();
     if (options.isSet(tool)) {

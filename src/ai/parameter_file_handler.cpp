@@ -21,12 +21,22 @@ void ParameterFileHandler::ConfigureForOutput(const std::filesystem::path& fullF
     errno = 0;
 }
 
-void ParameterFileHandler::FinishOutput() {
+ParameterFileHandler::~ParameterFileHandler() {
+    if (partPath.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(partPath, ignored);
+}
+
+void ParameterFileHandler::FinishPart() {
     cWriter.close();
     if (!cWriter) Fail(errno);
+}
+
+void ParameterFileHandler::Publish() {
     std::error_code renamed;
     std::filesystem::rename(partPath, outputPath, renamed);
     if (renamed) Fail(renamed.value());
+    partPath.clear();
 }
 
 void ParameterFileHandler::Fail(int code) {

@@ -15,13 +15,25 @@ public:
     // The next value of KP::kp; none once they are used up.
     std::optional<int> ParseNextValue();
 
+    ParameterFileHandler(const ParameterFileHandler&) = delete;
+    ParameterFileHandler& operator=(const ParameterFileHandler&) = delete;
+    // A hidden file that never took its name goes with it.
+    ~ParameterFileHandler();
+
     // Writes the file anew, whole or not at all: the values go into a hidden file beside it, which takes its
     // name in FinishOutput. This and FinishOutput throw WriteError when it cannot be written, leaving the
     // file as it was.
     void ConfigureForOutput(const std::filesystem::path& fullFilePath);
     // One value a line.
     void OutputValue(int val) { cWriter << val << '\n'; }
-    void FinishOutput();
+    void FinishOutput() {
+        FinishPart();
+        Publish();
+    }
+    // The two halves of FinishOutput, for files that are kept together: the hidden file is closed and found
+    // whole, and then takes its name, which needs no room.
+    void FinishPart();
+    void Publish();
 
     // Why a file could not be written: the system's error number, and a text with its path.
     struct WriteError : std::runtime_error {

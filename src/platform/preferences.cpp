@@ -227,18 +227,19 @@ void Set(const QString& key, const Value& value) {
 
 // Whether the store could be written now: its bytes go into a file beside it, which is removed again, so that
 // a device that has no room for it is known before anything is changed.
-void TryWriting() {
-    if (store.path.isEmpty()) return;
+bool TryWriting() {
+    if (store.path.isEmpty()) return true;
     const QString trial = store.path + ".trial";
     const auto fault = WholeFile::Replace(trial, Encode(store.values, store.others));
     if (!fault) {
         QFile::remove(trial);
-        return;
+        return true;
     }
     Log::Error(QString("The preferences cannot be written to %1: %2; what changes is kept in memory until "
                        "there is room")
                    .arg(store.path, fault->reason));
     store.writeFault = store.openingFault = fault;
+    return false;
 }
 
 }  // namespace
@@ -247,7 +248,9 @@ void Preferences::Open(const QString& path) {
     Close();
     store.path = path;
     QFile file(path);
-    if (!file.exists()) return;
+    // A profile that has no file yet is tried as well: a device that cannot keep even its first value says
+    // so.
+    if (!file.exists()) return (void)TryWriting();
     if (const auto decoded = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
         store.values = decoded->values;
         store.others = decoded->others;
@@ -265,7 +268,18 @@ void Preferences::Open(const QString& path) {
     }
     store.fileValues = store.values;
     store.fileOthers = store.others;
-    TryWriting();
+    (void)TryWriting();
+}
+
+void Preferences::OpenToRead(const QString& path) {
+    Close();
+    QFile file(path);
+    if (const auto decoded = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
+        store.values = decoded->values;
+        store.others = decoded->others;
+        store.fileValues = store.values;
+        store.fileOthers = store.others;
+    }
 }
 
 void Preferences::Close() {
@@ -369,6 +383,8 @@ std::pair<Values, Others> FileWith(const QSet<QString>& keys) {
 bool Preferences::Flush() { return WriteAll(); }
 
 std::optional<WholeFile::Fault> Preferences::WriteFault() { return store.writeFault; }
+
+bool Preferences::CouldWrite() { return TryWriting(); }
 
 std::optional<WholeFile::Fault> Preferences::TakeFaultAtOpening() {
     return std::exchange(store.openingFault, std::nullopt);

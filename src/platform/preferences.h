@@ -23,6 +23,9 @@ namespace Preferences {
 void Open(const QString& path);
 // Flushes, then forgets the file and every value.
 void Close();
+// Reads the values of the file at `path` and leaves it alone: nothing is ever written there, as for a profile
+// that another game holds. An unreadable file reads as none.
+void OpenToRead(const QString& path);
 
 int GetInt(const QString& key, int fallback = 0);
 float GetFloat(const QString& key, float fallback = 0);
@@ -44,6 +47,9 @@ void DeleteAll();
 [[nodiscard]] bool Flush();  // true once every change so far is durable, as Commit answers
 // Why the last write failed, while no later one has succeeded.
 std::optional<WholeFile::Fault> WriteFault();
+// Tries now, as Open does, whether the store could be written, which changes no file: for what must not begin
+// unless it can be kept. A failure is the fault at opening too, and the title says so once.
+[[nodiscard]] bool CouldWrite();
 // Why the store could not be written when Open tried it, while no write has succeeded since; none at the
 // second call, so that it is told once.
 std::optional<WholeFile::Fault> TakeFaultAtOpening();

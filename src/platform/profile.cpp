@@ -42,13 +42,17 @@ Profile::Profile(const QString& folder) {
     if (lock < 0) throw std::runtime_error("Cannot open " + folder.toStdString());
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
-        throw std::runtime_error("Another game is using " + folder.toStdString() +
-                                 "; start this one with --profile NAME.");
+        throw InUse("Another game is using " + folder.toStdString() +
+                    "; start this one with --profile NAME.");
     }
     try {
         openFolder = QDir(folder).absolutePath();
-        Log::SetFile(openFolder + "/game.log");
+        // The log of the last run goes on until the store has tried whether there is room: a full disk
+        // keeps it, rather than trade it for the few blocks that would let the try pass.
+        const QString log = openFolder + "/game.log";
+        Log::SetFile(log, Log::Opening::Appended);
         Preferences::Open(openFolder + "/preferences.json");
+        if (!Preferences::WriteFault()) Log::SetFile(log);
     } catch (...) {
         openFolder.clear();
         close(lock);

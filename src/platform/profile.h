@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 
 // One player's folder on this machine, held against other processes while the object lives:
 //     preferences.json   the preference store      files/      the game's data folder
@@ -16,6 +17,10 @@ public:
     // another process holds it. Holding it writes nothing, so a full disk opens it as an empty one does, and
     // the hold ends with its process however that ends.
     explicit Profile(const QString& folder);
+    // What the constructor throws when another game holds the folder.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
     ~Profile();
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;

@@ -8,7 +8,9 @@
 
 #include "platform/assets.h"
 #include "platform/file_extensions.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/profile.h"
 #include "platform/whole_file.h"
 #include "tests/support/fixtures.h"
 
@@ -328,6 +330,33 @@ TEST_F(Storage, AProfileIsHeldByOneGameAndHasItsOwnSettingsAndFiles) {
     BM::FileExtensions::WriteTextFile("notes/save", "松風");
     EXPECT_EQ(BM::FileExtensions::ReadTextFile("notes/save.txt"), "松風");
     EXPECT_EQ(BM::FileExtensions::ReadTextFile("missing"), "");
+}
+
+// Two starts on a disk without room keep the log of the last run that had room, and the store is tried
+// also where it has no file yet, so that the title can say what it cannot keep.
+TEST_F(Storage, AStartWithoutRoomKeepsTheLastLogAndTriesEvenAStoreThatHasNoFile) {
+    const QString log = folder.filePath("game.log");
+    {
+        const TestProfile roomy(folder.path());
+        EXPECT_FALSE(Preferences::TakeFaultAtOpening());
+        Log::Info("the run that had room");
+    }
+    ASSERT_FALSE(QFile::exists(path));
+    for (int start = 0; start < 2; ++start) {
+        const FullDisk full;
+        const Profile profile(folder.path());
+        const auto fault = Preferences::TakeFaultAtOpening();
+        ASSERT_TRUE(fault);
+        EXPECT_TRUE(fault->IsFull());
+    }
+    EXPECT_TRUE(Contents(log).contains("the run that had room")) << Contents(log).toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // With room the log starts anew, the last one kept beside it.
+    const Profile profile(folder.path());
+    EXPECT_FALSE(Preferences::TakeFaultAtOpening());
+    EXPECT_TRUE(Contents(log + ".old").contains("the run that had room"));
+    EXPECT_FALSE(Contents(log).contains("the run that had room"));
 }
 
 }  // namespace

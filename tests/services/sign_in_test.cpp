@@ -3,6 +3,9 @@
 
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/social_api.h"
+#include "platform/sdk/desktop_sign_in.h"
+#include "platform/stored_json.h"
+#include "platform/whole_file.h"
 #include "services/device/social_manager.h"
 #include "tests/support/player.h"
 #include "tests/support/test_server.h"
@@ -107,6 +110,32 @@ QString SignInOnANewProfile(const QString& account) {
     return SocialManager::UserId();
 }
 
+QString AccountsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           "/matsukaze-shogi/desktop-accounts.json";
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The id that the machine's accounts give `account`, asked as the start of a game does, on a disk that may
+// have no room.
+std::optional<QString> IdOfTheAccount(const QString& account, bool fullDisk) {
+    Player player({.scene = "services/ServicesStage.qml"});
+    std::optional<AuthService::Result> answer;
+    {
+        std::optional<FullDisk> full;
+        if (fullDisk) full.emplace();
+        DesktopAuth().SignInWithCredential("test-token:" + account.toUtf8().toHex(),
+                                           [&](const AuthService::Result& result) { answer = result; });
+        player.WaitUntil([&] { return answer.has_value(); });
+    }
+    if (!answer->value) return std::nullopt;
+    return answer->value->userId;
+}
+
 }  // namespace
 
 // The machine's file of accounts is shared by all its profiles: a damaged byte in it must not cost the others
@@ -163,4 +192,34 @@ TEST(SignInAccounts, ADamagedFileKeepsEveryIdThatReadsAndSaysWhatIsSetAside) {
     EXPECT_EQ(replaced.size(), 28);
     EXPECT_TRUE(log.Holds("The id of the account Aoi")) << log.errors.join('\n').toStdString();
     EXPECT_FALSE(log.Holds(replaced));
+}
+
+// A known account signs in on a disk without room: its id is only read.
+TEST(SignInAccounts, AKnownAccountsIdIsReadOnAFullDisk) {
+    const QString aoi = SignInOnANewProfile("Aoi");
+    const QByteArray stored = Contents(AccountsPath());
+    EXPECT_EQ(IdOfTheAccount("Aoi", true), aoi);
+    EXPECT_EQ(Contents(AccountsPath()), stored);
+    EXPECT_FALSE(QFile::exists(AccountsPath() + ".lock"));
+    // A new one cannot be kept there, and is no account.
+    EXPECT_EQ(IdOfTheAccount("Sora", true), std::nullopt);
+    EXPECT_EQ(Contents(AccountsPath()), stored);
+}
+
+// The account that signs in first after the file was damaged is among those that still read: what read is
+// written back at once, and no id is lost at the next sign-in.
+TEST(SignInAccounts, KnownAccountFirst) {
+    QFile::remove(AccountsPath());
+    const QString aoi = SignInOnANewProfile("Aoi"), ren = SignInOnANewProfile("Ren");
+    const QByteArray whole = Contents(AccountsPath());
+    ASSERT_TRUE(WholeFile::Replace(AccountsPath(), whole.left(whole.indexOf(ren.toUtf8()) + 5)) ==
+                std::nullopt);
+    const LogRecorder log;
+    EXPECT_EQ(SignInOnANewProfile("Aoi"), aoi);
+    EXPECT_EQ(log.errors.filter("was set aside").size(), 1) << log.errors.join('\n').toStdString();
+    EXPECT_TRUE(StoredJson::Parse(Contents(AccountsPath())).is_object());
+    EXPECT_EQ(SignInOnANewProfile("Aoi"), aoi);
+    EXPECT_EQ(log.errors.filter("was set aside").size(), 1);
+    const QDir folder = QFileInfo(AccountsPath()).dir();
+    for (const QString& aside : folder.entryList({"*.unreadable*"})) QFile::remove(folder.filePath(aside));
 }

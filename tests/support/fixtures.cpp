@@ -23,8 +23,9 @@ void ProcessEvents() {
 }
 
 void WriteSettingsIn(const QString& folder, const QString& name, const QJsonObject& values) {
-    BM::FileExtensions::CreateFile(folder + "/settings/" + name + ".json")
-        ->write(QJsonDocument(values).toJson());
+    // A profile on a storage that refuses to be written keeps the settings that it has.
+    if (const auto file = BM::FileExtensions::CreateFile(folder + "/settings/" + name + ".json"))
+        file->write(QJsonDocument(values).toJson());
 }
 
 struct Ports {

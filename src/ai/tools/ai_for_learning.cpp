@@ -11,11 +11,18 @@ void Fill(std::vector<float>& table, const std::string& source) {
     for (float& entry : table) entry = parser.ParseNextValue().value_or(0);
 }
 
-void Output(const std::vector<float>& table, const std::filesystem::path& path) {
-    ParameterFileHandler parser("");
+// Writes the table whole into the hidden file of `parser`, which takes its name in Publish.
+void Output(const std::vector<float>& table, const std::filesystem::path& path,
+            ParameterFileHandler& parser) {
     parser.ConfigureForOutput(path);
     for (float entry : table) parser.OutputValue(static_cast<int>(entry));
-    parser.FinishOutput();
+    parser.FinishPart();
+}
+
+void Output(const std::vector<float>& table, const std::filesystem::path& path) {
+    ParameterFileHandler parser("");
+    Output(table, path, parser);
+    parser.Publish();
 }
 
 }  // namespace
@@ -81,4 +88,12 @@ void AIforLearning::OutputKPValues(const std::filesystem::path& folder) const {
 
 void AIforLearning::OutputKKPValues(const std::filesystem::path& folder) const {
     Output(tables.KKP, folder / outputFileNameKKP);
+}
+
+void AIforLearning::OutputTables(const std::filesystem::path& folder) const {
+    ParameterFileHandler kp(""), kkp("");
+    Output(tables.KP, folder / outputFileNameKP, kp);
+    Output(tables.KKP, folder / outputFileNameKKP, kkp);
+    kp.Publish();
+    kkp.Publish();
 }

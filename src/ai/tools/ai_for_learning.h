@@ -33,6 +33,9 @@ public:
     // One whole number a line. They throw std::runtime_error when the file cannot be written.
     void OutputKPValues(const std::filesystem::path& folder) const;
     void OutputKKPValues(const std::filesystem::path& folder) const;
+    // Both, kept together or not at all: neither file is replaced until both are written whole. Throws
+    // ParameterFileHandler::WriteError.
+    void OutputTables(const std::filesystem::path& folder) const;
 
 protected:
     Routine DetermineMove() override;

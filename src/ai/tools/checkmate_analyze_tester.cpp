@@ -1,6 +1,9 @@
 #include "ai/tools/checkmate_analyze_tester.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "ai/neighbor_holder.h"
 #include "ai/tools/checkmate_analyzer.h"
@@ -29,17 +32,42 @@ void CheckmateAnalyzeTester::Test() {
 
 Routine CheckmateAnalyzeTester::AnalyzeAll() {
     SetBusy(true);
+    SetStopped(false);
+    const qint64 sizeBefore = QFileInfo(OutputPath()).size();
+    const int countBefore = Count();
     for (const std::string& kifu : kifuStrings) {
         const std::string mates = CheckmateAnalyzer::AnalyzeKifuData(kifu);
-        if (!TextSave(mates.empty() ? "None" : mates)) break;
+        if (!TextSave(mates.empty() ? "None" : mates)) {
+            TakeBackTheRun(sizeBefore, countBefore, *fault);
+            break;
+        }
         co_await NextFrame();
     }
     SetBusy(false);
 }
 
+void CheckmateAnalyzeTester::TakeBackTheRun(qint64 sizeBefore, int countBefore, const WholeFile::Fault& why) {
+    // Cutting a file needs no room.
+    const bool cut = QFile::resize(OutputPath(), sizeBefore);
+    Log::Error(QString("The run stopped after %1 lines: %2; %3")
+                   .arg(Count() - countBefore)
+                   .arg(why.reason,
+                        cut ? QString("its lines were taken back, and %1 holds whole runs").arg(OutputPath())
+                            : QString("its lines could not be taken back from %1").arg(OutputPath())));
+    SetCount(countBefore);
+    SetStorageFull(why.IsFull());
+    SetStopReason(why.reason);
+    SetStopped(true);
+}
+
 bool CheckmateAnalyzeTester::TextSave(const std::string& txt) {
     QFile file(OutputPath());
-    if (!file.open(QFile::Append | QFile::Text) || file.write((txt + '\n').c_str()) < 0 || !file.flush()) {
+    const bool written =
+        file.open(QFile::Append | QFile::Text) && file.write((txt + '\n').c_str()) >= 0 && file.flush();
+    if (!written) {
+        // A write that failed leaves the system's reason behind.
+        const int code = errno != 0 ? errno : EIO;
+        fault = WholeFile::Fault{code, QString::fromLocal8Bit(std::strerror(code))};
         Log::Error(QString("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ai/tools/learning_manager.h"
 
+#include <QDir>
 #include <cstring>
 
 #include "ai/parameter_file_handler.h"
@@ -32,11 +33,13 @@ Routine LearningManager::Learn() {
 
 void LearningManager::Save(const AIforLearning& ai) {
     try {
-        ai.OutputKPValues(OutputFolder().toStdString());
-        ai.OutputKKPValues(OutputFolder().toStdString());
+        ai.OutputTables(OutputFolder().toStdString());
     } catch (const ParameterFileHandler::WriteError& error) {
         // Learning goes on, and the next save tries again.
         Log::Error(QString("The tables of pass %1 were not saved: %2").arg(Passes()).arg(error.what()));
+        const QDir folder(OutputFolder());
+        SetEarlierKept(folder.exists(AIforLearning::outputFileNameKP) &&
+                       folder.exists(AIforLearning::outputFileNameKKP));
         SetUnsavedPass(Passes());
         const WholeFile::Fault fault{error.code, QString::fromLocal8Bit(std::strerror(error.code))};
         SetStorageFull(fault.IsFull());

@@ -14,6 +14,8 @@ class LearningManager : public Behaviour {
     // Why: the storage was full, or else the system's reason.
     VIEW_PROPERTY(bool, storageFull, StorageFull, false)
     VIEW_PROPERTY(QString, unsavedReason, UnsavedReason, QString())
+    // Whether the tables of an earlier save are there, as they were.
+    VIEW_PROPERTY(bool, earlierKept, EarlierKept, false)
     Q_PROPERTY(QString outputFolder READ OutputFolder CONSTANT)
 
 public:

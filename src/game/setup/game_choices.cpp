@@ -1,5 +1,6 @@
 #include "game/setup/game_choices.h"
 
+#include "app/shell/kept.h"
 #include "app/shell/shogi_singleton.h"
 #include "game/setup/taikyoku_set_up_manager.h"
 
@@ -20,21 +21,29 @@ void GameChoices::Refresh() {
     emit refreshed();
 }
 
-void GameChoices::CPUlevelChenge() {
-    Saved::cpuLevel.Set(cpuLevelDd->Value() - 1);
+// A choice shows once it is kept; one that could not be shows the stored choice again, beside the dialog.
+void GameChoices::Keep(const std::function<void()>& choice) {
+    (void)Kept::Commit(
+        [&] {
+            choice();
+            Saved::BattleSetUp();
+        },
+        "kept.tryAgain");
     Refresh();
 }
 
+void GameChoices::CPUlevelChenge() {
+    Keep([level = cpuLevelDd->Value() - 1] { Saved::cpuLevel.Set(level); });
+}
+
 void GameChoices::SenteTypeChenge(int index) {
-    Saved::senteType.Set(index);
-    Refresh();
+    Keep([index] { Saved::senteType.Set(index); });
 }
 
 void GameChoices::SenteTypeChengeNew() { SenteTypeChenge(Saved::senteType.Get() == 1 ? 0 : 1); }
 
 void GameChoices::CpuTeaiDropdownChange() {
-    Saved::SaveTeaiConfig.Set(cpuTeaiDropdown->Value());
-    Refresh();
+    Keep([teai = cpuTeaiDropdown->Value()] { Saved::SaveTeaiConfig.Set(teai); });
 }
 
 REGISTER_QML_TYPE(GameChoices)

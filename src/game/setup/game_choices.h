@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "app/ui/choice_view.h"
 #include "platform/views/dropdown_view.h"
 
 // The opponent, side and handicap of the next game, in the lobby and on the result sheet. Every change is
-// saved at once. GameChoiceRows.qml is its look.
+// kept before it shows; one that cannot be leaves the stored choice shown, and the screen says why.
+// GameChoiceRows.qml is its look.
 class GameChoices : public SceneObject {
     Q_OBJECT
     SCENE_REF(DropdownView, cpuLevelDd)
@@ -27,4 +30,7 @@ public:
 
 signals:
     void refreshed();
+
+private:
+    void Keep(const std::function<void()>& choice);
 };

@@ -59,8 +59,7 @@ void ReviewTags::TagShowQuitButton() {
 }
 
 void ReviewTags::TagLikeButton() {
-    if (!Likeable()) return;
-    TagLogs::SetLike(current->id);
+    if (!Likeable() || !TagLogs::SetLike(current->id)) return;
     SetLikeable(false);
     OnlineTag::UpdateOnlineTagLikeUP(
         current->id, current->play_id, [](const OnlineTagJson&) { Log::Info("付箋のいいねに成功しました"); },
@@ -68,8 +67,8 @@ void ReviewTags::TagLikeButton() {
 }
 
 void ReviewTags::TagNGButton() {
-    if (!Hideable()) return;
-    TagLogs::SetNG(current->id);
+    // A hide that could not be kept leaves the tag shown.
+    if (!Hideable() || !TagLogs::SetNG(current->id)) return;
     OnlineTag::UpdateOnlineTagNG(
         current->id, current->play_id, [](const OnlineTagJson&) { Log::Info("付箋のNGに成功しました"); },
         [] { Log::Error("付箋のNGに失敗しました"); });

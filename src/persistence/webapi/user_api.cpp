@@ -4,15 +4,26 @@
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 
 void BM::User::Register(OnReply<UserJson> success, OnFailure failure) {
+    // The server would file a new user at each start whose id the device then forgets.
+    if (!Preferences::CouldWrite()) {
+        Log::Error("No user is registered while this device cannot keep the id that the server would give");
+        if (failure) failure();
+        return;
+    }
     const auto store = [success, failure](const UserJson& reply) {
         if (!reply.user) {
             Log::Error("The registration's reply names no user");
             if (failure) failure();
             return;
         }
-        GenerateId.Set(reply.user->generateId);
+        if (!Preferences::Commit([&] { GenerateId.Set(reply.user->generateId); })) {
+            Log::Error("The id that the server gave could not be kept; the next start registers again");
+            if (failure) failure();
+            return;
+        }
         if (success) success(reply);
     };
     SendWebRequest<UserJson>(BM::Url::User("Register"),

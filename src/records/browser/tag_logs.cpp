@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/shell/kept.h"
 #include "persistence/storage/save_data.h"
 
 namespace {
@@ -39,5 +40,10 @@ QString TagLogs::NGSent() {
 }
 
 void TagLogs::SetNew(int id) { Append(SaveData::OnlineTagNewLog, id); }
-void TagLogs::SetLike(int id) { Append(SaveData::OnlineTagLikeLog, id); }
-void TagLogs::SetNG(int id) { Append(SaveData::OnlineTagNGLog, id); }
+bool TagLogs::SetLike(int id) {
+    return Kept::Commit([id] { Append(SaveData::OnlineTagLikeLog, id); }, "kept.tagLike");
+}
+
+bool TagLogs::SetNG(int id) {
+    return Kept::Commit([id] { Append(SaveData::OnlineTagNGLog, id); }, "kept.tagHide");
+}

@@ -15,7 +15,10 @@ struct TagLogs {
     // newest, as many as fit in a form that the server takes. The older ones are still left out of the rows.
     static QString NGSent();
 
+    // Only a mark: the New of a tag that was opened comes back should it be lost.
     static void SetNew(int id);
-    static void SetLike(int id);
-    static void SetNG(int id);
+    // A like and a hide are the player's choice, kept before anything shows them or tells the server: false
+    // once the dialog says that it could not be kept, and the tag may still be liked or hidden.
+    [[nodiscard]] static bool SetLike(int id);
+    [[nodiscard]] static bool SetNG(int id);
 };

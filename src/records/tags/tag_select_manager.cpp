@@ -70,8 +70,8 @@ void TagSelectManager::NGSend(int number) {
 
 void TagSelectManager::NGConfirm() {
     const std::optional<OnlineTagDto> tag = std::exchange(nowDto, std::nullopt);
-    if (!tag) return;
-    TagLogs::SetNG(tag->id);
+    // A hide that could not be kept leaves the tag listed, and the server hears nothing.
+    if (!tag || !TagLogs::SetNG(tag->id)) return;
     OnlineTag::UpdateOnlineTagNG(tag->id, tag->play_id);
     SetItem(RecordBrowser::TabNumber);
 }

@@ -8,6 +8,7 @@ CheckmateAnalyzeTester {
         title: qsTrId("tools.mates")
         purpose: qsTrId("tools.mates.purpose").arg(tester.total)
         status: qsTrId("tools.mates.status").arg(tester.count)
+        fault: tester.stopped ? qsTrId("tools.mates.stopped").arg(tester.storageFull ? qsTrId("storage.full") : tester.stopReason) : ""
         output: tester.outputPath
     }
     PushButton {

@@ -56,8 +56,9 @@ void TitleManager::Start() {
     Kyokumen::SetTeaiStatus(false, Kyokumen::TEAI_0_HIRATE);
     OnlineReviewEntry::TagReturnTitle = false;
     // A device that could not keep the store when the game opened is told so once, with what it will not
-    // keep.
-    if (Preferences::TakeFaultAtOpening()) Kept::SayNotStored("storage.atStart");
+    // keep; room cures a full disk, and not a storage that refuses to be written.
+    if (const auto fault = Preferences::TakeFaultAtOpening())
+        Kept::SayNotStored(fault->IsRefused() ? "storage.atStartRefused" : "storage.atStart");
     emit opened();
 }
 

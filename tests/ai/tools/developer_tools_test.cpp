@@ -110,6 +110,39 @@ TEST_P(MateExtractionScreen, WritesALineForEachGameAndAppendsASecondRun) {
 }
 IN_EVERY_LANGUAGE(MateExtractionScreen);
 
+// A run that finds no room stops, takes its lines back and says why; the next run with room adds one whole
+// block after the last whole one.
+using MateExtractionOnAFullDisk = LanguageTest;
+TEST_P(MateExtractionOnAFullDisk, LeavesNoCutBlockAndSaysWhy) {
+    std::string games;
+    for (int game = 0; game < 40; ++game) games += "7776FU3334FU\n";
+    NeighborHolder::Instance().bookFile = games;
+    Player player(Bare(GetParam()));
+    DeveloperTools::Open("mates");
+    player.Wait(1);
+    const QByteArray run = QByteArray("None\n").repeated(40);
+    player.Tap("start");
+    player.Wait(1.5);
+    ASSERT_EQ(ContentOf(CheckmateAnalyzeTester::OutputPath()), run);
+    {
+        // Room for a few lines more.
+        const FullDisk full(run.size() + 12);
+        player.Tap("start");
+        player.Wait(1.5);
+        EXPECT_EQ(ContentOf(CheckmateAnalyzeTester::OutputPath()), run);
+        ASSERT_TRUE(player.Sees("fault"));
+        EXPECT_TRUE(player.TextOf("fault").contains(Localization::GetText("storage.full")))
+            << player.TextOf("fault").toStdString();
+        EXPECT_EQ(player.TextOf("status"), Localization::GetText("tools.mates.status").arg(40));
+    }
+    player.Screenshot("stopped");
+    player.Tap("start");
+    player.Wait(1.5);
+    EXPECT_EQ(ContentOf(CheckmateAnalyzeTester::OutputPath()), run.repeated(2));
+    EXPECT_FALSE(player.Sees("fault"));
+}
+IN_EVERY_LANGUAGE(MateExtractionOnAFullDisk);
+
 using LearningScreen = LanguageTest;
 TEST_P(LearningScreen, ShowsItsPasses) {
     NeighborHolder::Instance().bookFile = "7776FU3334FU";
@@ -130,10 +163,11 @@ TEST(Learning, SavesBothTablesAfterTwentyPasses) {
     EXPECT_EQ(ContentOf(LearningManager::OutputFolder() + "/output_kkp.txt").count('\n'), 5845851);
 }
 
-// Writes a file in `folder` until its disk has no byte left, and removes it when it goes.
+// Writes a file in `folder` until its disk has no byte left, then gives back `room` bytes of it, and removes
+// it when it goes.
 class Filler {
 public:
-    explicit Filler(const QString& folder) : path((folder + "/filler").toLocal8Bit()) {
+    explicit Filler(const QString& folder, off_t room = 0) : path((folder + "/filler").toLocal8Bit()) {
         const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         EXPECT_GE(file, 0);
         const std::string block(1 << 20, 'x');
@@ -143,6 +177,8 @@ public:
         }
         EXPECT_EQ(::write(file, "x", 1), -1);
         EXPECT_EQ(errno, ENOSPC);
+        const off_t size = ::lseek(file, 0, SEEK_END);
+        EXPECT_EQ(::ftruncate(file, std::max<off_t>(size - room, 0)), 0);
         ::close(file);
     }
     ~Filler() { ::unlink(path.constData()); }
@@ -155,8 +191,9 @@ private:
 
 constexpr char kSmallDisk[] = "SHOGI_SMALL_DISK";
 
-// A save on a disk that has filled writes nothing, and one after a save leaves the tables of that save whole;
-// the screen says why, learning goes on, and the next save once there is room writes both tables whole.
+// A save on a disk that has filled writes nothing, and one after a save leaves the tables of that save whole,
+// also where there is room for the first table alone; the screen says why and whether tables were saved
+// before, learning goes on, and the next save once there is room writes both tables whole.
 using LearningOnAFullDisk = LanguageTest;
 TEST_P(LearningOnAFullDisk, WritesItsTablesWholeOrNotAtAllAndSaysWhy) {
     // The test runs again in namespaces of its own, where a small disk in memory holds the profile.
@@ -176,15 +213,16 @@ TEST_P(LearningOnAFullDisk, WritesItsTablesWholeOrNotAtAllAndSaysWhy) {
     const QDir output(LearningManager::OutputFolder());
     const QString kp = output.filePath("output_kp.txt"), kkp = output.filePath("output_kkp.txt");
     const auto files = [&] { return output.entryList(QDir::Hidden | QDir::Files); };
-    const auto notSavedAt = [&](int pass) {
+    const auto notSavedAt = [&](int pass, const char* kept) {
         player.WaitUntil([&] { return player.Sees("fault"); }, 60);
-        EXPECT_TRUE(player.TextOf("fault").contains(Localization::GetText("storage.full")))
-            << player.TextOf("fault").toStdString();
-        EXPECT_TRUE(player.TextOf("fault").contains(QString::number(pass)));
+        const QString fault = player.TextOf("fault");
+        EXPECT_TRUE(fault.contains(Localization::GetText("storage.full"))) << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QString::number(pass)));
+        EXPECT_EQ(fault, Localization::GetText(kept).arg(pass).arg(Localization::GetText("storage.full")));
     };
     {
         const Filler full(disk);
-        notSavedAt(20);
+        notSavedAt(20, "tools.learning.notSavedNone");
         EXPECT_EQ(files(), QStringList());
         EXPECT_EQ(player.TextOf("status"), Localization::GetText("tools.learning.status").arg(20).arg(0));
     }
@@ -194,8 +232,9 @@ TEST_P(LearningOnAFullDisk, WritesItsTablesWholeOrNotAtAllAndSaysWhy) {
     EXPECT_EQ(savedKp.count('\n'), 137781);
     EXPECT_EQ(savedKkp.count('\n'), 5845851);
     {
-        const Filler full(disk);
-        notSavedAt(60);
+        // Room for the first table, and not for the second.
+        const Filler full(disk, savedKp.size() + (256 << 10));
+        notSavedAt(60, "tools.learning.notSaved");
         EXPECT_EQ(ContentOf(kp), savedKp);
         EXPECT_EQ(ContentOf(kkp), savedKkp);
         EXPECT_EQ(files(), QStringList({"output_kkp.txt", "output_kp.txt"}));

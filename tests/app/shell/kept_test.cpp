@@ -9,13 +9,16 @@
 #include "app/shell/scene_changer.h"
 #include "app/shell/update_contents_dialog.h"
 #include "game/normal/game_controller.h"
+#include "app/ui/choice_view.h"
 #include "kifu/store/saved_games.h"
 #include "kifu/store/taikyoku_log.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
 #include "platform/device.h"
 #include "platform/views/button_view.h"
+#include "platform/views/dropdown_view.h"
 #include "platform/whole_file.h"
+#include "records/browser/tag_logs.h"
 #include "rewards/avatar/avatar_item.h"
 #include "rewards/avatar/avatar_manager.h"
 #include "rewards/avatar/wardrobe.h"
@@ -28,6 +31,7 @@
 #include "tests/support/backups.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/online_match.h"
+#include "tests/support/record_fixtures.h"
 #include "tests/support/test_server.h"
 #include "tests/tsume/problem_player.h"
 #include "tsume/daily/calender_manager.h"
@@ -145,6 +149,22 @@ const Player::Options kLikedTags{.scene = "Title", .prepare = [] {
 void LikedTags(TestServer& server) {
     server.AddUser("ren");
     server.Sql().Run(kTagLikes);
+}
+
+// A game of aoi's against ren, on which ren has pinned a tag; aoi opens the list of all tags.
+void RensTag(TestServer& server) {
+    server.AddOnlineGame("room", kAoi, kRen, kBishopExchange);
+    server.Sql().Run(
+        "INSERT INTO tags (platform, order_id, play_id, owner_id, owner_rank, name, tag_trun, tag_process, "
+        "tag_comment) SELECT platform, play_order, play_id, 'ren', '27', 'Ren', 3, '8222HI', '飛車で取る' "
+        "FROM online_games WHERE play_id = 'room' AND generate_id = 'aoi'");
+}
+
+const Player::Options kAsAoi{.scene = "Title", .prepare = [] { Become(kAoi); }};
+
+void ToAllTags(Player& player, TestServer&) {
+    OpenRecordsTab(player, 3);
+    player.WaitFor("0/hide");
 }
 
 void OneSavedGame() {
@@ -457,6 +477,33 @@ std::vector<Action> Actions() {
                  EXPECT_FALSE(player.Sees("likeIcon"));
                  EXPECT_EQ(server.Forms("OnlineTag/UpdateOnlineTagLikeGET").size(), 1);
              }},
+        {.name = "tagHide",
+         .options = kAsAoi,
+         .serve = RensTag,
+         .reach =
+             [](Player& player, TestServer& server) {
+                 ToAllTags(player, server);
+                 player.Tap("0/hide");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("hideDialog/yes"); },
+         .given = [] { return TagLogs::IsNGTarget(1); },
+         // The tag stays listed.
+         .shows = [](Player& player) { return !player.Sees("0/open"); },
+         .report = "OnlineTag/UpdateOnlineTagNG",
+         .again = [](Player& player, TestServer&) { player.Tap("0/hide"); }},
+        {.name = "tagLike",
+         .options = kAsAoi,
+         .serve = RensTag,
+         .reach =
+             [](Player& player, TestServer& server) {
+                 ToAllTags(player, server);
+                 TapInto(player, "0/open", "OnlineKansouGame");
+                 player.WaitFor("like");
+             },
+         .act = [](Player& player, TestServer&) { player.Tap("like"); },
+         .given = [] { return !TagLogs::IsLike(1, "ren"); },
+         .shows = [](Player& player) { return !player.Find<ButtonView>("like")->Interactable(); },
+         .report = "OnlineTag/UpdateOnlineTagLikeUP"},
         {.name = "loginBonus",
          .options = {.scene = "Setting", .loginBonus = true},
          .reach = Nothing,
@@ -577,6 +624,25 @@ std::vector<Action> Actions() {
              },
          // The record goes to the server with the result, and only for a game that was kept.
          .alsoReported = {"GameHistory/InsertKifu2"}},
+        {.name = "resultSheetLevel",
+         .options = GameAgainst(3),
+         .reach =
+             [](Player& player, TestServer& server) {
+                 PlayingFirst("7776FU")(player, server);
+                 player.Tap("resign");
+                 player.Tap("resignDialog/yes");
+                 player.WaitFor("choices/level", 10);
+                 player.Wait(0.5);
+             },
+         .act = [](Player& player, TestServer&) { player.Choose("choices/level", 9); },
+         .given = [] { return SaveData::cpuLevelOriginal.Get() == 8; },
+         .shows = [](Player& player) { return player.Find<DropdownView>("choices/level")->Value() == 9; }},
+        {.name = "setupSide",
+         .options = {.scene = "NormalTikyokuSetup"},
+         .reach = Nothing,
+         .act = [](Player& player, TestServer&) { player.Tap("side/choice1"); },
+         .given = [] { return SaveData::senteTypeOriginal.Get() == 1; },
+         .shows = [](Player& player) { return player.Find<ChoiceView>("side")->Value() == 1; }},
         {.name = "settings",
          .options = {.scene = "Setting"},
          .reach = Nothing,
@@ -955,6 +1021,32 @@ TEST_P(WhatsNewOnAFullDisk, ShowsOnceAndSaysNothingOfItsMark) {
         EXPECT_FALSE(player.Sees("whatsNew"));
         EXPECT_FALSE(player.Sees("notStored"));
     }
+}
+
+using FreshProfileStart = LanguageTest;
+IN_EVERY_LANGUAGE(FreshProfileStart);
+
+// A profile that holds nothing yet starts on a disk without room: the server files no user whose id the
+// device could not keep, and the title says once what the device cannot keep.
+TEST_P(FreshProfileStart, RegistersNoUserWhoseIdCannotBeKeptAndSaysWhy) {
+    TestServer server;
+    std::optional<FullDisk> full;
+    Player player({.locale = GetParam(), .prepare = [&] {
+                       ASSERT_FALSE(QFile::exists(Profile::Folder() + "/preferences.json"));
+                       full.emplace();
+                       EXPECT_FALSE(Preferences::CouldWrite());
+                   }});
+    player.WaitForScene("Title");
+    player.WaitFor("notStored", 30);
+    EXPECT_TRUE(player.TextOf("notStored").contains(Localization::GetText("storage.full")))
+        << player.TextOf("notStored").toStdString();
+    EXPECT_TRUE(server.Forms("User/Register").isEmpty());
+    EXPECT_TRUE(SaveData::GenerateId.Get().isEmpty());
+    EXPECT_FALSE(QFile::exists(Profile::Folder() + "/preferences.json"));
+    full.reset();
+    player.Screenshot("freshProfileStart");
+    player.Tap("notStored/ok");
+    EXPECT_FALSE(player.Sees("notStored"));
 }
 
 }  // namespace
