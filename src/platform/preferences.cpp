@@ -174,12 +174,7 @@ void TakeOwnKind(const QString& key) {
     NoteChange();
 }
 
-// Whether this is the first time in the run that `what` is told of.
-bool FirstToSay(const QString& what) {
-    if (store.said.contains(what)) return false;
-    store.said.insert(what);
-    return true;
-}
+bool FirstToSay(const QString& what) { return Preferences::FirstToSay(what); }
 
 template <typename T>
 constexpr const char* NameOf() {
@@ -252,6 +247,12 @@ void Preferences::Open(const QString& path) {
         store.path.clear();
     }
     TryWriting();
+}
+
+bool Preferences::FirstToSay(const QString& what) {
+    if (store.said.contains(what)) return false;
+    store.said.insert(what);
+    return true;
 }
 
 void Preferences::Close() {

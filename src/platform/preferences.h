@@ -34,6 +34,9 @@ void SetString(const QString& key, const QString& value);
 
 bool HasKey(const QString& key);
 QStringList Keys();
+// Whether this is the first time since the store was opened that `what` is told of: how a damage that every
+// read meets is logged once a run.
+bool FirstToSay(const QString& what);
 void DeleteKey(const QString& key);
 void DeleteAll();
 
