@@ -50,6 +50,9 @@ std::optional<WholeFile::Fault> WriteFault();
 // Why the store could not be written when Open tried it, while no write has succeeded since; none at the
 // second call, so that it is told once.
 std::optional<WholeFile::Fault> TakeFaultAtOpening();
+// Where a copy of the file was kept when Open found it damaged, and read what stood whole of it; none at the
+// second call, so that it is told once.
+std::optional<QString> TakeDamageAtOpening();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false, with a line in the log each time) takes the changes back.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "platform/log.h"
 
@@ -137,6 +138,23 @@ Json Parsed(const QByteArray& bytes, int* dropped) {
 }  // namespace
 
 Json Parse(const QByteArray& bytes) { return Parsed(bytes, nullptr); }
+
+bool NamesAKeyTwice(const QByteArray& bytes) {
+    const QByteArray text = WithoutOverflows(Mended(bytes));
+    std::vector<std::set<std::string>> objects;
+    bool twice = false;
+    const auto notice = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) objects.emplace_back();
+        if (event == Json::parse_event_t::object_end && !objects.empty()) objects.pop_back();
+        if (event == Json::parse_event_t::key && !objects.empty() &&
+            !objects.back().insert(parsed.get<std::string>()).second)
+            twice = true;
+        return true;
+    };
+    const Json discarded = Json::parse(text.begin(), text.end(), notice, false);
+    (void)discarded;
+    return twice;
+}
 
 Json Read(const QByteArray& bytes, const QString& what) {
     int dropped = 0;

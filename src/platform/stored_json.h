@@ -24,6 +24,8 @@ inline Json Parse(const QString& text) { return Parse(text.toUtf8()); }
 // reader holds and that read as absent.
 Json Read(const QByteArray& bytes, const QString& what);
 inline Json Read(const QString& text, const QString& what) { return Read(text.toUtf8(), what); }
+// Whether an object of the text names a key twice, of which a parse reads only the last.
+bool NamesAKeyTwice(const QByteArray& bytes);
 // The same value for the readers that take Qt's: a whole number stays whole.
 QJsonValue ToQt(const Json& value);
 // `bytes` with each lone half of a UTF-16 pair and each byte that is no UTF-8 replaced by U+FFFD; whether any

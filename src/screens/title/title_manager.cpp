@@ -1,5 +1,6 @@
 #include "screens/title/title_manager.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include "app/l10n/language.h"
@@ -58,6 +59,9 @@ void TitleManager::Start() {
     // A device that could not keep the store when the game opened is told so once, with what it will not
     // keep.
     if (Preferences::TakeFaultAtOpening()) Kept::SayNotStored("storage.atStart");
+    // A store that was damaged read what stood whole of it: the player is told once, and where the rest is.
+    if (const auto aside = Preferences::TakeDamageAtOpening())
+        Kept::Say(Localization::GetText("storage.damaged").arg(QDir::toNativeSeparators(*aside)));
     emit opened();
 }
 
