@@ -53,7 +53,8 @@ QJsonObject Assets::Settings(const QString& name) {
     if (!file.exists()) return builtIn;
     const QJsonValue changes =
         StoredJson::ToQt(StoredJson::Read(file.open(QFile::ReadOnly) ? file.readAll() : "", file.fileName()));
-    if (!changes.isObject())
+    // Text that is no JSON at all has had its line.
+    if (!changes.isObject() && !changes.isNull())
         Log::Error(QString("%1 is not a JSON object and is ignored").arg(file.fileName()));
     return Merged(builtIn, changes.toObject());
 }
