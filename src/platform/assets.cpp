@@ -1,11 +1,11 @@
 #include "platform/assets.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <stdexcept>
 
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/stored_json.h"
 
 namespace {
 
@@ -46,12 +46,15 @@ QList<QStringList> Assets::ReadTable(const QString& name) {
 QJsonObject Assets::Settings(const QString& name) {
     const QString fileName = "settings/" + name + ".json";
     const QJsonObject builtIn =
-        Exists(fileName) ? QJsonDocument::fromJson(Read(fileName)).object() : QJsonObject();
+        Exists(fileName) ? StoredJson::ToQt(StoredJson::Read(Read(fileName), PathOf(fileName))).toObject()
+                         : QJsonObject();
     if (!Profile::IsOpen()) return builtIn;
     QFile file(Profile::Folder() + '/' + fileName);
     if (!file.exists()) return builtIn;
-    const QJsonDocument changes = QJsonDocument::fromJson(file.open(QFile::ReadOnly) ? file.readAll() : "");
-    if (!changes.isObject())
+    const QJsonValue changes =
+        StoredJson::ToQt(StoredJson::Read(file.open(QFile::ReadOnly) ? file.readAll() : "", file.fileName()));
+    // Text that is no JSON at all has had its line.
+    if (!changes.isObject() && !changes.isNull())
         Log::Error(QString("%1 is not a JSON object and is ignored").arg(file.fileName()));
-    return Merged(builtIn, changes.object());
+    return Merged(builtIn, changes.toObject());
 }

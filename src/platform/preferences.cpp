@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
@@ -41,6 +42,8 @@ struct Store {
     std::optional<WholeFile::Fault> writeFault;
     // Why the store could not be written when it was opened, until it is told or a write succeeds.
     std::optional<WholeFile::Fault> openingFault;
+    // Where a copy of a damaged file was put when it was opened, until it is told.
+    std::optional<QString> damageAside;
     std::vector<std::weak_ptr<std::function<void()>>> writeListeners;
     // The keys whose reading has been logged since the file was opened: each is said once for each run.
     QSet<QString> said;
@@ -90,12 +93,13 @@ struct Decoded {
     QStringList unreadSections;
 };
 
-// None for a file that is no store. Each section reads by itself: one that is missing is empty, and one that
-// is no object is named in `unreadSections`. A value of the wrong kind for its section reads as absent, and
-// the keys of all such values are logged in one line.
+// None for a file that is no store, or that names a key twice. Each section reads by itself: one that is
+// missing is empty, and one that is no object is named in `unreadSections`. A value of the wrong kind for its
+// section reads as absent, and the keys of all such values are logged in one line.
 std::optional<Decoded> Decode(const QByteArray& bytes) {
     const Json file = StoredJson::Parse(bytes);
-    if (!file.is_object()) return std::nullopt;
+    // A key written twice would cost what its first holds (a section written twice, its first section).
+    if (!file.is_object() || StoredJson::NamesAKeyTwice(bytes)) return std::nullopt;
     Decoded decoded;
     QStringList wrong;
     using Convert = std::optional<Value> (*)(const Json&);
@@ -127,6 +131,44 @@ std::optional<Decoded> Decode(const QByteArray& bytes) {
     return decoded;
 }
 
+// What stands whole in a file that is no JSON (a number such as 07 or NaN, a cut, a stray byte): each entry
+// of each section whose value reads by itself, read as Decode reads it. The keys of those that do not read
+// are logged in one line.
+Decoded Salvaged(const QByteArray& bytes) {
+    static const QRegularExpression kSection(R"re("(int|float|string)"\s*:\s*\{)re");
+    static const QRegularExpression kEntry(
+        R"re(("(?:[^"\\]|\\.)*")\s*:\s*("(?:[^"\\]|\\.)*"|[^,}\s"][^,}\r\n]*))re");
+    using Convert = std::optional<Value> (*)(const Json&);
+    const QMap<QString, Convert> converts{{"int", IntOf}, {"float", FloatOf}, {"string", TextOf}};
+    const QString text = QString::fromUtf8(StoredJson::Mended(bytes));
+    QList<QRegularExpressionMatch> sections;
+    for (auto found = kSection.globalMatch(text); found.hasNext();) sections.append(found.next());
+    Decoded decoded;
+    QStringList lost;
+    for (qsizetype index = 0; index < sections.size(); ++index) {
+        const qsizetype start = sections[index].capturedEnd();
+        const qsizetype end = index + 1 < sections.size() ? sections[index + 1].capturedStart() : text.size();
+        const Convert convert = converts.value(sections[index].captured(1));
+        for (auto entries = kEntry.globalMatch(text.mid(start, end - start)); entries.hasNext();) {
+            const QRegularExpressionMatch entry = entries.next();
+            const std::optional<QString> key = StoredJson::Text(StoredJson::Parse(entry.captured(1)));
+            if (!key) continue;
+            const std::optional<Value> value = convert(StoredJson::Parse(entry.captured(2).trimmed()));
+            if (!value) {
+                lost.append(QString("%1 %2").arg(sections[index].captured(1), *key));
+            } else if (decoded.values.contains(*key) && decoded.values[*key].index() != value->index()) {
+                decoded.others[*key].append(*value);
+            } else {
+                decoded.values.insert(*key, *value);
+            }
+        }
+    }
+    if (!lost.isEmpty())
+        Log::Error("The damaged preferences hold values that do not read: " +
+                   Log::Cut(lost.join(", "), 1000));
+    return decoded;
+}
+
 QString AsideName(const QString& path) {
     QString aside = path + ".unreadable";
     for (int number = 2; QFile::exists(aside); ++number)
@@ -134,11 +176,16 @@ QString AsideName(const QString& path) {
     return aside;
 }
 
-bool SetAside(const QString& path) {
+// Sets the damaged file aside, and keeps what reads of it.
+bool SetAside(const QString& path, const Decoded& salvaged) {
     const QString aside = AsideName(path);
     const bool moved = QFile::rename(path, aside);
-    Log::Error(moved ? QString("The preferences are unreadable and were set aside as %1").arg(aside)
-                     : QString("The preferences in %1 are unreadable; nothing will be saved").arg(path));
+    Log::Error(moved
+                   ? QString("The preferences are damaged and were set aside as %1; %2 entries of them read")
+                         .arg(aside)
+                         .arg(salvaged.values.size())
+                   : QString("The preferences in %1 are damaged; nothing will be saved").arg(path));
+    if (moved) store.damageAside = aside;
     return moved;
 }
 
@@ -180,12 +227,7 @@ void TakeOwnKind(const QString& key) {
     NoteChange();
 }
 
-// Whether this is the first time in the run that `what` is told of.
-bool FirstToSay(const QString& what) {
-    if (store.said.contains(what)) return false;
-    store.said.insert(what);
-    return true;
-}
+bool FirstToSay(const QString& what) { return Preferences::FirstToSay(what); }
 
 template <typename T>
 constexpr const char* NameOf() {
@@ -251,20 +293,34 @@ void Preferences::Open(const QString& path) {
     // A profile that has no file yet is tried as well: a device that cannot keep even its first value says
     // so.
     if (!file.exists()) return (void)TryWriting();
-    if (const auto decoded = file.open(QFile::ReadOnly) ? Decode(file.readAll()) : std::nullopt) {
+    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    if (const auto decoded = Decode(bytes)) {
         store.values = decoded->values;
         store.others = decoded->others;
         if (!decoded->unreadSections.isEmpty()) {
             // The rest reads; a copy keeps what did not for a person to look at.
             const QString aside = AsideName(path);
             const bool copied = QFile::copy(path, aside);
+            if (copied) store.damageAside = aside;
             Log::Error(
                 QString("The preferences' sections %1 are unreadable, and the rest reads; %2")
                     .arg(decoded->unreadSections.join(", "), copied ? "the file was copied aside as " + aside
                                                                     : "the file could not be copied aside"));
         }
-    } else if (!SetAside(path)) {
-        store.path.clear();
+    } else {
+        // One byte that breaks the syntax costs only what it breaks: the rest is kept, and written anew.
+        const Decoded salvaged = Salvaged(bytes);
+        store.values = salvaged.values;
+        store.others = salvaged.others;
+        if (SetAside(path, salvaged)) {
+            // At once, so that the next start reads it; on a full disk with the first write that succeeds, while
+            // the file set aside holds all of it.
+            store.changed = true;
+            if (!Preferences::Flush()) NoteChange();
+        } else {
+            store.path.clear();
+        }
     }
     store.fileValues = store.values;
     store.fileOthers = store.others;
@@ -282,9 +338,16 @@ void Preferences::OpenToRead(const QString& path) {
     }
 }
 
+bool Preferences::FirstToSay(const QString& what) {
+    if (store.said.contains(what)) return false;
+    store.said.insert(what);
+    return true;
+}
+
 void Preferences::Close() {
     (void)Flush();  // the last chance: what was kept is on the file already, and a failure is logged
     store.writeFault.reset();
+    store.damageAside.reset();
     store.said.clear();
     store.path.clear();
     store.values.clear();
@@ -388,6 +451,10 @@ bool Preferences::CouldWrite() { return TryWriting(); }
 
 std::optional<WholeFile::Fault> Preferences::TakeFaultAtOpening() {
     return std::exchange(store.openingFault, std::nullopt);
+}
+
+std::optional<QString> Preferences::TakeDamageAtOpening() {
+    return std::exchange(store.damageAside, std::nullopt);
 }
 
 // A commit writes its own change over what the file holds, so that the changes still waiting to be written,

@@ -37,6 +37,9 @@ void SetString(const QString& key, const QString& value);
 
 bool HasKey(const QString& key);
 QStringList Keys();
+// Whether this is the first time since the store was opened that `what` is told of: how a damage that every
+// read meets is logged once a run.
+bool FirstToSay(const QString& what);
 void DeleteKey(const QString& key);
 void DeleteAll();
 
@@ -53,6 +56,9 @@ std::optional<WholeFile::Fault> WriteFault();
 // Why the store could not be written when Open tried it, while no write has succeeded since; none at the
 // second call, so that it is told once.
 std::optional<WholeFile::Fault> TakeFaultAtOpening();
+// Where a copy of the file was kept when Open found it damaged, and read what stood whole of it; none at the
+// second call, so that it is told once.
+std::optional<QString> TakeDamageAtOpening();
 
 // Makes all of `changes` durable together or none of them: flushes inside are held back, and an exception
 // (which is thrown on) or a failed write (false, with a line in the log each time) takes the changes back.

@@ -1,8 +1,13 @@
 #include "platform/stored_json.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
+
+#include "platform/log.h"
 
 namespace StoredJson {
 
@@ -51,7 +56,7 @@ bool Overflows(std::string_view literal) {
 
 // `text` with each number that no double holds written as null, which every reader reads as absent: the
 // library would refuse the whole text for one such number.
-QByteArray WithoutOverflows(const QByteArray& text) {
+QByteArray WithoutOverflows(const QByteArray& text, int* dropped = nullptr) {
     QByteArray out;
     out.reserve(text.size());
     bool inString = false;
@@ -74,8 +79,9 @@ QByteArray WithoutOverflows(const QByteArray& text) {
         qsizetype end = at;
         while (end < text.size() && IsNumberCharacter(text[end])) ++end;
         const QByteArray literal = text.mid(at, end - at);
-        out +=
-            Overflows(std::string_view(literal.constData(), literal.size())) ? QByteArray("null") : literal;
+        const bool overflows = Overflows(std::string_view(literal.constData(), literal.size()));
+        if (overflows && dropped) ++*dropped;
+        out += overflows ? QByteArray("null") : literal;
         at = end - 1;
     }
     return out;
@@ -121,10 +127,72 @@ QByteArray Mended(const QByteArray& bytes, bool* mended) {
     return out;
 }
 
-Json Parse(const QByteArray& bytes) {
-    const QByteArray text = WithoutOverflows(Mended(bytes));
+namespace {
+
+Json Parsed(const QByteArray& bytes, int* dropped) {
+    const QByteArray text = WithoutOverflows(Mended(bytes), dropped);
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     return json.is_discarded() ? Json() : json;
+}
+
+}  // namespace
+
+Json Parse(const QByteArray& bytes) { return Parsed(bytes, nullptr); }
+
+bool NamesAKeyTwice(const QByteArray& bytes) {
+    const QByteArray text = WithoutOverflows(Mended(bytes));
+    std::vector<std::set<std::string>> objects;
+    bool twice = false;
+    const auto notice = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) objects.emplace_back();
+        if (event == Json::parse_event_t::object_end && !objects.empty()) objects.pop_back();
+        if (event == Json::parse_event_t::key && !objects.empty() &&
+            !objects.back().insert(parsed.get<std::string>()).second)
+            twice = true;
+        return true;
+    };
+    const Json discarded = Json::parse(text.begin(), text.end(), notice, false);
+    (void)discarded;
+    return twice;
+}
+
+Json Read(const QByteArray& bytes, const QString& what) {
+    int dropped = 0;
+    Json json = Parsed(bytes, &dropped);
+    if (json.is_null() && !bytes.trimmed().isEmpty() && bytes.trimmed() != "null") {
+        Log::Error(QString("%1 is no JSON and reads as absent").arg(what));
+    } else if (dropped > 0) {
+        Log::Error(QString("%1 holds %2 number(s) too large for any reader, which read as absent")
+                       .arg(what)
+                       .arg(dropped));
+    }
+    return json;
+}
+
+QJsonValue ToQt(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::object: {
+            QJsonObject object;
+            for (const auto& [name, member] : value.items())
+                object.insert(QString::fromStdString(name), ToQt(member));
+            return object;
+        }
+        case Json::value_t::array: {
+            QJsonArray array;
+            for (const Json& element : value) array.append(ToQt(element));
+            return array;
+        }
+        case Json::value_t::string: return QString::fromStdString(value.get<std::string>());
+        case Json::value_t::boolean: return value.get<bool>();
+        case Json::value_t::number_integer: return qint64(value.get<std::int64_t>());
+        case Json::value_t::number_unsigned: {
+            const auto whole = value.get<std::uint64_t>();
+            return whole <= std::uint64_t(std::numeric_limits<qint64>::max()) ? QJsonValue(qint64(whole))
+                                                                              : QJsonValue(double(whole));
+        }
+        case Json::value_t::number_float: return value.get<double>();
+        default: return QJsonValue::Null;
+    }
 }
 
 std::optional<int> Int(const Json& value) {

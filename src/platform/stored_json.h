@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-// The one reading of the JSON that the game stores: the store's file, a saved game, a carried result. A text
+// The one reading of every JSON text that the game reads: the store's file, a saved game, a carried result, a
+// backup's snapshot, the kept reports, the settings and the desktop services' state. A text
 // that cannot be written as UTF-8 (a lone half of a UTF-16 pair, escaped or raw, or a byte that is no UTF-8)
 // reads as U+FFFD, so that no single character sets a whole file aside; everything else is JSON as it stands.
 // A number reads by the form of its literal: a whole number is one written without fraction or exponent. A
@@ -18,6 +20,14 @@ using Json = nlohmann::json;
 // Null for text that is no JSON.
 Json Parse(const QByteArray& bytes);
 inline Json Parse(const QString& text) { return Parse(text.toUtf8()); }
+// Parse, with one line in the log naming `what` when the text is no JSON, or when it holds numbers that no
+// reader holds and that read as absent.
+Json Read(const QByteArray& bytes, const QString& what);
+inline Json Read(const QString& text, const QString& what) { return Read(text.toUtf8(), what); }
+// Whether an object of the text names a key twice, of which a parse reads only the last.
+bool NamesAKeyTwice(const QByteArray& bytes);
+// The same value for the readers that take Qt's: a whole number stays whole.
+QJsonValue ToQt(const Json& value);
 // `bytes` with each lone half of a UTF-16 pair and each byte that is no UTF-8 replaced by U+FFFD; whether any
 // was is `mended`.
 QByteArray Mended(const QByteArray& bytes, bool* mended = nullptr);

@@ -39,3 +39,12 @@ QString StringExtensions::MarkupToStyledText(const QString& markup) {
     };
     return Rewritten(markup, tag, translate, escape);
 }
+
+QString StringExtensions::OneLine(QString text) {
+    static const QRegularExpression lineBreak("\\R");
+    text.replace(lineBreak, " ");
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = ' ';
+    }
+    return text;
+}

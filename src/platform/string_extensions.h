@@ -27,6 +27,10 @@ QString Format(const QString& pattern, const Values&... values) {
     return Format(pattern, QStringList{text(values)...});
 }
 
+// `text` on one line and without control characters, as the export writes a name: a line break becomes a
+// space, and so does each other control character. Every row that shows a name from the server shows it so.
+QString OneLine(QString text);
+
 // Turns the tags <color=...>, <b> and <i> and line breaks into Qt's styled text and escapes all else.
 QString MarkupToStyledText(const QString& markup);
 

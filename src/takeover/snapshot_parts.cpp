@@ -147,7 +147,8 @@ void Snapshot::OnlineIconBuyApply(const QStringList& categories) {
         const qsizetype parts = std::min<qsizetype>(
             record.categoryID.size(), AvatarTable::LargestCategoryID(AvatarCategory(record.category)) + 1);
         for (int part = 0; part < parts; ++part) {
-            OnlineIconBuyRecord(record.category, part, record.categoryID[part] == 1 ? 1 : 0);
+            if (const auto flag = record.categoryID[part])
+                OnlineIconBuyRecord(record.category, part, *flag == 1 ? 1 : 0);
         }
     }
 }
@@ -183,8 +184,10 @@ void Snapshot::UserEventApply(const QStringList& events) {
         if (std::ranges::find(rewards, event.event_id, &UserEventRewardMaster::event_id) == rewards.end())
             continue;
         const qsizetype flags = std::min<qsizetype>(event.event_sub_id.size(), conditions);
-        for (int subId = 1; subId <= flags; ++subId)
-            UserEventRewardRecord(event.event_id, subId, event.event_sub_id[subId - 1] == 1 ? 1 : 0);
+        for (int subId = 1; subId <= flags; ++subId) {
+            if (const auto flag = event.event_sub_id[subId - 1])
+                UserEventRewardRecord(event.event_id, subId, *flag == 1 ? 1 : 0);
+        }
     }
 }
 

@@ -120,13 +120,10 @@ void TakeoverCustom::SaveBeforeTakeOver(OnReply<WebReply> success, OnFailure fai
 void TakeoverCustom::SendWithUid(const char* action, WebForm form, Handler success, OnFailure failure) const {
     const QString sent = Uid.Get();
     form.prepend({"uid", sent});
-    const auto conclude = [client = *this, action, sent, success, failure](const TakeoverCustomJson& reply) {
+    // Only a reply that says so tells that the uid names no backup, which resets the device: one that does
+    // not say does not read (WIRE_NEEDED), and fails the call.
+    const auto conclude = [client = *this, sent, success, failure](const TakeoverCustomJson& reply) {
         if (Uid.Get() != sent) return Call(failure);
-        // Only a reply that says so tells that the uid names no backup, which resets the device.
-        if (!reply.isUid) {
-            Log::Error(QString("The reply to %1 does not say whether the uid names a backup").arg(action));
-            return Call(failure);
-        }
         if (!client.MismatchUid(reply)) Call(success, reply);
     };
     Send(action, form, conclude, failure);

@@ -52,11 +52,11 @@ bool BM::UserSaveData::NamesNoUser() const {
 
 std::optional<BM::UserSaveData> BM::UserSaveData::FromJSON(const QString& json) {
     Log::Info(LogLine("FromJSON", json));
-    // A broken character reads as the store reads it, and does not cost the whole snapshot.
-    const QJsonDocument document = QJsonDocument::fromJson(StoredJson::Mended(json.toUtf8()));
-    if (!document.isObject()) return std::nullopt;
+    // Read as the store reads: a broken character or a number too large costs only itself.
+    const StoredJson::Json document = StoredJson::Read(json, "The backup's snapshot");
+    if (!document.is_object()) return std::nullopt;
     UserSaveData snapshot;
-    snapshot.members = document.object();
+    snapshot.members = StoredJson::ToQt(document).toObject();
     return snapshot;
 }
 

@@ -42,11 +42,50 @@ TEST_F(Storage, ValuesSurviveWithTheirTypesInAPrivateFileThatWritesItself) {
 
 TEST_F(Storage, AnUnreadableFileIsSetAsideEachTime) {
     for (const char* rubbish : {"{\"int\": {", "[]"}) {
+        Preferences::Close();  // which writes what read of the last
         BM::FileExtensions::CreateFile(path)->write(rubbish);
         Preferences::Open(path);
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"*.unreadable*"}).size(), 2);
     EXPECT_EQ(log.errors.size(), 2);
+}
+
+// One byte that breaks the file's syntax costs only what it breaks: what stands whole reads, the file is kept
+// aside once for a person to look at, and the store is written whole again.
+TEST_F(Storage, ABrokenByteCostsOnlyWhatItBreaks) {
+    const char* damaged[] = {
+        R"({"int": {"DiamondSave": 40, "cpuLevel": 07, "BGConfSave": 3}, "float": {"y": 0.5},
+            "string": {"RankingUserNameSave": "松風"}})",
+        R"({"int": {"DiamondSave": 40, "BGConfSave": 3}, "float": {"x": NaN, "y": 0.5},
+            "string": {"RankingUserNameSave": "松風"}})",
+        R"({"int": {"DiamondSave": 40, "BGConfSave": 3,}, "float": {"y": 0.5},
+            "string": {"RankingUserNameSave": "松風", "cut)",
+        R"({"int": {"DiamondSave": 40}, "float": {"y": 0.5}, "int": {"BGConfSave": 3},
+            "string": {"RankingUserNameSave": "松風"}})",
+        R"({"int": {"DiamondSave": 7, "BGConfSave": 3, "DiamondSave": 40}, "float": {"y": 0.5},
+            "string": {"RankingUserNameSave": "松風"}})",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        BM::FileExtensions::CreateFile(path)->write(text);
+        Preferences::Open(path);
+        EXPECT_EQ(Preferences::GetInt("DiamondSave"), 40);
+        EXPECT_EQ(Preferences::GetInt("BGConfSave"), 3);
+        EXPECT_EQ(Preferences::GetInt("cpuLevel", -1), -1);
+        EXPECT_EQ(Preferences::GetFloat("y"), 0.5f);
+        EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "松風");
+        const std::optional<QString> aside = Preferences::TakeDamageAtOpening();
+        ASSERT_TRUE(aside);
+        EXPECT_TRUE(QFile::exists(*aside));
+        EXPECT_FALSE(Preferences::TakeDamageAtOpening()) << "it is told once";
+
+        ASSERT_TRUE(Preferences::Flush());
+        Preferences::Open(path);
+        EXPECT_EQ(Preferences::GetInt("DiamondSave"), 40);
+        EXPECT_EQ(Preferences::GetString("RankingUserNameSave"), "松風");
+        EXPECT_FALSE(Preferences::TakeDamageAtOpening());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.unreadable*"}).size(), std::size(damaged));
 }
 
 TEST_F(Storage, ACommitThatFailsChangesNothing) {

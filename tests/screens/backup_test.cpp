@@ -296,6 +296,21 @@ TEST_P(BackupLook, AServerWithoutRoomIsSaidToBeFullAndNothingChanges) {
     EXPECT_EQ(Diamond.Get(), 5);
 }
 
+// One number that no device holds costs only itself: the rest of the backup comes back.
+TEST(Backup, ARestoreOfASnapshotWithANumberTooLargeBringsTheRest) {
+    BackupTestServer server;
+    Player player(Ren());
+    SaveData::RandomBestScore.Set(12);
+    InsertBackup("aoi1", R"({"GenerateId":"aoi","Diamond":300,"RandomBestScore":1e400,"LanguageKey":1})");
+    Restore(player, "aoi1");
+    player.WaitFor("restored");
+    EXPECT_EQ(GenerateId.Get(), "aoi");
+    EXPECT_EQ(Diamond.Get(), 300);
+    EXPECT_EQ(SaveData::RandomBestScore.Get(), 12)
+        << "the device keeps its own for the number that does not read";
+    EXPECT_TRUE(player.log.Holds("number(s) too large"));
+}
+
 TEST(Backup, ARestoreThatCannotGoOnChangesNothing) {
     BackupTestServer server;
     Player player(Ren());

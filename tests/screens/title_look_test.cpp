@@ -1,5 +1,10 @@
+#include <QDir>
+
 #include "app/shell/error_code_manager.h"
+#include "app/shell/scene_changer.h"
+#include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
+#include "platform/file_extensions.h"
 #include "platform/views/scroll_list_view.h"
 #include "tests/support/player.h"
 
@@ -37,5 +42,32 @@ TEST_P(ShellLook, FirstRunTitleAndSettings) {
 }
 
 IN_EVERY_LANGUAGE(ShellLook);
+
+// A store with one byte that breaks its syntax keeps what stands whole: the title opens on the player's own
+// progress, with no first-run pages, and says once that the data was damaged and where the rest was kept.
+using DamagedStoreLook = LanguageTest;
+
+TEST_P(DamagedStoreLook, KeepsWhatReadsAndTheTitleSaysWhereTheRestIs) {
+    const QTemporaryDir folder;
+    BM::FileExtensions::CreateFile(folder.filePath("preferences.json"))
+        ->write(R"({"int": {"DiamondSave": 40, "cpuLevel": 07, "BGConfSave": 1}, "float": {},
+                    "string": {"RankingUserNameSave": "松風"}})");
+    Player player({.locale = GetParam(), .profileFolder = folder.path(), .firstRun = true});
+    player.WaitForScene("Title");
+    player.WaitFor("notStored");
+    const QString told = player.TextOf("notStored");
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder.filePath("preferences.json.unreadable"))))
+        << told.toStdString();
+    EXPECT_EQ(SaveData::Diamond.Get(), 40);
+    EXPECT_EQ(SaveData::UserName.Get(), "松風");
+    player.Screenshot("damagedStore");
+    player.Tap("notStored/ok");
+    EXPECT_FALSE(player.Sees("firstRun"));
+    SceneChanger::SceneChangeStart("Title");
+    player.Wait(1.2);
+    EXPECT_FALSE(player.Sees("notStored"));
+}
+
+IN_EVERY_LANGUAGE(DamagedStoreLook);
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "app/shell/shogi_singleton.h"
 #include "kifu/store/record_data_json.h"
 #include "kifu/store/taikyoku_log.h"
+#include "persistence/storage/flags_json.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/webapi/game_history_api.h"
 #include "tables/avatar_master.h"
 #include "tables/online_master.h"
+#include "takeover/snapshot_parts.h"
 #include "takeover/used_takeover.h"
 #include "takeover/user_save_data.h"
 #include "tests/support/fixtures.h"
@@ -180,6 +182,22 @@ TEST(Snapshot, ARestoreOfFlagsOtherThanOneGrantsNothing) {
     EXPECT_EQ(QList({UserEventRewardLoad(7, 1), UserEventRewardLoad(7, 2)}), QList({0, 0}));
     EXPECT_EQ(FirstLoginAction.Get(), -5);
     EXPECT_EQ(QList({UserEventDescriptionShowLoad(1), UserEventDescriptionShowLoad(2)}), QList({-1, 3}));
+}
+
+// A flag or a category that does not read is absent: it sets nothing, and keeps what the device has.
+TEST(Snapshot, AFlagThatDoesNotReadSetsNothing) {
+    const TestProfile profile;
+    OnlineIconBuyRecord(4, 0, 1);
+    OnlineIconBuyRecord(0, 1, 1);
+    const auto record = OnlineIconBuyJson::FromJSON(R"({"category":4,"categoryID":[2.5,1,"1",1e400]})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->categoryID, (QList<std::optional<int>>{std::nullopt, 1, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(OnlineIconBuyJson::FromJSON(R"({"category":2.5,"categoryID":[0,0]})"));
+
+    Snapshot::OnlineIconBuyApply(
+        {R"({"category":4,"categoryID":[2.5,1]})", R"({"category":0.0,"categoryID":[0,0]})"});
+    EXPECT_EQ(QList({OnlineIconBuyLoad(4, 0), OnlineIconBuyLoad(4, 1), OnlineIconBuyLoad(0, 1)}),
+              QList({1, 1, 1}));
 }
 
 // A backup that names an empty user would cost the device its own, and with it the player's history.

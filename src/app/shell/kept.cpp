@@ -22,12 +22,16 @@ QString Kept::NotStoredText(const QString& nextStepKey) {
 }
 
 void Kept::SayNotStored(const QString& nextStepKey, std::function<void()> afterwards) {
+    Say(NotStoredText(nextStepKey), std::move(afterwards));
+}
+
+void Kept::Say(const QString& text, std::function<void()> afterwards) {
     auto* dialog = BM::SceneObjectExtensions::CreateFromResources<NotStoredDialog>("Not Stored Dialog");
     if (!dialog) {
         if (afterwards) afterwards();
         return Log::Error("the dialog that says a change was not stored is missing");
     }
-    dialog->messageText->SetText(NotStoredText(nextStepKey));
+    dialog->messageText->SetText(text);
     dialog->afterwards = std::move(afterwards);
     dialog->keyBefore = std::exchange(Input::Instance().backKeyOwner, dialog);
 }

@@ -29,6 +29,8 @@ QString NotStoredText(const QString& nextStepKey);
 
 // Shows that text in the dialog "notStored"; `afterwards` runs when the player closes it.
 void SayNotStored(const QString& nextStepKey, std::function<void()> afterwards = {});
+// Shows `text` in the same dialog.
+void Say(const QString& text, std::function<void()> afterwards = {});
 
 }  // namespace Kept
 
@@ -46,7 +48,7 @@ protected:
     void Step(float frameTime) override;
 
 private:
-    friend void Kept::SayNotStored(const QString&, std::function<void()>);
+    friend void Kept::Say(const QString&, std::function<void()>);
     std::function<void()> afterwards;
     // Who had the back key before, and has it again when the dialog closes.
     QPointer<QObject> keyBefore;

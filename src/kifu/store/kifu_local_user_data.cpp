@@ -61,12 +61,15 @@ KifuLocalUserData KifuLocalUserData::FromJson(const QString& text) {
     const Json json = StoredJson::Parse(text);
     if (!json.is_object()) throw std::invalid_argument("not a saved game");
     KifuLocalUserData record;
-    bool countReads = false;
+    bool countReads = false, resultReads = false;
     ForEachMember(record, [&](const char* name, auto& member) {
         const auto value = json.find(name);
         const bool reads = value != json.end() && Read(*value, member);
         if (std::string_view(name) == "count") countReads = reads;
+        if (std::string_view(name) == "result") resultReads = reads;
     });
+    // A result that does not read is none, not the win that its default would show.
+    if (!resultReads) record.result = SaveData::kNoResult;
     // A count of plies that does not read, or lies below none, is that of the moves stored.
     if (!countReads || record.count < 0) record.count = PackedKifu::PliesOf(record.kifu.toStdString());
     // Counts are never below none.
@@ -80,11 +83,11 @@ KifuData KifuLocalUserData::ToKifuData() const {
     PackedKifu::Replay replay = PackedKifu::Validate(kifu.toStdString(), start);
     if (!replay) throw std::invalid_argument(replay.error);
     // Every screen reads the numbers as the row shows them, and so does the export: an opponent that is no
-    // level is a person, a result that is none a loss, and any side but the first the second.
+    // level is a person, a result that is damaged none, and any side but the first the second.
     const int shownLevel = level >= SaveData::kPlayer.low && level <= SaveData::kPlayer.high ? level : -1;
     const int shownOrder = order != 0 ? 1 : 0;
     return {id,         std::move(replay.moves),
-            shownLevel, SaveData::ResultShown(result),
+            shownLevel, SaveData::ResultShown(result).value_or(SaveData::kNoResult),
             playType,   time,
             count,      shownOrder,
             unique,     outeCount,

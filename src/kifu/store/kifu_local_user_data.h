@@ -30,7 +30,8 @@ struct KifuLocalUserData {
     int teai = 0;
 
     QString ToJson() const;
-    // Missing members, and those of another type, keep their defaults, and counts read as none and up. Throws
+    // Missing members, and those of another type, keep their defaults, but for a result, which is
+    // SaveData::kNoResult; counts read as none and up. Throws
     // a std::exception for text that is no such record.
     static KifuLocalUserData FromJson(const QString& text);
 

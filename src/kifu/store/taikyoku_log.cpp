@@ -8,18 +8,22 @@ constexpr char arraySplit = '_';
 constexpr char dataSplit = ',';
 constexpr int kFields = 4;
 
-std::optional<TaikyokuLogData> ReadEntry(const QStringList& fields) {
+// None for an entry whose date, opponent or side does not read. A result that does not read is none, as in a
+// saved game (SaveData::ResultShown): the entry shows no result, and no tally counts it; `damaged` tells.
+std::optional<TaikyokuLogData> ReadEntry(const QStringList& fields, bool& damaged) {
     const auto date = DateTime::TryParse(fields[0]);
     bool levelReads = false, sideReads = false, resultReads = false;
+    const int result = fields[3].toInt(&resultReads);
+    const std::optional<int> shown = resultReads ? SaveData::ResultShown(result) : std::nullopt;
     const TaikyokuLogData entry{date.value_or(DateTime()), fields[1].toInt(&levelReads),
-                                fields[2].toInt(&sideReads), fields[3].toInt(&resultReads)};
-    // Every reader takes each field by one rule: an opponent that is a person or a level, one of the three
-    // results. An entry beyond them is damage, which would count as one thing and show as another.
-    const bool known = entry.playerType >= SaveData::kPlayer.low &&
-                       entry.playerType <= SaveData::kPlayer.high &&
-                       (entry.result == TaikyokuLogData::WIN || entry.result == TaikyokuLogData::LOSE ||
-                        entry.result == TaikyokuLogData::DRAW);
-    return date && levelReads && sideReads && resultReads && known ? std::optional(entry) : std::nullopt;
+                                fields[2].toInt(&sideReads), shown.value_or(SaveData::kNoResult)};
+    // Every reader takes the opponent by one rule: a person or a level. One beyond is damage, which would
+    // count as one thing and show as another.
+    const bool known =
+        entry.playerType >= SaveData::kPlayer.low && entry.playerType <= SaveData::kPlayer.high;
+    const bool reads = date && levelReads && sideReads && known;
+    damaged = !reads || !shown;
+    return reads ? std::optional(entry) : std::nullopt;
 }
 
 }  // namespace
@@ -35,10 +39,13 @@ std::vector<TaikyokuLogData> TaikyokuLogData::Parse(const QString& text) {
     for (const QString& piece : text.split(arraySplit)) {
         const QStringList fields = piece.split(dataSplit);
         if (fields.size() != kFields) continue;
-        if (const auto entry = ReadEntry(fields)) {
-            entries.push_back(*entry);
-        } else {
-            Log::Error("An entry of the game log cannot be read: " + piece);
+        bool damaged = false;
+        const auto entry = ReadEntry(fields, damaged);
+        if (entry) entries.push_back(*entry);
+        // Every screen reads the log again: each damaged entry is told once a run.
+        if (damaged && Preferences::FirstToSay("game log " + piece)) {
+            Log::Error(QString("An entry of the game log %1: %2")
+                           .arg(entry ? "has a result that does not read" : "cannot be read", piece));
         }
     }
     return entries;
@@ -66,10 +73,11 @@ void TaikyokuLog::TaikyokuLogDataRefresh() {
 TaikyokuLog::Tally TaikyokuLog::Count(const std::vector<TaikyokuLogData>& entries, int playerType) {
     Tally tally;
     for (const TaikyokuLogData& entry : entries) {
-        if (entry.playerType != playerType) continue;
-        ++(entry.result == TaikyokuLogData::WIN    ? tally.win
-           : entry.result == TaikyokuLogData::LOSE ? tally.lose
-                                                   : tally.draw);
+        const std::optional<int> result = SaveData::ResultShown(entry.result);
+        if (entry.playerType != playerType || !result) continue;
+        ++(*result == TaikyokuLogData::WIN    ? tally.win
+           : *result == TaikyokuLogData::LOSE ? tally.lose
+                                              : tally.draw);
     }
     return tally;
 }

@@ -21,8 +21,9 @@ struct TaikyokuLogData {
 
     // As in "2024/05/01 21:07:33,7,0,1_". The pause record has this form too.
     QString ToText() const;
-    // The entries of such a text. Those that do not read, or name an opponent or a result that the game never
-    // writes, are skipped, and logged when they have four fields.
+    // The entries of such a text. Those that do not read, or name an opponent that the game never writes, are
+    // skipped; a result that does not read is SaveData::kNoResult. An entry with four fields that is damaged
+    // is logged once a run.
     static std::vector<TaikyokuLogData> Parse(const QString& text);
 
     bool operator==(const TaikyokuLogData&) const = default;

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/scenes.h"
+#include "platform/string_extensions.h"
 #include "services/analytics/google_analytics.h"
 
 namespace {
@@ -79,7 +80,7 @@ void OnlineGameController::ShowCards(int enemyRank) {
     for (OnlineVsProfile* card : ownCards) card->Initialize(own);
     for (OnlineVsProfile* card : enemyCards) card->Initialize(manager.OnlineEnemyData, enemyRank);
     board->vsText->SetText("");
-    board->vsLevelText->SetText(manager.OnlineEnemyData.name);
+    board->vsLevelText->SetText(StringExtensions::OneLine(manager.OnlineEnemyData.name));
 }
 
 Routine OnlineGameController::AwaitGame() {

@@ -4,12 +4,13 @@
 #include "app/shell/player_profile.h"
 #include "persistence/storage/my_page_data.h"
 #include "persistence/storage/save_data.h"
+#include "platform/string_extensions.h"
 #include "rewards/avatar/avatar_manager.h"
 #include "tables/avatar_master.h"
 #include "tables/senkei_data.h"
 
 void OnlineVsProfile::Initialize(const OnlineDto& dto, int oldRank) {
-    SetUserNameText(dto.name);
+    SetUserNameText(StringExtensions::OneLine(dto.name));
     ShowRank(oldRank == -1 ? dto.rank : oldRank);
     SetUserRateText(PlayerProfile::RateText(dto.rate));
     SetUserBattleWinCountText(PlayerProfile::GamesText(dto.count_all, dto.count_win));

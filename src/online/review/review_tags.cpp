@@ -4,6 +4,7 @@
 #include "persistence/storage/server_save.h"
 #include "persistence/webapi/online_tag_api.h"
 #include "platform/log.h"
+#include "platform/string_extensions.h"
 #include "records/browser/tag_logs.h"
 
 namespace {
@@ -42,7 +43,7 @@ void ReviewTags::MakeCurrent(const OnlineTagDto& tag) {
     SetOwn(TagLogs::IsOwn(tag.owner_id));
     SetLikeable(TagLogs::IsLike(tag.id, tag.owner_id));
     SetHideable(TagLogs::IsNG(tag.id, tag.owner_id));
-    SetAuthorText(tag.name);
+    SetAuthorText(StringExtensions::OneLine(tag.name));
     SetCommentText(tag.tag_comment.simplified());
 }
 

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/stored_json.h"
+
 namespace {
 
 struct MemberNames {
@@ -12,19 +14,26 @@ struct MemberNames {
 constexpr MemberNames kIconMembers{"category", "categoryID"};
 constexpr MemberNames kEventMembers{"event_id", "event_sub_id"};
 
-QString Write(MemberNames names, int number, const QList<int>& flags) {
+QString Write(MemberNames names, int number, const QList<std::optional<int>>& flags) {
     QJsonArray array;
-    for (const int flag : flags) array.append(flag);
+    for (const auto& flag : flags) array.append(flag ? QJsonValue(*flag) : QJsonValue());
     return QJsonDocument({{names.number, number}, {names.flags, array}}).toJson(QJsonDocument::Compact);
 }
 
+// None for a text that is no object, or whose number does not read; a flag that does not read is absent.
 template <typename Record>
 std::optional<Record> Read(MemberNames names, const QString& text) {
-    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
-    if (!json.isObject()) return std::nullopt;
-    QList<int> flags;
-    for (const QJsonValue flag : json[names.flags].toArray()) flags.append(flag.toInt());
-    return Record{json[names.number].toInt(), flags};
+    const StoredJson::Json json = StoredJson::Read(text, QString("A backup's %1 record").arg(names.number));
+    if (!json.is_object()) return std::nullopt;
+    const auto number = json.find(names.number);
+    const auto read = number == json.end() ? std::nullopt : StoredJson::Int(*number);
+    if (!read) return std::nullopt;
+    QList<std::optional<int>> flags;
+    const auto list = json.find(names.flags);
+    if (list != json.end() && list->is_array()) {
+        for (const StoredJson::Json& flag : *list) flags.append(StoredJson::Int(flag));
+    }
+    return Record{*read, flags};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/preferences.h"
 
@@ -22,11 +23,14 @@ inline constexpr Range<int> kPlayTime{0, 99'999};
 inline int PlayTimeOf(int seconds) {
     return seconds >= kPlayTime.low && seconds <= kPlayTime.high ? seconds : 0;
 }
-// The result of a game record for the user, as every row shows it: -1 and 2 a draw, 0 a win, and any other
-// number a loss.
-inline int ResultShown(int result) {
-    constexpr int kDrawn = -1, kLost = 1, kDrawnToo = 2;
-    return result >= kDrawn && result <= kDrawnToo ? result : kLost;
+// What a record holds for a result that does not read.
+inline constexpr int kNoResult = std::numeric_limits<int>::min();
+// The one reading of a game record's result for the user, as every row shows it, every tally counts it and
+// every export writes it: -1 and 2 a draw, 0 a win, 1 a loss. Any other number is damage, and reads as none,
+// as a result that does not read at all: the row shows none, and no tally counts it.
+inline std::optional<int> ResultShown(int result) {
+    constexpr int kDrawn = -1, kDrawnToo = 2;
+    return result >= kDrawn && result <= kDrawnToo ? std::optional(result) : std::nullopt;
 }
 // For a number each of whose values has a meaning: "not 0 sends", "other than 1 starts at once", "only 1
 // turns it on". Such a number is stored and read as it is.

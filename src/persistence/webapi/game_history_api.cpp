@@ -1,15 +1,15 @@
 #include "persistence/webapi/game_history_api.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QUuid>
+#include <map>
 
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/web_request_extensions.h"
 #include "platform/device.h"
+#include "platform/log.h"
+#include "platform/stored_json.h"
 
 namespace {
 
@@ -36,10 +36,14 @@ WebForm OfUser(const WebForm& fields) {
 }
 
 // Reports that wait in the store until the server has taken them, each with an id of its own, by which the
-// server files one sent again only once, and the user it is of.
+// server files one sent again only once, and the user it is of. A kept report is read as the store reads: one
+// that is damaged costs only itself.
 class KeptReports {
 public:
-    explicit KeptReports(const Preference<QString>& store) : store(store) {}
+    using Json = StoredJson::Json;
+    using Numbers = std::vector<std::pair<const char*, int>>;
+
+    KeptReports(const Preference<QString>& store, const char* what) : store(store), what(what) {}
 
     struct Sender {
         QString id, user;
@@ -47,55 +51,92 @@ public:
         OnFailure lost;
     };
 
-    void Keep(QJsonObject report) const {
-        report.insert("report_id", QUuid::createUuid().toString(QUuid::WithoutBraces));
-        report.insert("generate_id", SaveData::GenerateId.Get());
-        QJsonArray reports = Read();
-        reports.append(report);
-        while (reports.size() > kMostKept) reports.removeFirst();
+    void Keep(const Numbers& numbers) const {
+        Json report = Json::object();
+        for (const auto& [name, number] : numbers) report[name] = number;
+        report["report_id"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        report["generate_id"] = StoredJson::ToUtf8(SaveData::GenerateId.Get());
+        Json reports = Read();
+        reports.push_back(report);
+        while (reports.size() > kMostKept) reports.erase(reports.begin());
         Write(reports);
     }
 
-    // Sends each that is not on its way through `send`, which calls `taken` or `lost`.
-    void SendEach(const std::function<void(const QJsonObject&, const Sender&)>& send) {
-        for (const QJsonValue& value : Read()) {
-            const QJsonObject report = value.toObject();
-            // The reports of spends kept before they had a report_id name it use_id.
-            const QString id =
-                report.contains("report_id") ? report["report_id"].toString() : report["use_id"].toString();
-            if (id.isEmpty() || onTheirWay.contains(id)) continue;
-            onTheirWay.insert(id);
-            const auto taken = [this, id](const WebReply&) {
+    // Sends each that is not on its way through `send`, with the numbers named, which calls `taken` or
+    // `lost`. A number that an earlier version did not keep is 0; a report without an id, or with a number
+    // that does not read, is dropped with a line in the log.
+    void SendEach(const std::vector<const char*>& names,
+                  const std::function<void(const std::map<std::string, int>&, const Sender&)>& send) {
+        Json reports = Read();
+        bool dropped = false;
+        for (auto report = reports.begin(); report != reports.end();) {
+            const std::optional<QString> id = IdOf(*report);
+            std::map<std::string, int> numbers;
+            for (const char* name : names) {
+                const auto member = report->is_object() ? report->find(name) : report->end();
+                const auto number = member == report->end() ? std::optional(0) : StoredJson::Int(*member);
+                if (number) numbers[name] = *number;
+            }
+            if (!id || numbers.size() != names.size()) {
+                Log::Error(QString("A kept %1 report does not read and is dropped: %2")
+                               .arg(what, Log::Cut(QString::fromStdString(report->dump()), 300)));
+                report = reports.erase(report);
+                dropped = true;
+                continue;
+            }
+            const Json sent = *report++;
+            if (onTheirWay.contains(*id)) continue;
+            onTheirWay.insert(*id);
+            const auto taken = [this, id = *id](const WebReply&) {
                 onTheirWay.remove(id);
-                QJsonArray reports = Read();
-                for (qsizetype index = reports.size() - 1; index >= 0; --index) {
-                    const QJsonValue kept = reports.at(index);
-                    if (kept["report_id"].toString() == id || kept["use_id"].toString() == id)
-                        reports.removeAt(index);
-                }
-                Write(reports);
+                Json kept = Read();
+                for (auto entry = kept.begin(); entry != kept.end();)
+                    entry = IdOf(*entry) == id ? kept.erase(entry) : entry + 1;
+                Write(kept);
                 (void)Preferences::Flush();  // a lost removal resends it; the server files it once
             };
-            send(report,
-                 {id, report["generate_id"].toString(), taken, [this, id] { onTheirWay.remove(id); }});
+            const auto user = sent.find("generate_id");
+            send(numbers, {*id, user == sent.end() ? QString() : StoredJson::Text(*user).value_or(QString()),
+                           taken, [this, id = *id] { onTheirWay.remove(id); }});
         }
+        if (dropped) Write(reports);
     }
 
 private:
     // A device that the server never answers keeps the newest reports.
-    static constexpr qsizetype kMostKept = 100;
+    static constexpr std::size_t kMostKept = 100;
 
-    QJsonArray Read() const { return QJsonDocument::fromJson(store.Get().toUtf8()).array(); }
-    void Write(const QJsonArray& reports) const {
-        store.Set(QJsonDocument(reports).toJson(QJsonDocument::Compact));
+    // The reports of spends kept before they had a report_id name it use_id.
+    static std::optional<QString> IdOf(const Json& report) {
+        if (!report.is_object()) return std::nullopt;
+        for (const char* name : {"report_id", "use_id"}) {
+            const auto member = report.find(name);
+            if (member == report.end()) continue;
+            const auto id = StoredJson::Text(*member);
+            return id && !id->isEmpty() ? id : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    Json Read() const {
+        const QString text = store.Get();
+        if (text.isEmpty()) return Json::array();
+        Json reports = StoredJson::Read(text, QString("The kept %1 reports").arg(what));
+        return reports.is_array() ? reports : Json::array();
+    }
+    void Write(const Json& reports) const {
+        store.Set(QString::fromStdString(reports.dump(-1, ' ', false, Json::error_handler_t::replace)));
     }
 
     const Preference<QString>& store;
+    const char* what;
     QSet<QString> onTheirWay;
 };
 
-KeptReports keptDiamondUses{SaveData::DiamondUseUnsent};
-KeptReports keptDailyTsumes{SaveData::DailyTsumeUnsent};
+KeptReports keptDiamondUses{SaveData::DiamondUseUnsent, "spend"};
+KeptReports keptDailyTsumes{SaveData::DailyTsumeUnsent, "daily mate problem"};
+
+constexpr std::array kDailyTsumeNumbers{"moves", "end_type", "play_count", "play_time"};
 
 // The user a kept report is of, in place of the player of now.
 WebForm OfKeptUser(WebForm form, const QString& user) {
@@ -187,36 +228,39 @@ void BM::GameHistory::InsertDiamondUse(const DiamondUse& use, OnReply<WebReply> 
 }
 
 void BM::GameHistory::KeepDiamondUse(DiamondUse use) {
-    QJsonObject kept;
-    for (const auto& [name, number] : kDiamondUseNumbers) kept.insert(name, use.*number);
+    KeptReports::Numbers kept;
+    for (const auto& [name, number] : kDiamondUseNumbers) kept.emplace_back(name, use.*number);
     keptDiamondUses.Keep(kept);
 }
 
 void BM::GameHistory::SendKeptDiamondUses() {
-    keptDiamondUses.SendEach([](const QJsonObject& kept, const KeptReports::Sender& sender) {
+    std::vector<const char*> names;
+    for (const auto& [name, number] : kDiamondUseNumbers) names.push_back(name);
+    keptDiamondUses.SendEach(names, [](const auto& kept, const KeptReports::Sender& sender) {
         DiamondUse use{.use_id = sender.id, .generate_id = sender.user};
-        for (const auto& [name, number] : kDiamondUseNumbers) use.*number = kept[name].toInt();
+        for (const auto& [name, number] : kDiamondUseNumbers) use.*number = kept.at(name);
         InsertDiamondUse(use, sender.taken, sender.lost);
     });
 }
 
 void BM::GameHistory::KeepDailyTsume(const DailyTsume& run) {
-    keptDailyTsumes.Keep({{"moves", run.moves},
-                          {"end_type", run.end_type},
-                          {"play_count", run.play_count},
-                          {"play_time", run.play_time}});
+    keptDailyTsumes.Keep({{kDailyTsumeNumbers[0], run.moves},
+                          {kDailyTsumeNumbers[1], run.end_type},
+                          {kDailyTsumeNumbers[2], run.play_count},
+                          {kDailyTsumeNumbers[3], run.play_time}});
 }
 
 void BM::GameHistory::SendKeptDailyTsumes() {
-    keptDailyTsumes.SendEach([](const QJsonObject& kept, const KeptReports::Sender& sender) {
-        const DailyTsume run{.moves = kept["moves"].toInt(),
-                             .end_type = kept["end_type"].toInt(),
-                             .play_count = kept["play_count"].toInt(),
-                             .play_time = kept["play_time"].toInt(),
-                             .report_id = sender.id,
-                             .generate_id = sender.user};
-        InsertDailyTsume(run, sender.taken, sender.lost);
-    });
+    keptDailyTsumes.SendEach({kDailyTsumeNumbers.begin(), kDailyTsumeNumbers.end()},
+                             [](const auto& kept, const KeptReports::Sender& sender) {
+                                 const DailyTsume run{.moves = kept.at(kDailyTsumeNumbers[0]),
+                                                      .end_type = kept.at(kDailyTsumeNumbers[1]),
+                                                      .play_count = kept.at(kDailyTsumeNumbers[2]),
+                                                      .play_time = kept.at(kDailyTsumeNumbers[3]),
+                                                      .report_id = sender.id,
+                                                      .generate_id = sender.user};
+                                 InsertDailyTsume(run, sender.taken, sender.lost);
+                             });
 }
 
 void BM::GameHistory::InsertVideo(const Video& video, OnReply<WebReply> success, OnFailure failure) {

@@ -89,6 +89,10 @@ int OnlineRecord::PliesOf(const OnlineRecordDto& record) {
     return record.play_count >= 0 ? record.play_count : PackedKifu::PliesOf(record.kifu.toStdString());
 }
 
-int OnlineRecord::ResultOf(const OnlineRecordDto& record) { return SaveData::ResultShown(record.result); }
+// Any result but a win or a draw is the opponent's win.
+int OnlineRecord::ResultOf(const OnlineRecordDto& record) {
+    constexpr int kLost = 1;
+    return SaveData::ResultShown(record.result).value_or(kLost);
+}
 
 int OnlineRecord::SecondsOf(const OnlineRecordDto& record) { return SaveData::PlayTimeOf(record.play_time); }

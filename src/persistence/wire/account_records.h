@@ -29,11 +29,13 @@ struct TakeoverCustomDto {
 struct TakeoverCustomJson : WebReply {
     std::optional<TakeoverCustomDto> takeover;
     bool exists = false;  // the name is taken
-    // Whether the uid sent names a backup; none in a reply that does not say, which tells nothing.
+    // Whether the uid sent names a backup; a reply that does not say does not read, since false resets the
+    // device.
     std::optional<bool> isUid;
     bool isPassword = false;
     int savedata_var = -1;  // -1 when it may be restored, else its version
     WIRE_FIELDS(error, takeover, exists, isUid, isPassword, savedata_var)
+    WIRE_NEEDED(isUid)
 };
 
 }  // namespace BM

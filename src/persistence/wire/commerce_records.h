@@ -72,6 +72,8 @@ struct ApplyPurchaseProductStatusJson : WebReply {
     bool IsProcessPurchaseResult = false;  // whether to credit `volume`
     WIRE_FIELDS(error, id, product_id, product_type, volume, IsVerifyReceiptResult, PurchaseCode, IsTester,
                 StartTimeMillis, ExpiryTimeMillis, IsProcessPurchaseResult)
+    // A purchase is credited by them, and is finished with the store by them.
+    WIRE_NEEDED(volume, IsProcessPurchaseResult)
 
     void Set(const ProductInfoJson& product) {
         id = product.id;

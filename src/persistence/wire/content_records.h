@@ -51,6 +51,8 @@ struct PresentDto {
 struct PresentJson : WebReply {
     Wire::List<PresentDto> presentList;
     WIRE_FIELDS(error, presentList)
+    // A claim is credited, or sent again, by whether the list holds it.
+    WIRE_NEEDED(presentList)
 };
 
 }  // namespace BM

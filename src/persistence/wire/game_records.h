@@ -45,6 +45,8 @@ struct OnlineRecordDto {
 struct OnlineRecordJson : WebReply {
     Wire::List<OnlineRecordDto> onlineRecordList;
     WIRE_FIELDS(error, onlineRecordList)
+    // An interrupted game is booked, or forgotten, by the server's record of it.
+    WIRE_NEEDED(onlineRecordList)
 };
 
 // A comment and a line of play, pinned to a move of an online game.
@@ -76,4 +78,6 @@ struct OnlineTagLikeDto {
 struct OnlineTagLikeJson : WebReply {
     Wire::List<OnlineTagLikeDto> onlineTagList;
     WIRE_FIELDS(error, onlineTagList)
+    // The coins for likes are credited by it.
+    WIRE_NEEDED(onlineTagList)
 };

@@ -70,8 +70,11 @@ Value Value::Parse(const QByteArray& bytes) try {
     // Every element takes at least one byte, so no honest count exceeds the size.
     const auto size = static_cast<std::size_t>(bytes.size());
     const msgpack::unpack_limit limit(size, size, size, size, size, kDeepestNesting);
+    std::size_t read = 0;
     const auto message = std::make_shared<msgpack::object_handle>(
-        msgpack::unpack(bytes.constData(), size, nullptr, nullptr, limit));
+        msgpack::unpack(bytes.constData(), size, read, nullptr, nullptr, limit));
+    // Bytes after the value are a reply that is not what it says, such as two run together.
+    if (read != size) throw Error(QString("%1 bytes after the value").arg(size - read).toStdString());
     return Value({message, &message->get()});
 } catch (const msgpack::unpack_error& error) {
     throw Error(std::string("not MessagePack: ") + error.what());

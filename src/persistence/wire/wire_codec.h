@@ -135,11 +135,24 @@ struct Codec<std::tuple<Fields...>> {
 template <Record T>
 struct Codec<T> {
     static_assert(DeclaresItsSecrets<T>(), "a field that holds a user id is missing from WIRE_SECRETS");
+    static_assert(DeclaresItsNeeds<T>(), "WIRE_NEEDED names a field that the record does not have");
 
     static void Write(Writer& writer, const T& record) { Wire::Write(writer, record.WireFields()); }
     static T Read(const Value& value) {
         T record{};
         record.WireFields() = Codec<decltype(record.WireFields())>::Read(value);
+        if constexpr (requires { T::WireNeededNames(); }) {
+            // A reply that names its error fails on it, and needs nothing more.
+            if constexpr (requires { record.error; }) {
+                if (!record.error.isEmpty()) return record;
+            }
+            static const std::vector<std::string_view> fields = SplitNames(T::WireFieldNames());
+            for (const std::string_view needed : NeededNames<T>()) {
+                const auto key = std::ranges::find(fields, needed) - fields.begin();
+                if (key >= value.Size() || value.At(key).IsNil())
+                    throw Error("the reply lacks " + std::string(needed) + ", which its call acts on");
+            }
+        }
         return record;
     }
 };

@@ -26,6 +26,13 @@
 #define WIRE_SECRETS(...) \
     static constexpr std::string_view WireSecretNames() { return #__VA_ARGS__; }
 
+// Names the fields of a reply that its calls act on: what they book, reset, forget, credit or remove by. A
+// reply whose array stops before such a field, or holds nil in its place, does not read, so that its call
+// fails and changes nothing, as for any reply that does not read: a short answer is never taken for the
+// server's "none".
+#define WIRE_NEEDED(...) \
+    static constexpr std::string_view WireNeededNames() { return #__VA_ARGS__; }
+
 namespace Wire {
 
 // The names of a WIRE_FIELDS or WIRE_SECRETS list, in order.
@@ -77,6 +84,22 @@ constexpr bool DeclaresItsSecrets() {
     }
     for (const std::string_view secret : SecretNames<T>()) {
         if (std::ranges::find(fields, secret) == fields.end()) return false;
+    }
+    return true;
+}
+
+template <typename T>
+constexpr std::vector<std::string_view> NeededNames() {
+    if constexpr (requires { T::WireNeededNames(); }) return SplitNames(T::WireNeededNames());
+    return {};
+}
+
+// The keys of the fields that T needs, each of which must be a field.
+template <typename T>
+constexpr bool DeclaresItsNeeds() {
+    const std::vector<std::string_view> fields = SplitNames(T::WireFieldNames());
+    for (const std::string_view needed : NeededNames<T>()) {
+        if (std::ranges::find(fields, needed) == fields.end()) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/frame_loop.h"
 #include "platform/profile.h"
+#include "platform/stored_json.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -20,7 +21,8 @@ void Desktop::Later(std::function<void()> action, double seconds) {
 
 QJsonObject Desktop::LoadState(const QString& name) {
     QFile file(StatePath(name));
-    return file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    if (!file.open(QFile::ReadOnly)) return {};
+    return StoredJson::ToQt(StoredJson::Read(file.readAll(), file.fileName())).toObject();
 }
 
 void Desktop::StoreState(const QString& name, const QJsonObject& state) {

@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 
+#include "persistence/storage/stored_ranges.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/string_extensions.h"
 #include "records/export/played_record.h"
 #include "rules/game_program.h"
 #include "rules/kyokumen_util.h"
@@ -14,16 +16,15 @@ constexpr char kLineEnd[] = "\r\n";
 
 // Titles and names are typed by people, and must not start statements of their own; no control character
 // goes into a file that other programs read.
-QString OneLine(QString text) {
-    static const QRegularExpression lineBreak("\\R");
-    text.replace(lineBreak, " ");
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control) c = ' ';
-    }
-    return text;
-}
+using StringExtensions::OneLine;
 
 QString CsaValue(const QString& text) { return OneLine(text).replace(',', ' '); }
+
+// A result that is none is written as none.
+QString ResultText(int result) {
+    const std::optional<int> shown = SaveData::ResultShown(result);
+    return shown ? QString::number(*shown) : QString();
+}
 
 std::pair<QString, QString> StartAndEndTime(const KifuData& record) {
     const DateTime end = KifuText::StringToDateTime(record.insertDataTtime);
@@ -131,7 +132,7 @@ QString KifuText::GetCsaTextToKifuData(const KifuData& record, const Names& name
                       "$LEVEL:" + QString::number(record.level),
                       "$ORDER:" + QString::number(record.order),
                       "$TESUU:" + QString::number(record.count),
-                      "$RESULT:" + QString::number(record.result),
+                      "$RESULT:" + ResultText(record.result),
                       "$INSERTDATATIME:" + CsaValue(record.insertDataTtime)};
     lines << CsaPosition(game);
     for (int ply = 0; const Te& te : game.moves)

@@ -23,7 +23,7 @@ void KifuItem::Initialize(int slot, const KifuData& game, bool selected) {
     SetTesuuText(QString::number(game.count) + teString.Now());
     SetWinText(RecordLabels::Result(game.result, kResultWords));
     SetDaylText(DateTimeExtensions::ToPatternOrDash(game.insertDataTtime));
-    SetWon(game.result == 0);
+    SetWon(RecordLabels::Won(game.result));
     SetCheckBox(selected);
 }
 

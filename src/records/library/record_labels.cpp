@@ -17,6 +17,10 @@ QString RecordLabels::Side(int order, int teai) {
 }
 
 QString RecordLabels::Result(int result, const ResultWords& words) {
-    if (result == TaikyokuLogData::DRAW || result == GameResult::Drawn) return words.hikiwakeString.Now();
-    return (result == TaikyokuLogData::WIN ? words.katiString : words.makeString).Now();
+    const std::optional<int> shown = SaveData::ResultShown(result);
+    if (!shown) return "-";
+    if (*shown == TaikyokuLogData::DRAW || *shown == GameResult::Drawn) return words.hikiwakeString.Now();
+    return (*shown == TaikyokuLogData::WIN ? words.katiString : words.makeString).Now();
 }
+
+bool RecordLabels::Won(int result) { return SaveData::ResultShown(result) == TaikyokuLogData::WIN; }

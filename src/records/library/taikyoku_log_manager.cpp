@@ -15,7 +15,7 @@ void TaikyokuLogNode::SetInfo(const TaikyokuLogData& entry) {
     SetLevel(RecordLabels::Opponent(entry.playerType));
     SetSente(RecordLabels::Side(entry.sente));
     SetResult(RecordLabels::Result(entry.result, kResultWords));
-    SetWon(entry.result == TaikyokuLogData::WIN);
+    SetWon(RecordLabels::Won(entry.result));
 }
 
 void TaikyokuLogManager::BoardWrite() {

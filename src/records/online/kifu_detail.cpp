@@ -31,10 +31,10 @@ void KifuDetail::SetInfo(const OnlineRecordDto& game) {
     const bool won = OnlineRecord::ResultOf(game) == 0;
     const bool blackWon = won == (game.play_order == 0);
     SetDatetime(QString(game.insert_datetime).replace('-', '/').replace('T', ' '));
-    SetEnemyName(game.name_enemy);
+    SetEnemyName(StringExtensions::OneLine(game.name_enemy));
     SetEnemyRank(PlayerProfile::RankText(game.rank_enemy));
     SetWinName(StringExtensions::Format((blackWon ? kBlackWins : kWhiteWins).Now(),
-                                        won ? game.name : game.name_enemy));
+                                        StringExtensions::OneLine(won ? game.name : game.name_enemy)));
     SetPlayCount(QString::number(OnlineRecord::PliesOf(game)) + kMoves.Now());
     SetPlayTime(TimeText::Hours(OnlineRecord::SecondsOf(game)));  // under 28 hours
     SetSenpou(LastOpenings(game.senkei_id, false));

@@ -1,9 +1,10 @@
 #include "records/online/online_record_item.h"
 
 #include "persistence/storage/my_page_data.h"
+#include "platform/string_extensions.h"
 
 void RecordSide::Show(const QString& playerName, int rank, const QString& avatar, bool winner) {
-    SetName(playerName);
+    SetName(StringExtensions::OneLine(playerName));
     customRank->Initialize(MyPageData::RankAt(rank));
     avatarItem->Show(avatar);
     SetWon(winner);

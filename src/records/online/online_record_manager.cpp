@@ -3,6 +3,7 @@
 #include "online/review/online_review_entry.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_record_api.h"
+#include "platform/string_extensions.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr char kSampleMoves[] =
 
 void OnlineRecordManager::Start() {
     opendRireki.append({userNameData, generateIdData, platformData});
-    SetTitle(userNameData);
+    SetTitle(StringExtensions::OneLine(userNameData));
     ShowPage(0);
 }
 

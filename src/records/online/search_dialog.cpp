@@ -8,13 +8,14 @@
 #include "persistence/webapi/online_record_api.h"
 #include "persistence/webapi/senkei_api.h"
 #include "platform/scenes.h"
+#include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
 #include "records/openings/senkei_order.h"
 #include "tables/senkei_data.h"
 
 void UserNameItem::SetInfo(const OnlineRecordDto& record) {
     game = record;
-    SetNameText(game.name);
+    SetNameText(StringExtensions::OneLine(game.name));
     playerCustomRank->Initialize(MyPageData::RankAt(game.rank));
     SetDatetime(game.insert_datetime.section('T', 0, 0).replace('-', '/'));
 }

@@ -1,6 +1,7 @@
 #include "records/ranking/ranking_item.h"
 
 #include "persistence/storage/save_data.h"
+#include "platform/string_extensions.h"
 #include "records/ranking/ranking_texts.h"
 
 void RankingItem::SetInfo(int place, const BM::RankingDto& row) {
@@ -8,7 +9,7 @@ void RankingItem::SetInfo(int place, const BM::RankingDto& row) {
     SetRank(place);
     SetRankText(RankingTexts::RankText(place));
     SetScoreText(RankingTexts::ScoreText(row.score));
-    SetNameText(row.user_name);
+    SetNameText(StringExtensions::OneLine(row.user_name));
     SetLanguageMark(RankingTexts::LanguageMark(row.country));
     SetOwn(row.generate_id == SaveData::GenerateId.Get());
 }

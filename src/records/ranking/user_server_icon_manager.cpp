@@ -2,6 +2,7 @@
 
 #include "persistence/webapi/ranking_api.h"
 #include "platform/log.h"
+#include "platform/string_extensions.h"
 #include "tables/avatar_data.h"
 
 namespace {
@@ -31,8 +32,9 @@ void UserServerIconManager::GetRandom() { Ask(BM::Ranking::GetUserIconProfileLis
 void UserServerIconManager::Fill(const QList<BM::RankingCustomUserDto>& users) {
     QVariantList filled;
     for (const BM::RankingCustomUserDto& user : users.mid(0, kCells))
-        filled.append(
-            QVariantMap{{"name", user.name}, {"id", user.generate_id.left(kIdShown)}, {"icon", user.icon}});
+        filled.append(QVariantMap{{"name", StringExtensions::OneLine(user.name)},
+                                  {"id", user.generate_id.left(kIdShown)},
+                                  {"icon", user.icon}});
     SetCells(filled + Cells().mid(filled.size()));
     SetLoading(false);
 }

@@ -8,12 +8,14 @@
 #include "persistence/webapi/online_tag_api.h"
 #include "platform/date_time.h"
 #include "platform/scenes.h"
+#include "platform/string_extensions.h"
 #include "records/browser/record_browser.h"
 #include "records/browser/tag_logs.h"
 
 void TagSelectItem::Initialize(const OnlineTagDto& tag) {
     const auto rank = [](const QString& text) { return PlayerProfile::RankText(text.toInt()); };
-    SetNames({tag.name, tag.player1_name, tag.player2_name});
+    SetNames({StringExtensions::OneLine(tag.name), StringExtensions::OneLine(tag.player1_name),
+              StringExtensions::OneLine(tag.player2_name)});
     SetRanks({rank(tag.owner_rank), rank(tag.player1_rank), rank(tag.player2_rank)});
     SetDateText(DateTimeExtensions::ToPatternOrDash(tag.update_datetime));
     SetLikeText(QString::number(SaveData::Shown(tag.like_count)));

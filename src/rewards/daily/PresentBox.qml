@@ -41,6 +41,19 @@ GiftWinodw {
                 fontSize: Theme.bodyText
                 onClicked: row.OnClick()
             }
+            Caption {
+                objectName: "full"
+                anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                width: 200
+                height: 110
+                active: row.full
+                text: qsTrId("presents.full")
+                align: Text.AlignHCenter
+                color: Theme.softInk
+                fontSize: Theme.smallText
+                wrap: true
+                bestFit: true
+            }
         }
     }
 

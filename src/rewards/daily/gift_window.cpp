@@ -98,16 +98,19 @@ void GiftIndex::Initialize(const BM::PresentDto& present, bool received) {
     SetAmountText(prize && prize->kind == Prize::AvatarPart ? QString() : QString::number(present.count));
     SetMessageText(present.description);
     SetTimeText(time ? time->ToString("yyyy-MM-dd HH:mm:ss") : QString());
-    // A present that would credit nothing is not offered: a claim would take it from the server for nothing,
-    // and a later version may know what it is.
-    const bool gives = prize && prize->GivesSomething();
-    if (!gives && !received) {
-        Log::Error(QString("The present %1 of kind %2 and count %3 cannot be credited, and is not offered")
+    // A present that would credit nothing, or not all of itself, is not offered: a claim would take it from
+    // the server for nothing, or for less. A later version may know what it is, and a balance that was spent
+    // holds it again.
+    const bool gives = prize && prize->GivesSomething(), fits = prize && prize->FitsTheBalance();
+    if (!(gives && fits) && !received) {
+        Log::Error(QString("The present %1 of kind %2 and count %3 %4, and is not offered")
                        .arg(present.id)
                        .arg(present.itemId)
-                       .arg(present.count));
+                       .arg(present.count)
+                       .arg(gives ? "would pass the balance's most" : "cannot be credited"));
     }
-    SetClaimable(gives && !received);
+    SetClaimable(gives && fits && !received);
+    SetFull(gives && !fits && !received);
     SetGetFlag(received);
 }
 
@@ -151,14 +154,16 @@ void GiftWinodw::Load(const QString& userId, bool history) {
 void GiftWinodw::BuildRows(const QList<BM::PresentDto>& presents) {
     IsConnecting = false;
     rowCount = presents.size();
+    claimableCount = 0;
     for (const BM::PresentDto& present : presents) {
         auto* row = Scenes::Instantiate<GiftIndex>(indexOriginal, list->content);
         row->Initialize(present, HistoryFlag());
+        if (row->Claimable()) ++claimableCount;
         connect(row, &GiftIndex::claimed, this, [this, row, present] { Claim(row, present); });
     }
     list->SetVerticalNormalizedPosition(1);
     SetListStatus(rowCount > 0 ? Listed : Empty);
-    if (!HistoryFlag()) SetNewIcon(rowCount > 0);
+    if (!HistoryFlag()) SetNewIcon(claimableCount > 0);
 }
 
 void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
@@ -170,6 +175,7 @@ void GiftWinodw::Claim(GiftIndex* row, const BM::PresentDto& present) {
             row->setObjectName({});
         }
         SetNewIcon(false);
+        --claimableCount;
         if (--rowCount == 0) SetListStatus(Empty);
     });
     // The server has recorded the claim, so the present is due whatever screen is shown by now.

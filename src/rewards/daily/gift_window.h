@@ -11,6 +11,8 @@ class GiftIndex : public PrizeView {
     // When it arrived, or in the history when it was received.
     VIEW_PROPERTY(QString, timeText, TimeText, QString())
     VIEW_PROPERTY(bool, claimable, Claimable, false)
+    // Waiting, and not offered, since the balance would not hold it.
+    VIEW_PROPERTY(bool, full, Full, false)
     VIEW_PROPERTY(bool, getFlag, GetFlag, false)
     // Claimed: the row is an empty gap, so that the rows below stay where the player's finger expects them.
     VIEW_PROPERTY(bool, gone, Gone, false)
@@ -55,4 +57,6 @@ private:
 
     bool IsConnecting = false;
     qsizetype rowCount = 0;
+    // The rows that can be collected, which alone light the badges.
+    qsizetype claimableCount = 0;
 };

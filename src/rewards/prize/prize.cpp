@@ -29,6 +29,12 @@ bool Prize::GivesSomething() const {
     return kind == AvatarPart ? AvatarTable::GetAvatarMasterFromId(count) != nullptr : count >= 1;
 }
 
+bool Prize::FitsTheBalance() const {
+    if (kind == AvatarPart) return true;
+    const BoundedPreference& balance = *kCurrencies[kind].balance;
+    return qint64{balance.Get()} + std::max(count, 0) <= balance.range.high;
+}
+
 QString Prize::Sprite() const {
     if (kind != AvatarPart) return kCurrencies[kind].sprite;
     const AvatarMaster* part = AvatarTable::GetAvatarMasterFromId(count);

@@ -15,6 +15,8 @@ struct Prize {
     void Credit() const;
     // Whether Credit gives anything: at least one of a currency, or a part that the catalogue has.
     bool GivesSomething() const;
+    // Whether the balance holds all of it: Credit stops at the balance's most, and gives the rest to nobody.
+    bool FitsTheBalance() const;
 
     QString Sprite() const;
     // In the interface language.

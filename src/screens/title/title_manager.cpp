@@ -1,5 +1,6 @@
 #include "screens/title/title_manager.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include "app/l10n/language.h"
@@ -59,6 +60,9 @@ void TitleManager::Start() {
     // keep; room cures a full disk, and not a storage that refuses to be written.
     if (const auto fault = Preferences::TakeFaultAtOpening())
         Kept::SayNotStored(fault->IsRefused() ? "storage.atStartRefused" : "storage.atStart");
+    // A store that was damaged read what stood whole of it: the player is told once, and where the rest is.
+    if (const auto aside = Preferences::TakeDamageAtOpening())
+        Kept::Say(Localization::GetText("storage.damaged").arg(QDir::toNativeSeparators(*aside)));
     emit opened();
 }
 

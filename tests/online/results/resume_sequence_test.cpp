@@ -103,4 +103,27 @@ TEST_F(ResumeSequenceTest, TheBookingFromTheServersRecordGivesBackTheDenshoThatT
     }
 }
 
+// A reply that lacks the server's record (an empty array, nil in its place) is no answer, not the server's
+// "no record": the game stays in play, and its win and the densho that it owes are booked once the server
+// answers whole.
+TEST_F(ResumeSequenceTest, AShortReplyLeavesTheGameInPlayUntilTheServerAnswersWhole) {
+    Player player(AtTheTitleAs("aoi", "ja_JP", [] { SaveData::OnlineGameInPlay.Set("room_1,0,0,250,1"); }));
+    player.Wait(2);
+    for (const QByteArray& body : {QByteArray("\x90"), QByteArray("\x92\xA0\xC0")}) {
+        const qsizetype asked = server.Forms(kRecordCall).size();
+        server.AnswerWith(kRecordCall, body);
+        Reopen(player, "NormalTikyokuSetup");
+        EXPECT_GT(server.Forms(kRecordCall).size(), asked);
+        EXPECT_TRUE(ResumeSequence::InPlay()) << body.toHex().toStdString();
+        EXPECT_EQ(SaveData::OnlineCountAll.Get(), 0);
+        Reopen(player, "Title");
+    }
+    server.Restore(kRecordCall);
+    Reopen(player, "NormalTikyokuSetup");
+    player.WaitFor("ratingPage");
+    EXPECT_EQ(NewestResult(), "0_0");
+    EXPECT_EQ(SaveData::Densho.Get(), 2);
+    EXPECT_FALSE(ResumeSequence::InPlay());
+}
+
 }  // namespace

@@ -1,7 +1,13 @@
+#include <msgpack.hpp>
+
+#include "persistence/webapi/commerce_api.h"
 #include "persistence/webapi/content_api.h"
+#include "persistence/webapi/online_record_api.h"
+#include "persistence/webapi/online_tag_api.h"
 #include "persistence/webapi/server_url.h"
 #include "persistence/webapi/user_api.h"
 #include "persistence/webapi/web_request_extensions.h"
+#include "tests/support/backups.h"
 #include "tests/support/test_server.h"
 
 namespace {
@@ -53,6 +59,77 @@ TEST_F(WebClient, EveryBadAnswerFailsTheCallOnce) {
     EXPECT_TRUE(Await<BM::TipsJson>(BM::Tips::GetTips));
     server.Stop();
     EXPECT_FALSE(Await<BM::TipsJson>(BM::Tips::GetTips));
+}
+
+// The bytes of `reply` with its array cut before `key`, or with nil at `key`.
+QByteArray Reshaped(const QByteArray& reply, std::size_t key, bool cut) {
+    const msgpack::object_handle whole = msgpack::unpack(reply.constData(), std::size_t(reply.size()));
+    msgpack::object array = whole.get();
+    std::vector<msgpack::object> elements(array.via.array.ptr, array.via.array.ptr + array.via.array.size);
+    if (cut)
+        elements.resize(key);
+    else
+        elements.at(key) = msgpack::object();
+    array.via.array.ptr = elements.data();
+    array.via.array.size = std::uint32_t(elements.size());
+    msgpack::sbuffer bytes;
+    msgpack::pack(bytes, array);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Every call that books, resets, forgets, credits or removes by a field of its reply fails, and so changes
+// nothing, when the reply lacks that field: a short answer is never the server's "none".
+TEST_F(WebClient, AReplyThatLacksWhatItsCallActsOnFailsTheCall) {
+    using namespace BM4::Purchase;
+    const OnlineRecordDto game{.play_id = "room", .name = "a", .result = 0};
+    struct Case {
+        const char* action;
+        QByteArray sound;
+        std::size_t key;             // of the field that the call acts on
+        std::function<bool()> call;  // whether it succeeded
+    };
+    const Case cases[] = {
+        {"OnlineRecord/GetOnlineRecordPlayIDOnlyList",
+         Wire::Pack(OnlineRecordJson{.onlineRecordList = {game}}), 1,
+         [] {
+             return Await<OnlineRecordJson>(OnlineRecord::GetOnlineRecordPlayIDOnlyList, QString("room"), 0,
+                                            0)
+                 .has_value();
+         }},
+        {"Takeover/LoadFromUid", Wire::Pack(BM::TakeoverCustomJson{.isUid = true}), 3,
+         [] {
+             return PostBackupAction("LoadFromUid", {{"uid", "u"}}).has_value();
+         }},
+        {"Present/LoadPresentList", Wire::Pack(BM::PresentJson{.presentList = {{.id = 4, .itemId = 1}}}), 1,
+         [] { return Await<BM::PresentJson>(BM::Present::LoadPresentList, QString("ann")).has_value(); }},
+        {"OnlineTag/GetOnlineTagOwnerLikeList",
+         Wire::Pack(OnlineTagLikeJson{.onlineTagList = {{.like_count = 3}}}), 1,
+         [] {
+             return Await<OnlineTagLikeJson>(OnlineTag::GetOnlineTagOwnerLikeList, QString("ann"))
+                 .has_value();
+         }},
+    };
+    const Json::ApplyPurchaseProductStatusJson bought{.volume = 300, .IsProcessPurchaseResult = true};
+    const auto buy = [] {
+        return Await<Json::ApplyPurchaseProductStatusJson>(PurchaseController::ApplyPurchaseProduct,
+                                                           PurchaseController::Order{.product_id = "gem"})
+            .has_value();
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const std::size_t key : {4u, 10u})
+        all.push_back({"PurchaseBM4/ApplyPurchaseProduct", Wire::Pack(bought), key, buy});
+
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.action) + " key " + std::to_string(c.key));
+        server.AnswerWith(c.action, c.sound);
+        EXPECT_TRUE(c.call()) << "the sound reply succeeds";
+        const QByteArray shortReplies[] = {"\x90", "\x80", Reshaped(c.sound, c.key, true),
+                                           Reshaped(c.sound, c.key, false), c.sound + "\xC0"};
+        for (const QByteArray& body : shortReplies) {
+            server.AnswerWith(c.action, body);
+            EXPECT_FALSE(c.call()) << body.toHex().toStdString();
+        }
+    }
 }
 
 TEST_F(WebClient, ACallWaitsForAHangingServerAMinuteAtTheMostAndThenFails) {

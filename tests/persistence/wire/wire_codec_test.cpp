@@ -37,7 +37,7 @@ TEST(WireCodec, KeepsNilApartFromEmpty) {
 
 TEST(WireCodec, MissingKeysAreZeroAndExtraOrUnusedOnesAreSkipped) {
     EXPECT_EQ(BM::TakeoverCustomJson().savedata_var, -1);
-    EXPECT_EQ(Wire::Unpack<BM::TakeoverCustomJson>(Hex("91 C0")).savedata_var, 0);
+    EXPECT_EQ(Wire::Unpack<BM::TakeoverCustomJson>(Hex("94 C0 C0 C2 C3")).savedata_var, 0);
     EXPECT_EQ(Dump(Wire::Unpack<OnlineTagLikeDto>(Hex("94 05 07 91 01 81 01 02"))), "92 05 07");
     EXPECT_EQ(Dump(Wire::Unpack<UserSocialDto>(Hex("95 A1 67 C0 A1 75 A1 78 09"))),
               "98 A1 67 C0 A1 75 00 09 C0 C0 00");

@@ -112,22 +112,28 @@ TEST(Export, NamesAndTitlesCannotAddStatements) {
     EXPECT_EQ(KifuCSAConverter::ToShiftJis("歩🙂简a"), "\x95\xe0??a");
 }
 
-// A damaged slot exports the numbers that its row shows, and nothing that no reader expects.
+// A damaged slot exports the numbers that its row shows, and nothing that no reader expects. A result that
+// is damaged (a fraction, a number that means none) is none, in the row and in the export alike.
 TEST(Export, ASavedSlotExportsWhatItsRowShows) {
     const TestProfile profile;
-    SaveData::UserKifuRecord(
-        1,
-        R"({"kifu":"7776FU","level":2147483647,"result":7,"order":5,"count":1,"string01":"a\u0007b\u001bc"})");
-    const auto game = SavedGames::KifuLoad(1);
-    ASSERT_TRUE(game);
-    EXPECT_EQ(RecordLabels::Opponent(game->level), RecordLabels::Opponent(2147483647));
-    EXPECT_EQ(RecordLabels::Result(game->result, kWords), RecordLabels::Result(7, kWords));
-    EXPECT_EQ(RecordLabels::Side(game->order), RecordLabels::Side(5));
-    const QString csa = KifuExport::GetCsaText(), kif = KifuExport::GetKifText();
-    EXPECT_THAT(csa.split("\r\n"), testing::IsSupersetOf<QString>({"N+Guest", "N-Player1", "$TITLE:a b c",
-                                                                   "$LEVEL:-1", "$ORDER:1", "$RESULT:1"}));
-    for (const QString& text : {csa, kif}) {
-        EXPECT_FALSE(std::ranges::any_of(text, [](QChar c) { return c < ' ' && c != '\r' && c != '\n'; }));
+    for (const char* result : {"7", "2.5", "\"0\""}) {
+        SCOPED_TRACE(result);
+        SaveData::UserKifuRecord(1, QString(R"({"kifu":"7776FU","level":2147483647,"result":%1,"order":5,)"
+                                            R"("count":1,"string01":"a\u0007b\u001bc"})")
+                                        .arg(result));
+        const auto game = SavedGames::KifuLoad(1);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(RecordLabels::Opponent(game->level), RecordLabels::Opponent(2147483647));
+        EXPECT_EQ(RecordLabels::Result(game->result, kWords), "-");
+        EXPECT_FALSE(RecordLabels::Won(game->result));
+        EXPECT_EQ(RecordLabels::Side(game->order), RecordLabels::Side(5));
+        const QString csa = KifuExport::GetCsaText(), kif = KifuExport::GetKifText();
+        EXPECT_THAT(csa.split("\r\n"), testing::IsSupersetOf<QString>({"N+Guest", "N-Player1", "$TITLE:a b c",
+                                                                       "$LEVEL:-1", "$ORDER:1", "$RESULT:"}));
+        for (const QString& text : {csa, kif}) {
+            EXPECT_FALSE(
+                std::ranges::any_of(text, [](QChar c) { return c < ' ' && c != '\r' && c != '\n'; }));
+        }
     }
 }
 

@@ -29,17 +29,20 @@ TEST(GameLog, ReadsTheOlderTextFirstAndSkipsWhatDoesNotRead) {
     const TestProfile profile;
     const LogRecorder log;
     TaikyokuLog::LogDataOld.Set("2024/03/05 21:07:33,0,1,1_");
-    // A result or an opponent that the game never writes would count as one thing and show as another.
+    // An opponent that the game never writes would count as one thing and show as another; a result that does
+    // not read is none, and counts nothing.
     TaikyokuLog::LogData.Set(
         "yesterday,3,0,0_1,2_2024/03/05 21:07:33,3,0,5_2024/03/05 21:07:33,99,0,0_2024/03/05 "
         "21:07:33,-2,0,0_");
     TaikyokuLog::SetKyokumenLogData({kDay, 0, 1, TaikyokuLogData::DRAW});
     EXPECT_TRUE(TaikyokuLog::LogData.Get().endsWith(",-2,0,0_2024/03/05 21:07:33,0,1,-1_"));
     EXPECT_THAT(TaikyokuLog::GetKyokumenLogData(),
-                ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 0, 1, -1}));
+                ElementsAre(TaikyokuLogData{kDay, -1, 1, 1}, TaikyokuLogData{kDay, 3, 0, SaveData::kNoResult},
+                            TaikyokuLogData{kDay, 0, 1, -1}));
     EXPECT_EQ(log.errors.size(), 4);
     const TaikyokuLog::Tally tally = TaikyokuLog::Count(TaikyokuLog::GetKyokumenLogData(), 3);
     EXPECT_EQ(tally.win + tally.lose + tally.draw, 0);
+    EXPECT_EQ(log.errors.size(), 4) << "each damaged entry is told once a run, not at every read";
 
     TaikyokuLog::TaikyokuLogDataRefresh();
     EXPECT_FALSE(TaikyokuLog::LogData.Exists() || TaikyokuLog::LogDataOld.Exists());
@@ -95,7 +98,8 @@ TEST(RecordLabels, TheLogsAndTheSlotsDrawsBothReadAsADraw) {
     const TestProfile profile;
     constexpr RecordLabels::ResultWords words{
         {"勝", "Win", "胜"}, {"負", "Lose", "负"}, {"引", "Draw", "平"}};
-    const std::pair<int, const char*> cases[] = {{0, "勝"}, {1, "負"}, {2, "引"}, {-1, "引"}};
+    const std::pair<int, const char*> cases[] = {{0, "勝"},  {1, "負"}, {2, "引"},
+                                                 {-1, "引"}, {7, "-"},  {-2, "-"}};
     for (const auto& [result, shown] : cases) EXPECT_EQ(RecordLabels::Result(result, words), shown) << result;
 }
 

@@ -95,6 +95,27 @@ TEST(OnlineLists, AHostileRowExportsWhatTheRowShows) {
     }
 }
 
+// A name from the server shows in every row as the export writes it: on one line, and without control
+// characters, which would show as boxes.
+TEST(OnlineLists, ANameFromTheServerShowsAsTheExportWritesIt) {
+    TestServer server;
+    server.AddOnlineGame("room", kAoi, kRen, "7776FU3334FU");
+    server.Sql().Run("UPDATE online_games SET name_enemy = ? WHERE play_order = 0",
+                     {QString("Ren\nMat\x07suo\r\n")});
+    Player player(AsAoi(server));
+    OpenRecordsTab(player, 1);
+    player.WaitFor("game1/enemy/name");
+    EXPECT_EQ(player.TextOf("game1/enemy/name"), "Ren Mat suo ");
+    player.Tap("game1/detail");
+    EXPECT_TRUE(player.TextOf("opponent").startsWith("Ren Mat suo  "))
+        << player.TextOf("opponent").toStdString();
+    player.PressBack();
+    player.Tap("game1/export");
+    player.Tap("csaClipboard");
+    player.Tap("exported/ok");
+    EXPECT_TRUE(Device::Clipboard().contains("N-Ren Mat suo \r\n")) << Device::Clipboard().toStdString();
+}
+
 TEST(OnlineLists, RefuseAnIllegalGameAndStopWaitingForAServerThatIsDown) {
     TestServer server;
     server.AddOnlineGame("room", kAoi, kRen, "7776FU");

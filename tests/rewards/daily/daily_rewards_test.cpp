@@ -1,3 +1,4 @@
+#include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/storage/server_save.h"
@@ -162,6 +163,38 @@ TEST(Presents, OneThatWouldCreditNothingIsNotOffered) {
     player.Tap("present13/claim");
     player.WaitUntil([] { return SaveData::Sakin.Get() == 3; });
     EXPECT_EQ(SaveData::Diamond.Get(), 0);
+    EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
+}
+
+// A present that would pass the balance's most is not offered either: the server would give it whole and the
+// balance take only a part. Its row says why, and no row that cannot be collected lights the badge.
+using PresentsLook = LanguageTest;
+IN_EVERY_LANGUAGE(PresentsLook);
+
+TEST_P(PresentsLook, OneThatWouldPassTheBalancesMostIsNotOfferedAndLightsNothing) {
+    TestServer server;
+    Player player(
+        {.locale = GetParam(), .scene = "Setting", .prepare = [] { SaveData::Diamond.Set(9'999'990); }});
+    player.Wait(0.1);
+    AddPresents(server, {{20, 1, 50}, {21, 5, 1}});
+    ReopenTitle(player);
+    player.Tap("presents");
+    player.WaitFor("present20/full");
+    EXPECT_FALSE(player.Find("presents")->property("news").toBool());
+    EXPECT_FALSE(player.Sees("present20/claim"));
+    EXPECT_EQ(player.TextOf("present20/full"), Localization::GetText("presents.full"));
+    player.Screenshot("presentFull");
+    EXPECT_EQ(
+        player.log.errors.filter("present 20 of kind 1 and count 50 would pass the balance's most").size(),
+        1);
+    player.Tap("presentBox/close");
+
+    SaveData::Diamond.Set(9'999'900);
+    ReopenTitle(player);
+    EXPECT_TRUE(player.Find("presents")->property("news").toBool());
+    player.Tap("presents");
+    player.Tap("present20/claim");
+    player.WaitUntil([] { return SaveData::Diamond.Get() == 9'999'950; });
     EXPECT_EQ(server.Forms("Present/GetPresent").size(), 1);
 }
 
