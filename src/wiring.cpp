@@ -39,15 +39,18 @@ void FollowLanguage() {
     });
 }
 
+// The server's messages are followed for as long as the run lasts: the next run in the process follows them
+// anew, and once.
 void FollowServerMessages() {
     const SyncEvents* server = &SyncEvents::Instance();
-    QObject::connect(server, &SyncEvents::uploadDue, ChackUidReturn::SendData);
-    QObject::connect(server, &SyncEvents::updateOfferReceived, MarketInduction::DataSet);
-    QObject::connect(server, &SyncEvents::satisfactionPromptReceived, SecondRateDialog::DataSet);
-    QObject::connect(server, &SyncEvents::maintenanceReceived, [](const QStringList& message) {
+    const QObject* run = &Application::Instance();
+    QObject::connect(server, &SyncEvents::uploadDue, run, ChackUidReturn::SendData);
+    QObject::connect(server, &SyncEvents::updateOfferReceived, run, MarketInduction::DataSet);
+    QObject::connect(server, &SyncEvents::satisfactionPromptReceived, run, SecondRateDialog::DataSet);
+    QObject::connect(server, &SyncEvents::maintenanceReceived, run, [](const QStringList& message) {
         MaintenanceManager::MessageString = message.value(Language::NowLanguage);
     });
-    QObject::connect(server, &SyncEvents::updateContentsReceived,
+    QObject::connect(server, &SyncEvents::updateContentsReceived, run,
                      [](bool isOpen, const QString& version, const QStringList& message) {
                          UpdateContentsDialog::IsOpen = isOpen;
                          UpdateContentsDialog::VerString = version;
@@ -57,9 +60,10 @@ void FollowServerMessages() {
 
 void FollowServerRewards() {
     const SyncEvents* server = &SyncEvents::Instance();
-    QObject::connect(server, &SyncEvents::bonusLogin, LoginBonusManager::BonusLogin);
-    QObject::connect(server, &SyncEvents::realTimePassed, CurrentEvent::CountDown);
-    QObject::connect(server, &SyncEvents::noticeReceived,
+    const QObject* run = &Application::Instance();
+    QObject::connect(server, &SyncEvents::bonusLogin, run, LoginBonusManager::BonusLogin);
+    QObject::connect(server, &SyncEvents::realTimePassed, run, CurrentEvent::CountDown);
+    QObject::connect(server, &SyncEvents::noticeReceived, run,
                      [](bool isOpen, int number, const QStringList& message) {
                          NoticeManager::IsOpen = isOpen;
                          NoticeManager::NoticeNumber = number;

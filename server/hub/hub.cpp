@@ -138,8 +138,9 @@ void Hub::Advance(double seconds) {
 void Hub::Tick(double sinceLastTick) {
     if (sinceLastTick > kLongestTick)
         Log::Warning(
-            QString("Server: the hub stood still for %1 s; the players' clocks are not charged for it")
-                .arg(sinceLastTick, 0, 'f', 1));
+            QString("Server: the hub stood still for %1 s; the clock that runs is charged %2 s of it")
+                .arg(sinceLastTick, 0, 'f', 1)
+                .arg(kLongestTick, 0, 'f', 1));
     Advance(std::min(sinceLastTick, kLongestTick));
 }
 

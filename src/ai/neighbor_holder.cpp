@@ -4,6 +4,7 @@
 
 #include "kifu/codec/csa1_parser.h"
 #include "platform/assets.h"
+#include "platform/run_long.h"
 #include "rules/zobrist_hash_key_gen.h"
 
 namespace {
@@ -14,14 +15,23 @@ Te TurnedFor(int side, Te te) {
     return te;
 }
 
+NeighborHolder Loaded() {
+    NeighborHolder holder;
+    holder.bookFile = Assets::Read("book/model_games.txt").toStdString();
+    return holder;
+}
+
+NeighborHolder* made = nullptr;
+// Each run begins with the games of the file, whatever the run before put in their place or built from them.
+const bool kGamesStartWithTheRun = RunLong::Also([] {
+    if (made) *made = Loaded();
+});
+
 }  // namespace
 
 NeighborHolder& NeighborHolder::Instance() {
-    static NeighborHolder instance = [] {
-        NeighborHolder holder;
-        holder.bookFile = Assets::Read("book/model_games.txt").toStdString();
-        return holder;
-    }();
+    static NeighborHolder instance = Loaded();
+    made = &instance;
     return instance;
 }
 

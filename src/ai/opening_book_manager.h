@@ -8,6 +8,7 @@
 
 #include "ai/jouseki_data.h"
 #include "platform/routine.h"
+#include "platform/run_long.h"
 #include "rules/kyokumen.h"
 
 // The one opening book of the run, for the built-in players. Once loaded, any thread may read it.
@@ -15,6 +16,7 @@ class OpeningBookManager {
 public:
     // From SfenUtil::Kyokumen2Sfen to the book lines of that position.
     static inline std::unordered_map<std::string, std::vector<std::string>> bookDbDictionary;
+    static inline const RunLong fresh{bookDbDictionary};
 
     // Replaces the book, over several frames: `co_await Load(JousekiData::BuiltIn().bookDB)`.
     static Routine Load(std::vector<std::string> bookDB);

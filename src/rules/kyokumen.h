@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/run_long.h"
 #include "rules/move_list.h"
 #include "rules/te.h"
 
@@ -44,6 +45,7 @@ public:
     // Whether the coming game is an ordinary one against the computer; only then does TeaiConfig apply.
     static inline bool isNormalGame = false;
     static inline TeaiName TeaiConfig = TEAI_0_HIRATE;
+    static inline const RunLong fresh{isNormalGame, TeaiConfig};
     static void SetTeaiStatus(bool isNormal, TeaiName teaiName);
     // The handicap that InitLayout sets up.
     static TeaiName CurrentTeai() { return isNormalGame ? TeaiConfig : TEAI_0_HIRATE; }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/run_long.h"
+
 // The fixed numbers of rated play. The tables of these rows are MyPageData's.
 namespace OnlineMaster {
 
@@ -74,6 +76,7 @@ namespace OnlineGameParameter {
 
 inline float FRMoveTe = 3;       // for the echo of the own move
 inline float FRCheckAlive = 10;  // for a keep-alive
+inline const RunLong fresh{FRMoveTe, FRCheckAlive};
 
 }  // namespace OnlineGameParameter
 

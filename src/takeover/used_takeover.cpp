@@ -8,6 +8,7 @@
 #include "app/shell/sound_manager.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/run_long.h"
 
 using BM::TakeoverCustom;
 
@@ -38,11 +39,15 @@ void FollowStore() {
     }
 }
 
+// The run's client, which asks about the stored uid when it is first wanted; each run has one of its own.
+std::optional<TakeoverCustom> runsClient;
+const bool kClientStartsWithTheRun = RunLong::Also([] { runsClient.reset(); });
+
 }  // namespace
 
 const TakeoverCustom& UsedTakeover::Instance() {
-    static const TakeoverCustom client(NoUid, UidExists, UidMismatch);
-    return client;
+    if (!runsClient) runsClient.emplace(NoUid, UidExists, UidMismatch);
+    return *runsClient;
 }
 
 bool UsedTakeover::Restore(const BM::TakeoverCustomDto& backup, const BM::UserSaveData& snapshot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "takeover/takeover_custom.h"
 #include "takeover/user_save_data.h"
 
@@ -9,6 +10,7 @@ class UsedTakeover {
 public:
     enum class UidState { NoUid, UidExists, UidMismatch, None };
     static inline UidState State = UidState::NoUid;
+    static inline const RunLong fresh{State};
 
     // The first use asks the server about the stored uid.
     static const BM::TakeoverCustom& Instance();

@@ -177,7 +177,7 @@ TEST(Review, AGameOfTwoPersonsIsPlayedOnAgainstTheFirstLevel) {
     Player::Options options = Review();
     options.prepare = [prepare = options.prepare] {
         prepare();
-        KansouGameController::kifuData->level = -1;
+        KansouGameController::kifuData.value().level = -1;
     };
     BoardPlayer player(options);
     JumpTo(player, "4");

@@ -144,6 +144,7 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
 
 // A stopped server's timer wakes to one long gap: the clock that was running is charged one tick of it.
 TEST_F(HubTest, ChargesNoClockForTheTimeInWhichItStoodStill) {
+    const LogRecorder log;
     StartGame();
     Play("7776FU");
     server.Hub().Tick(19);
@@ -153,6 +154,10 @@ TEST_F(HubTest, ChargesNoClockForTheTimeInWhichItStoodStill) {
     const std::optional<KyokuInit> init = white.Ready();
     ASSERT_TRUE(init);
     EXPECT_FLOAT_EQ(init->OnePlayUseHaveTime, 30 - 2 * Server::Hub::kLongestTick - 0.5);
+    // The line tells what the clock was charged.
+    EXPECT_EQ(log.lines.filter("stood still").join('\n'),
+              "Server: the hub stood still for 19.0 s; the clock that runs is charged 1.0 s of it\n"
+              "Server: the hub stood still for 45.0 s; the clock that runs is charged 1.0 s of it");
     Pass(30);
     EXPECT_EQ(Results(), "_1:0:1 _1:1:1");
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/run_long.h"
+
 // The list of openings in the title screen's developer controls. The engine does not read the choice.
 struct KestrelJoseki {
     // clang-format off
@@ -15,6 +17,7 @@ struct KestrelJoseki {
         "後手振飛車15"};
     // clang-format on
     static inline int JosekiNumber = 0;
+    static inline const RunLong fresh{JosekiNumber};
 
     static void JosekiChange(int num) { JosekiNumber = num; }
     // Throws std::out_of_range when the number is not one of the list.

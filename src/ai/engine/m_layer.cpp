@@ -20,10 +20,18 @@ MOVE MoveOn(const EnginePosition& position, const Te& te) {
     return move;
 }
 
+MLayer* made = nullptr;
+
+// A run begins with no worker of the run before still searching, or still telling of it.
+const bool kWorkerStopsWithTheRun = RunLong::Also([] {
+    if (made) made->StopThinking();
+});
+
 }  // namespace
 
 MLayer& MLayer::Instance() {
     static MLayer instance;
+    made = &instance;
     return instance;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ai/engine/game_mirror.h"
 #include "ai/engine/shogi_engine.h"
+#include "platform/run_long.h"
 
 // The one layer between the game and the search engine: it passes the mirrored game on, runs one search at a
 // time on a worker thread, and remembers the evaluation of each move number. Call it on the main thread.
@@ -76,7 +77,9 @@ private:
     void SetSituation(int numMoves, std::optional<int> situation);
 
     std::unique_ptr<ShogiEngine> engine;
-    bool reportedMissingEngine = false;
+    // A missing engine is told once a run.
+    static inline bool reportedMissingEngine = false;
+    static inline const RunLong fresh{reportedMissingEngine};
 
     std::thread thread;
     const void* threadOwner = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "rules/kyokumen.h"
 
 // Finds the shortest mate by checks within a limit, by trying every check and every reply.
@@ -7,6 +8,7 @@ class CheckmateExplorer {
 public:
     // While a mate problem is played the first mate found is enough, even if another is shorter.
     static inline bool tumeshogiMode = false;
+    static inline const RunLong fresh{tumeshogiMode};
 
     // The attacker's first move and the reply to it. A search that finds no mate leaves them as they were.
     Te firstTe;

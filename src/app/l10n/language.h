@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/run_long.h"
+
 class Language {
 public:
     enum LANGUAGE { Japanese, English, Chinese };
@@ -12,6 +14,7 @@ public:
     // Each always holds a LANGUAGE.
     static inline int NowLanguage = Japanese;
     static inline int KomaLanguage = Japanese;
+    static inline const RunLong fresh{NowLanguage, KomaLanguage};
 
     // The interface takes the saved language, or the device's while none is saved.
     static void SetLanguage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/choice_view.h"
+#include "platform/run_long.h"
 #include "platform/views/dropdown_view.h"
 #include "platform/views/scroll_list_view.h"
 #include "platform/views/toggle_view.h"
@@ -36,6 +37,7 @@ class SettingManager : public Behaviour {
 public:
     // The screen opens scrolled to its end, where the beginner aids are.
     static inline bool BeginnerInitializeFlg = false;
+    static inline const RunLong fresh{BeginnerInitializeFlg};
 
     Q_INVOKABLE void HintAILevelChenge();
     Q_INVOKABLE void KentouAILevelChenge();

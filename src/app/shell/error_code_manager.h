@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 
 enum ErrorCode { E0, E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12, E13, E14, E15, E16 };
@@ -32,6 +33,7 @@ public:
 
 private:
     static inline double sortingOrder = 0;
+    static inline const RunLong fresh{sortingOrder};
 
     bool isFirst = true;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "persistence/storage/save_data.h"
+#include "platform/run_long.h"
 #include "rules/kyokumen.h"
 
 struct TacticsGameSetting {
@@ -49,4 +50,5 @@ struct GameSetting {
     // For the run only.
     static inline TacticsGameSetting tacticsGameSetting;
     static inline bool shidouMode = false;
+    static inline const RunLong fresh{imposedGoAbleMark, tacticsGameSetting, shidouMode};
 };

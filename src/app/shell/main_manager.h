@@ -2,6 +2,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/log_queue.h"
+#include "platform/run_long.h"
 
 // Starts the run: restores what the screens need, chooses the languages and establishes who the player is.
 class MainManager : public Behaviour {
@@ -14,6 +15,7 @@ public:
     static inline QPointer<MainManager> Instance;
     // Registering or logging in has been answered, either way.
     static inline bool ConnectEnd = false;
+    static inline const RunLong fresh{ConnectEnd};
     // Background code logs only through it.
     static inline LogQueue& Log = LogQueue::Shared();
 

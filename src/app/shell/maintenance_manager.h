@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 
 // The body of the maintenance notice: the server's message, or the built-in text while there is none.
@@ -11,6 +12,7 @@ class MaintenanceManager : public Behaviour {
 
 public:
     static inline QString MessageString;
+    static inline const RunLong fresh{MessageString};
 
 protected:
     void OnEnable() override;

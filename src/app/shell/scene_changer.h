@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "platform/scenes.h"
 
 // The one way in which screens change: the next scene loads while the screen fades to black, and fades in.
@@ -18,6 +19,7 @@ public:
     // The scene last asked for by name, and the one asked for before it.
     static inline QString NowSceneName = "_Start";
     static inline QString LastSceneName = "_Start";
+    static inline const RunLong fresh{FadeOffFlg, NowSceneName, LastSceneName};
 
     // Only this form is remembered for SceneBack.
     static void SceneChangeStart(const QString& sceneName);

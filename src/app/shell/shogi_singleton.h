@@ -3,6 +3,7 @@
 #include "app/l10n/language.h"
 #include "app/shell/game_setting.h"
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 
 class StageManager;
 
@@ -51,6 +52,7 @@ public:
 
     static inline QPointer<ShogiSingleton> instance;
     static inline GameSetting gameSetting;
+    static inline const RunLong fresh{gameSetting};
     // The mate problems. They are read at start-up, or at the first call if that comes sooner. The catalogue,
     // on the floor that knows what a mate problem is, makes them, and the wiring hands them here.
     static StageManager& stageManager();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 
 // Tells once what is new in this version, unless the game was first installed with it.
@@ -21,4 +22,5 @@ public:
 
 private:
     static inline bool Shown = false;
+    static inline const RunLong fresh{IsOpen, VerString, MessageString, FirstLogin, Shown};
 };

@@ -6,6 +6,7 @@
 #include "game/setup/game_choices.h"
 #include "game/setup/taikyoku_set_up_manager.h"
 #include "kifu/store/taikyoku_log.h"
+#include "platform/run_long.h"
 
 // The scene NormalGame: a person against a computer level, or two persons on one device.
 class GameController : public GameMoveController, public TaikyokuSetUpManager {
@@ -22,6 +23,7 @@ public:
     static inline bool& IsNormalGame = Kyokumen::isNormalGame;
     // For developers: no pause between turns.
     static inline bool SkipMode = false;
+    static inline const RunLong fresh{SkipMode};
 
     int GameEnd(int loser, bool resignation, bool sennchite) override;
     void Flip() override;

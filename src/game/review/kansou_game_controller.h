@@ -2,6 +2,7 @@
 
 #include "game/board/situation_graph_dialog.h"
 #include "game/review/review_controller.h"
+#include "platform/run_long.h"
 
 // The scene KansouGame: the review of the game just played, with the evaluations that were collected during
 // it.
@@ -20,6 +21,7 @@ public:
     static inline std::vector<int> gameSituationLog;
     // The move at which the review opens.
     static inline int kifuStartTurn = 0;
+    static inline const RunLong fresh{kifuData, gameSituationLog, kifuStartTurn};
 
     // Changes to the review of a game, given the situationLog of its screen.
     static void Open(const KifuData& game, std::vector<int> situationLog);

@@ -3,11 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "platform/run_long.h"
+
 // What the lobby shares with online play, which sets the three actions.
 struct LobbyLink {
     // Matching is by a room key that two friends have agreed on.
     static inline bool FriendMode = false;
     static inline QString FriendPassword = "";
+    static inline const RunLong fresh{FriendMode, FriendPassword};
 
     // The lobby has opened.
     static inline std::function<void()> initialize;

@@ -2,6 +2,7 @@
 
 #include "game/setup/game_choices.h"
 #include "game/setup/set_up_manager.h"
+#include "platform/run_long.h"
 
 // The lobby: a tab for a game on this device and one for online play, with its friend rooms.
 class OnlineTaikyokuSetUpManager : public Behaviour {
@@ -26,6 +27,7 @@ public:
     static inline int TitleGameModeType = ComputerTab;
     // A missing engine is told of once in a run.
     static inline bool toldOfMissingEngine = false;
+    static inline const RunLong fresh{TitleGameModeType, toldOfMissingEngine};
 
     Q_INVOKABLE void GameModeChangeButton(int mode);
     Q_INVOKABLE void Title();

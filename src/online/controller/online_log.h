@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/run_long.h"
+
 enum class NetworkReachability { NotReachable, CarrierDataNetwork, LocalAreaNetwork };
 
 // The wording of online play's diagnostic lines, and a diagnostic log of its own that is read back whole.
@@ -19,6 +21,7 @@ void ErrorReturn(int spot, ErrorType type);
 inline QString StringBuilder;
 inline int HoraCount = 0;
 inline QList<float> responceTimeSpans;
+inline const RunLong fresh{StringBuilder, HoraCount, responceTimeSpans};
 
 void Reset();
 // Appends the line with the time, then writes all that is collected to the log.

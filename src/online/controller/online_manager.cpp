@@ -110,7 +110,7 @@ void OnlineManager::OnSceneLoaded(const QString& name) {
 }
 
 QString OnlineManager::PlayId() const {
-    return FinalRoomName + Define::SplitId + QString::number(PlayIdCount.Get());
+    return FinalRoomName + Define::SplitId + QString::number(PlayIdCount.Get() + 1);
 }
 
 QString OnlineManager::MatchingType() {
@@ -154,7 +154,8 @@ void OnlineManager::Initialize(bool keepMatching) {
 
 void OnlineManager::FindInternetMatch(bool restore) {
     // An earlier rated game still in play is booked before another begins, whose mark would replace its own.
-    if (!restore && !FriendMode && ResumeSequence::InPlay()) return ResumeSequence::BookBeforeTheNext();
+    if (!restore && !FriendMode && ResumeSequence::InPlay())
+        return ResumeSequence::BookBeforeTheNext(WhileAlive([this] { TellGameBeforeUnanswered(); }));
     loadingObject->SetActive(true);
     const int number = ++matchingNumber;
     Online::CheckServerInformation(WhileAlive([=, this](const Shogi::OnlineInfoJson& info) {
@@ -199,6 +200,15 @@ void OnlineManager::ServerErrorDialog(int errorType, bool restore, const QString
     if (!gate || !kLines.contains(errorType)) return;
     if (errorType == OldVersion) return gate->updateDialog->SetActive(true);
     MaintenanceManager::MessageString = errorType == Maintenance ? message : Localization::GetText(675);
+    gate->maintenanceDialog->SetActive(true);
+}
+
+// The dialog closes as the others do, and the next tap asks the server again.
+void OnlineManager::TellGameBeforeUnanswered() {
+    Room::LogError("チェック失敗: 前の対局の記録が届かない");
+    const SetUpManager* gate = SetUpManager::Instance;
+    if (!gate) return;
+    MaintenanceManager::MessageString = Localization::GetText("online.gameBeforeUnanswered");
     gate->maintenanceDialog->SetActive(true);
 }
 

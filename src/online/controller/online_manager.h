@@ -55,7 +55,7 @@ public:
     static bool IsWaiting() { return Instance && Instance->connectType == ConnectType::WaitMatching; }
     static bool IsMatching() { return Instance && Instance->connectType == ConnectType::Matching; }
     bool IsGameEnd() const { return screen && screen->HasGameEnded(); }
-    // Names the game that ended last.
+    // Names the game in play as the hub files it, the room's games from 1 on; once it has ended, the next.
     QString PlayId() const;
 
     // Lets the lobby and the game settings ask online play.
@@ -76,6 +76,8 @@ public:
     // Why a matching could not start. The loading overlay goes, and any other number is only logged.
     enum ServerError { NoReply = 1, NoInformation, OldVersion, Maintenance, NoHub };
     void ServerErrorDialog(int errorType, bool restore, const QString& message = {});
+    // A new rated game waits for the one before to be booked, whose end the server did not tell.
+    void TellGameBeforeUnanswered();
 
     // The developer's buttons.
     Q_INVOKABLE void ReadyButton() { room->Ready(true); }

@@ -88,7 +88,7 @@ OnlineGameController {
 
     VersusPanel { id: versus }
     OnlineResultSheet { id: sheet; game: controller }
-    ResultSteps { id: steps; rankPage: rating; sheet: controller.result; firstPicture: skip }
+    ResultSteps { id: steps; rankPage: rating; sheet: controller.result; firstPicture: skip; covers: [draw.eventBoxDialog, draw.eventRewardGetDialog] }
     ButtonView { id: skip; objectName: "skip"; anchors.fill: parent; z: 5; parent: sheet; active: false; silent: true; onClicked: steps.GameEndNextButton() }
     RatingPage { id: rating; onTapped: steps.GameEndNextButton() }
 

@@ -139,6 +139,8 @@ std::function<void()> DenshoAssist::GameEndDenshoFalse(bool lost) {
     return givenBack;
 }
 
+BM::GameHistory::DenshoUse DenshoAssist::GivingBack() const { return Use(kReturned); }
+
 BM::GameHistory::DenshoUse DenshoAssist::Use(int useType) const {
     return {.room_id = OnlineManager::Instance->FinalRoomName,
             .play_id = game->online->PlayId(),

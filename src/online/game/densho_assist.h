@@ -52,6 +52,8 @@ public:
     // lost before the last: then the answer reports and shows the give-back, once the game's booking has
     // kept it.
     std::function<void()> GameEndDenshoFalse(bool lost);
+    // The report of a give-back, as this game tells it.
+    BM::GameHistory::DenshoUse GivingBack() const;
 
 signals:
     void message(const QString& text);

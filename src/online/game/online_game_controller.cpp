@@ -58,6 +58,9 @@ void OnlineGameController::Initialize() {
     if (SaveData::DebugMode && SkipMode) turnInterbalTime = 0;
     if (!netPlay) return;
 
+    playId = manager.PlayId();
+    // A rematch is a game of the room as well, which the end of the one before has let go.
+    if (SaveData::RoomIdSave.isEmpty()) SaveData::RoomIdSave = manager.FinalRoomName;
     SaveData::RecordRoomdIdSave();
     ShowCards();
     Run(AwaitGame());
@@ -105,8 +108,6 @@ Routine OnlineGameController::AwaitGame() {
 
 void OnlineGameController::EnterGameInPlay() const {
     if (OnlineManager::FriendMode) return;
-    const QString playId = manager.FinalRoomName + ServiceDefinition::Define::SplitId +
-                           QString::number(OnlineManager::PlayIdCount.Get() + 1);
     ResumeSequence::Enter({playId, OwnSide(), manager.OnlineEnemyData.rank, manager.OnlineEnemyData.rate});
 }
 

@@ -7,6 +7,7 @@
 #include "online/game/result_steps.h"
 #include "online/results/disconnect_warning.h"
 #include "online/results/online_rating.h"
+#include "platform/run_long.h"
 #include "rewards/events/current_event.h"
 #include "rewards/events/user_event_game_judge.h"
 
@@ -56,6 +57,7 @@ class OnlineGameController : public GameMoveController, OnlineLink, OnlineGameSc
 public:
     static constexpr int InitializeGameReloadCountLimit = 5;
     static inline bool SkipMode = false;
+    static inline const RunLong fresh{SkipMode};
 
     bool networkGameStarted = false;
 
@@ -91,7 +93,7 @@ private:
     bool IsDenshoInUse() const override { return densho->DenshoUsing(); }
     bool IsUserEventRunning() const override { return CurrentEvent::UserEventNow(); }
     QString EnemyId() const override { return manager.OnlineEnemyData.generate_id; }
-    QString PlayId() const override { return manager.PlayId(); }
+    QString PlayId() const override { return playId; }
     void OnMoveStarted() override;
     void SetMove(const Te& te, bool myMove, int turn) override;
     void OnOwnTurnEnded() override { densho->DenshoTurnEndCheck(); }
@@ -111,6 +113,8 @@ private:
     void OnComebackFailed() override { MarkInterruption(); }
 
     OnlineManager& manager = *OnlineManager::Instance;
+    // The game's own, which its reports and its record carry before and after its end alike.
+    QString playId;
     double openedAt = 0;
     bool autoOnlineHintTurnEnd = false;
 

@@ -30,6 +30,12 @@ void Settling(const std::function<void()>& part) {
     }
 }
 
+// A game with a friend changes no rating, and nothing but a densho owed is left to book.
+QString NotKeptText(bool denshoOwed) {
+    if (OnlineManager::FriendMode) return denshoOwed ? "kept.friendResultDensho" : "kept.friendResult";
+    return denshoOwed ? "kept.onlineResultDensho" : "kept.onlineResult";
+}
+
 }  // namespace
 
 int OnlineGameController::GameEnd(int loser, bool resignation, bool sennchite) {
@@ -114,13 +120,16 @@ bool OnlineGameController::BookGame(GameResult::Outcome netResult, bool denshoOw
             }
             ResumeSequence::Booked();
         },
-        denshoOwed && !OnlineManager::FriendMode ? "kept.onlineResultDensho" : "kept.onlineResult");
+        NotKeptText(denshoOwed));
     // Nothing is shown or reported of what the device did not keep.
     resultSteps->SetBooked(booked);
     if (!booked) {
-        if (denshoOwed) ResumeSequence::OweDensho();
+        if (denshoOwed) ResumeSequence::OweDensho(densho->GivingBack(), OnlineManager::FriendMode);
         return false;
     }
+    // Nothing is left to come back to, or to ask the server about at the next start.
+    SaveData::RoomIdSave = "";
+    SaveData::RecordRoomdIdSave();
     manager.OnlineEnemyData = enemy;
     ShowCards(enemyRank);
     Online::UpdateAll();

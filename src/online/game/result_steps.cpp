@@ -21,8 +21,17 @@ void ResultSteps::Begin() {
     AwaitNextStep();
 }
 
-void ResultSteps::AwaitNextStep() {
-    nextStep = Invoke(kStepSeconds, [this] { GameEndNextButton(); });
+void ResultSteps::AwaitNextStep() { nextStep = Run(NextStepInItsTime()); }
+
+Routine ResultSteps::NextStepInItsTime() {
+    co_await Routine::Wait([this, left = kStepSeconds](const Tick& tick) mutable {
+        return tick.phase == Tick::Phase::Frame && !Covered() && (left -= tick.seconds) <= 0;
+    });
+    GameEndNextButton();
+}
+
+bool ResultSteps::Covered() const {
+    return std::ranges::any_of(covers, [](const SceneObject* cover) { return cover->IsActive(); });
 }
 
 void ResultSteps::GameEndNextButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "platform/scene_object.h"
 
 // Invites the player to online play, once, after a win against one of certain levels.
@@ -11,6 +12,7 @@ class OnlineInductionDialog : public SceneObject {
 public:
     // The invitation was accepted; the next opening of the title looks for an opponent.
     static inline bool OnlineForceStart = false;
+    static inline const RunLong fresh{OnlineForceStart};
 
     // Whether it opened.
     Q_INVOKABLE bool Initialize(int level, bool win);

@@ -13,8 +13,14 @@ namespace {
 constexpr char arraySplit = '_';
 constexpr char dataSplit = ',';
 constexpr int kPlatform = 0;
-constexpr char kDenshoOwed[] = "1";
+constexpr char kMarked[] = "1";
+constexpr int kDenshoReturned = 2;
+// A mark as the start of a game leaves it; one that owes a densho has its fifth field, and one written since
+// the give-back is reported has all.
+constexpr int kStartFields = 4;
+constexpr int kAllFields = 9;
 const QString kNotKept = "kept.onlineResult";
+const QString kFriendDenshoNotKept = "kept.friendResultDensho";
 
 // Inside a booking's commit, or for a game that nothing books: a mark that stays where the device cannot
 // write is asked about again at a later start, which costs the player nothing.
@@ -37,20 +43,31 @@ void ResumeSequence::ClearMarks() {
     (void)Preferences::Flush();  // marks; one left standing is settled by the server's record
 }
 
-// A densho owed is a fifth field, which a mark without one lacks.
 void ResumeSequence::Enter(const GameInPlay& game) {
     QStringList fields{game.playId, QString::number(game.side), QString::number(game.enemyRank),
                        QString::number(game.enemyRate)};
-    if (game.denshoOwed) fields.append(kDenshoOwed);
+    if (game.denshoOwed) {
+        fields << kMarked << game.enemyId << QString::number(game.moves) << QString::number(game.playTime)
+               << (game.friendGame ? kMarked : "0");
+    }
     SaveData::OnlineGameInPlay.Set(fields.join(dataSplit));
     (void)Preferences::Flush();  // a mark, written again with the next change
 }
 
 std::optional<ResumeSequence::GameInPlay> ResumeSequence::InPlay() {
     const QStringList fields = SaveData::OnlineGameInPlay.Get().split(dataSplit);
-    if (fields.size() < 4 || fields.size() > 5 || fields[0].isEmpty()) return std::nullopt;
-    return GameInPlay{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].toInt(),
-                      fields.value(4) == kDenshoOwed};
+    const bool known =
+        fields.size() == kStartFields || fields.size() == kStartFields + 1 || fields.size() == kAllFields;
+    if (!known || fields[0].isEmpty()) return std::nullopt;
+    return GameInPlay{fields[0],
+                      fields[1].toInt(),
+                      fields[2].toInt(),
+                      fields[3].toInt(),
+                      fields.value(4) == kMarked,
+                      fields.value(5),
+                      fields.value(6).toInt(),
+                      fields.value(7).toInt(),
+                      fields.value(8) == kMarked};
 }
 
 void ResumeSequence::Booked() {
@@ -60,16 +77,20 @@ void ResumeSequence::Booked() {
 
 // Where the device cannot write, the mark is kept in memory and reaches the file with the next change that
 // does; a process that ends before then leaves the mark as it was.
-void ResumeSequence::OweDensho() {
+void ResumeSequence::OweDensho(const BM::GameHistory::DenshoUse& use, bool friendGame) {
     std::optional<GameInPlay> game = InPlay();
+    if (friendGame && !game) game = GameInPlay{.playId = use.play_id, .friendGame = true};
     if (!game) return;
     game->denshoOwed = true;
+    game->enemyId = use.generate_id_enemy;
+    game->moves = use.play_count;
+    game->playTime = use.play_time;
     Enter(*game);
 }
 
-void ResumeSequence::BookBeforeTheNext() {
+void ResumeSequence::BookBeforeTheNext(std::function<void()> unanswered) {
     if (!Instance) return Kept::SayNotStored("kept.gameBefore");
-    Instance->GameRecordOnline("kept.gameBefore");
+    Instance->GameRecordOnline("kept.gameBefore", unanswered);
 }
 
 std::optional<OnlineRating::Result> ResumeSequence::ServerResult(const OnlineRecordJson& reply) {
@@ -89,9 +110,10 @@ void ResumeSequence::Resume() {
 }
 
 // Only the game that is still in play when the answer comes is booked, and only once.
-void ResumeSequence::GameRecordOnline(const QString& notKept) {
+void ResumeSequence::GameRecordOnline(const QString& notKept, const std::function<void()>& unanswered) {
     const std::optional<GameInPlay> game = InPlay();
     if (!game) return void(BookMark(notKept));
+    if (game->friendGame) return GiveBackDensho(*game);
     const auto still = [playId = game->playId] {
         const std::optional<GameInPlay> now = InPlay();
         return now && now->playId == playId;
@@ -101,7 +123,8 @@ void ResumeSequence::GameRecordOnline(const QString& notKept) {
                                                     if (still()) OnServerRecord(*game, reply, notKept);
                                                 }),
                                                 WhileAlive([=, this] {
-                                                    if (still()) OnServerUnreachable(*game, notKept);
+                                                    if (still())
+                                                        OnServerUnreachable(*game, notKept, unanswered);
                                                 }));
 }
 
@@ -118,9 +141,13 @@ void ResumeSequence::OnServerRecord(const GameInPlay& game, const OnlineRecordJs
 }
 
 // Without a mark, the game waits for a start that reaches the server.
-void ResumeSequence::OnServerUnreachable(const GameInPlay& game, const QString& notKept) {
+void ResumeSequence::OnServerUnreachable(const GameInPlay& game, const QString& notKept,
+                                         const std::function<void()>& unanswered) {
     Log::Error("The server did not tell how " + game.playId + " ended");
-    if (SaveData::GamePauseOnline.Get().isEmpty()) return;
+    if (SaveData::GamePauseOnline.Get().isEmpty()) {
+        if (unanswered) unanswered();
+        return;
+    }
     if (BookMark(notKept)) ForgetGameInPlay();
 }
 
@@ -146,6 +173,7 @@ bool ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int 
             },
             notKept))
         return false;
+    if (denshoOwed) ReportDenshoGivenBack(*game, oldRank, oldRate);
     // The server's profile, which the rankings and the matching read, follows as after a game's end.
     Online::UpdateAll();
     if (result == OnlineRating::Disconnected) DisconnectWarning::PenaltySet();
@@ -154,6 +182,33 @@ bool ResumeSequence::BookOnline(OnlineRating::Result result, int enemyRank, int 
     SequenceActive = true;
     emit ratingChanged();
     return true;
+}
+
+void ResumeSequence::GiveBackDensho(const GameInPlay& game) {
+    const int rank = SaveData::OnlineRank.Get(), rate = SaveData::OnlineRate.Get();
+    if (!Kept::Commit(
+            [] {
+                SaveData::Credit(SaveData::Densho, 1);
+                ForgetGameInPlay();
+            },
+            kFriendDenshoNotKept))
+        return;
+    ReportDenshoGivenBack(game, rank, rate);
+}
+
+// The server knows the opponent of the play id where the game did not; a mark from before the moves were
+// kept reports none.
+void ResumeSequence::ReportDenshoGivenBack(const GameInPlay& game, int rank, int rate) {
+    BM::GameHistory::InsertDenshoUseHistory({.room_id = game.playId.section(arraySplit, 0, -2),
+                                             .play_id = game.playId,
+                                             .generate_id = SaveData::GenerateId.Get(),
+                                             .generate_id_enemy = game.enemyId,
+                                             .use_type = kDenshoReturned,
+                                             .use_num = 1,
+                                             .rank = rank,
+                                             .rate = rate,
+                                             .play_count = game.moves,
+                                             .play_time = game.playTime});
 }
 
 void ResumeSequence::GameRecord() {

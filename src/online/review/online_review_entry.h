@@ -5,6 +5,7 @@
 
 #include "kifu/codec/kifu_data.h"
 #include "persistence/wire/game_records.h"
+#include "platform/run_long.h"
 
 // The ways into the online review, and what it keeps while it reopens itself to change between the record, a
 // tag and resumed play.
@@ -26,6 +27,7 @@ struct OnlineReviewEntry {
         int TagTurnKeep = 0;
     };
     static inline std::optional<ShownTag> shownTag;
+    static inline const RunLong fresh{kifuData, onlineRecord, kifuStartTurn, TagReturnTitle, shownTag};
 
     // None, with a line in the log, when a move is illegal.
     static std::optional<KifuData> ToKifuData(const OnlineRecordDto& record);

@@ -7,6 +7,7 @@
 #include "persistence/storage/online_save_data.h"
 #include "persistence/storage/stored_ranges.h"
 #include "platform/preferences.h"
+#include "platform/run_long.h"
 
 // The player's settings, progress and belongings. The keys are a stored format, misspellings included. Reads
 // and writes go straight to the preference store; only those that say so flush it. Switches are 1 or 0.
@@ -18,6 +19,7 @@ inline constexpr int OnlineLocalVersion = 16;
 
 // Set for a run by the server alone, when it marks the user as a developer.
 inline bool DebugMode = false;
+inline const RunLong freshDebugMode{DebugMode};
 
 // The ranges of the stored numbers that choose a player.
 inline constexpr Range<int> kPlayer{-1, 15};    // a person, or a computer level
@@ -65,6 +67,7 @@ bool Spend(const BoundedPreference& balance, int price);
 // ---- Settings
 
 inline int SetUpSelection = 1;  // pushed by the server, for the run
+inline const RunLong freshSelection{SetUpSelection};
 inline const BoundedPreference battleTypeOriginal{"battleType", 0, kSwitch};  // 1 against a person
 inline const BoundedPreference senteTypeOriginal{"senteType", 0, kSwitch};
 // A computer level, or -1 for a second person.
@@ -107,12 +110,14 @@ inline const Preference<QString> OnlineGameInPlay{"OnlineGameInPlaySave"};
 inline QString RoomIdSave = "";
 void LoadRoomdIdSave();    // null when none is stored
 void RecordRoomdIdSave();  // flushes
+inline const RunLong freshRoom{RoomIdSave};
 
 // ---- Mate problems and lessons
 
 enum Difficulty : int { Easy, Normal, Hard, Master };
 // Chooses the keys of StageClear, BestScore and AnswerStage. It is not stored.
 inline Difficulty NowDifficulty = Easy;
+inline const RunLong freshDifficulty{NowDifficulty};
 inline constexpr std::array DifficultGetStarArray{1, 1, 1, 1};
 QString KeyString();
 QString DifficultString();

@@ -3,6 +3,7 @@
 #include "persistence/storage/computed_preference.h"
 #include "persistence/storage/stored_ranges.h"
 #include "platform/preferences.h"
+#include "platform/run_long.h"
 
 // The switches, limits and texts that the server pushes (GeneralController). The stored ones stay in force
 // from run to run until an answer replaces them. Switches are 1 or 0.
@@ -40,6 +41,12 @@ inline QString RateDialogTitleJP4, RateDialogMessageJP4, RateDialogRateButtonJP4
 inline QString RateDialogTitleUS, RateDialogMessageUS, RateDialogRateButtonUS;
 inline QString RateDialogTitleUS2, RateDialogMessageUS2, RateDialogRateButtonUS2;
 inline QString RateDialogTitleUS4, RateDialogMessageUS4, RateDialogRateButtonUS4;
+inline const RunLong freshRateDialog{
+    RateDialogShowCount,    RateDialogTitleJP,       RateDialogMessageJP,     RateDialogRateButtonJP,
+    RateDialogTitleJP2,     RateDialogMessageJP2,    RateDialogRateButtonJP2, RateDialogTitleJP4,
+    RateDialogMessageJP4,   RateDialogRateButtonJP4, RateDialogTitleUS,       RateDialogMessageUS,
+    RateDialogRateButtonUS, RateDialogTitleUS2,      RateDialogMessageUS2,    RateDialogRateButtonUS2,
+    RateDialogTitleUS4,     RateDialogMessageUS4,    RateDialogRateButtonUS4};
 
 // ---- The title and its exit dialog's link button
 
@@ -76,6 +83,7 @@ inline const BoundedPreference KestrelWaitFrameCount{"KestrelWaitFrameCountSave"
 inline int OnlineForceReconnectUse = 1;
 void LoadOnlineForceReconnectUseSave();
 void RecordOnlineForceReconnectUseSave();  // flushes
+inline const RunLong freshReconnect{OnlineForceReconnectUse};
 
 // ---- Tags
 

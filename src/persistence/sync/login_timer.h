@@ -2,6 +2,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/date_time.h"
+#include "platform/run_long.h"
 
 // The clock of all daily logic: the time of the last login plus the real time since, so that setting the
 // device's clock cannot move the player into another day. One lives for the whole run; it also uploads the
@@ -20,6 +21,7 @@ public:
     static inline DateTime OnlineTimerDateTime;
     static inline bool OnlineTimerLoginFlg = false;
     static inline double UsingTime = 0;  // seconds since the login
+    static inline const RunLong fresh{OnlineTimerDateTime, OnlineTimerLoginFlg, UsingTime};
 
 private:
     // A run begins without a login.

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/run_long.h"
+
 // One opened list of online games: a player's or an opening's.
 struct OnlineRecordData {
     enum SceneType { PlayerList, OpeningList };
@@ -27,6 +29,8 @@ struct RecordBrowser {
     static inline int OpenSenkei_ID = 0;
     // The way back. A list pushes itself whenever it is shown, so it is popped before it is returned to.
     static inline QList<OnlineRecordData> opendRireki;
+    static inline const RunLong fresh{TabNumber,    userNameData,  generateIdData,
+                                      platformData, OpenSenkei_ID, opendRireki};
 
     // Forgets the way back and chooses the player's own games.
     static void StartAtOwnRecords();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "records/export/kifu_text.h"
 
 // Takes a record out of the game, as a file or through the clipboard. ExportDialogs.qml is its look.
@@ -21,6 +22,7 @@ public:
 
     // The saved game's slot or the online list's row that is to be exported, from 1.
     static inline int slotNum = 0;
+    static inline const RunLong fresh{slotNum};
 
     // The players of a saved game, and those of an online row, whose title is the opponent's name.
     static KifuText::Names GetSengoName(int level, int order);

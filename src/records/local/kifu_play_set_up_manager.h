@@ -4,6 +4,7 @@
 
 #include "kifu/codec/server_send.h"
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "platform/views/input_field_view.h"
 #include "platform/views/text_view.h"
 
@@ -24,6 +25,7 @@ public:
     // What the replay screen opens with.
     static inline std::optional<KifuData> replayData;
     static inline int replayId = 0;
+    static inline const RunLong fresh{replayData, replayId};
 
     // The last id asked of the server.
     int id = 0;

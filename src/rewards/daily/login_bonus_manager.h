@@ -2,6 +2,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/date_time.h"
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 #include "rewards/prize/prize_view.h"
 
@@ -41,6 +42,7 @@ private:
     void GiveBonus(DateTime today);
 
     static inline std::optional<DateTime> LoginTime;
+    static inline const RunLong fresh{LoginTime};
 
     // Until today's icon takes its stamp.
     int framesToStamp = 0;

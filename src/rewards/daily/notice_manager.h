@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 #include "platform/views/toggle_view.h"
 
@@ -22,4 +23,5 @@ public:
 
 private:
     static inline bool Shown = false;
+    static inline const RunLong fresh{IsOpen, NoticeNumber, MessageString, Shown};
 };

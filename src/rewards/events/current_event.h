@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "persistence/wire/content_records.h"
+#include "platform/run_long.h"
 #include "tables/event_rewards.h"
 
 // The one event that is running, for the whole run and every screen.
@@ -12,6 +13,7 @@ struct CurrentEvent {
     static inline QList<UserEventMaster> UserEventMasterList;
     // Seconds until its end; the title ends the event once this is below 0.
     static inline double UserEventRestTimer = 1;
+    static inline const RunLong fresh{NowUserEventMaster, UserEventMasterList, UserEventRestTimer};
 
     static bool UserEventNow() { return NowUserEventMaster.has_value(); }
     static void CountDown(double seconds) { UserEventRestTimer -= UserEventNow() ? seconds : 0; }

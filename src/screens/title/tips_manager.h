@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 
 // Shows one tip after another, each for its own time. The tips are Japanese, so in other languages the banner
@@ -39,6 +40,7 @@ protected:
 private:
     static constexpr float kUsualSeconds = 10;
     static inline bool TipsChecked = false;
+    static inline const RunLong fresh{TipsChecked};
 
     float showTimer = kUsualSeconds;
     int oldId = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/dialog_open_close.h"
+#include "platform/run_long.h"
 
 // Offers, once in a run, the newer version that the server has announced. UpdateOffer.qml is its look.
 class MarketInduction : public Behaviour {
@@ -31,4 +32,7 @@ private:
     static inline int ServerAppForce = 0;
     static inline bool ShowStart = false;  // a check is due
     static inline bool ShowFlg = false;    // it has opened in this run
+    static inline const RunLong fresh{ServerAppVer,  ServerAppMessage, ServerAppMessageEN,
+                                      ServerAppShow, ServerAppForce,   ShowStart,
+                                      ShowFlg};
 };

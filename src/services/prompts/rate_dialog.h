@@ -3,6 +3,7 @@
 #include "app/l10n/language.h"
 #include "app/ui/dialog_open_close.h"
 #include "platform/preferences.h"
+#include "platform/run_long.h"
 
 // The server sends Japanese texts only, and an empty one leaves the game its own.
 QString PromptText(const Trilingual& builtIn, const QString& fromServer);
@@ -61,6 +62,7 @@ class RateDialogTitle : public RateDialog {
 
 public:
     static inline bool TitleRateShownFlg = false;
+    static inline const RunLong fresh{TitleRateShownFlg};
 
     RateDialogTitle();
 

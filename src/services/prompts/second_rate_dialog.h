@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "platform/views/input_field_view.h"
 #include "services/prompts/rate_dialog.h"
 
@@ -38,4 +39,7 @@ private:
     static inline int ServerSecondRateUseFlg = 1;
     static inline int ServerSecondRateCountMax = 10;
     static inline QString secondRateMeesageString, secondRateButtonYString, secondRateButtonNoString;
+    static inline const RunLong fresh{ServerSecondRateUseFlg, ServerSecondRateCountMax,
+                                      secondRateMeesageString, secondRateButtonYString,
+                                      secondRateButtonNoString};
 };

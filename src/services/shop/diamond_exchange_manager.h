@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/behaviour.h"
+#include "platform/run_long.h"
 #include "platform/views/text_view.h"
 
 // Where in the game diamonds were spent, for the play history; what does not apply stays 0.
@@ -37,6 +38,7 @@ public:
 
     // By exchange type; the hint's price follows the server's setting.
     static inline std::array<int, 3> Price{5, 25, 5};
+    static inline const RunLong fresh{Price};
 
     // Set by the screen of a hint or an answer. It tells where in the game the service would start, and
     // stores what the service leaves (an answered mark) within the spend's commit; or gives nothing when the

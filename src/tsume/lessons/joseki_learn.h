@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/run_long.h"
 #include "records/local/replay_controller.h"
 
 // A lesson: a stretch of a game with a page of explanation for each position.
@@ -13,6 +14,7 @@ public:
     // The lesson to play, and the server's id when a developer has loaded it from there.
     static inline std::optional<KifuData> kifuData;
     static inline int id = 0;
+    static inline const RunLong fresh{kifuData, id};
 
     Q_INVOKABLE void JosekiSetUpScene();
 

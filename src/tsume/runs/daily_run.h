@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/run_long.h"
+
 // The day's ten problems, timed as a whole. It outlives the scenes of its problems.
 struct DailyRun {
     static constexpr int DailyStageMax = 10;
@@ -15,6 +17,7 @@ struct DailyRun {
     static inline float DailyTimer = 0;
     // Seconds until the current problem's answer may be seen.
     static inline float DailyAnsweredTimer = kAnswerWait;
+    static inline const RunLong fresh{DailyMasterDataId, DailyNowTurn, DailyTimer, DailyAnsweredTimer};
 
     // Draws the problems of a difficulty and loads the first; false when its table lacks a category.
     static bool InitDailyTsumeData(int dif);

@@ -4,6 +4,7 @@
 
 #include "ai/mate/checkmate_explorer.h"
 #include "kifu/codec/kifu_data.h"
+#include "platform/run_long.h"
 #include "tsume/catalogue/tumeshogi_data.h"
 
 // What the problem scene opens with. Whoever starts a problem fills it in; it lasts for the whole run.
@@ -18,6 +19,8 @@ struct ProblemContext {
     static inline bool Tutorial = false;
     static inline bool RandomModeFlg = false;
     static inline bool DailyModeFlg = false;
+    static inline const RunLong fresh{tumeshogiData, kifuData,      StageNumber,
+                                      Tutorial,      RandomModeFlg, DailyModeFlg};
     // From the first problem until the title opens again.
     static inline bool& TumeshogiMode = CheckmateExplorer::tumeshogiMode;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/run_long.h"
+
 // A run of random mates in one against a countdown. It outlives the scenes of its problems.
 struct RandomRun {
     static constexpr float RandomModeTimeMax = 60;
@@ -9,6 +11,7 @@ struct RandomRun {
     static inline int RandomModePlayCount = 0;
     // Seconds left.
     static inline float RandomModeTimer = RandomModeTimeMax;
+    static inline const RunLong fresh{RandomModeClearCount, RandomModePlayCount, RandomModeTimer};
 
     static void RandomModeInitialize();
     // Draws the next problem and opens it.

@@ -427,7 +427,7 @@ std::vector<Action> Actions() {
          .act = [](Player& player, TestServer&) { player.Tap("EventItemBox 1"); },
          .given =
              [] {
-                 const int event = CurrentEvent::NowUserEventMaster->event_id;
+                 const int event = CurrentEvent::NowUserEventMaster.value().event_id;
                  return EventBoxState::DataLoad(event).RestNum() < EventBoxState::kSlots;
              },
          .done = {"eventReward"},
@@ -860,8 +860,10 @@ std::vector<Action> Actions() {
                            EXPECT_EQ(server.Forms("GameHistory/InsertDenshoUseHistory").size(), 1);
                        },
                    .begin = OpponentResigns,
-                   // The title books the game from the server's record, and gives the densho back with it.
-                   .retry = [](Player& player, TestServer&) { ReopenTitle(player); }}),
+                   // The title books the game from the server's record, and gives the densho back with it,
+                   // which it reports.
+                   .retry = [](Player& player, TestServer&) { ReopenTitle(player); },
+                   .alsoReported = {"GameHistory/InsertDenshoUseHistory"}}),
         OnlineRow({.name = "nextOnlineGame",
                    .reach = StartAnOnlineGame,
                    .act = LookForTheNextGame,

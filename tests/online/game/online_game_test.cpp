@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/l10n/localization.h"
+#include "app/shell/scene_changer.h"
 #include "persistence/storage/server_save.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -105,12 +106,17 @@ TEST_F(OnlineGame, GreetsResignsAndPlaysARematch) {
     Play("7776FU3334FU");
     Resign();
     EXPECT_EQ(SaveData::OnlineRate.Get(), 234);
+    // The booked game leaves no room to come back to, in memory or in the store that the next start reads.
+    EXPECT_EQ(SaveData::RoomIdSave, "");
+    SaveData::LoadRoomdIdSave();
+    EXPECT_EQ(SaveData::RoomIdSave, "");
     SkipToResult();
 
     enemy.Act("0,2,1");
     player.WaitFor("enemyPopUp");
     player.Tap("rematch");
     AwaitStart();
+    EXPECT_EQ(SaveData::RoomIdSave, enemy.member.RoomId) << "the rematch is a game of the room";
     Play("2726FU");
     enemy.Act("0,1,");
     AwaitEnd();
@@ -118,7 +124,7 @@ TEST_F(OnlineGame, GreetsResignsAndPlaysARematch) {
     EXPECT_EQ(LastResults(), "0_1 0_0");
     EXPECT_EQ(server.Sql().Value("SELECT play_id FROM online_games WHERE kifu = '2726FU'"),
               enemy.member.RoomId + "_2");
-    EXPECT_EQ(OnlineManager::Instance->PlayId(), enemy.member.RoomId + "_2");
+    EXPECT_EQ(OnlineManager::Instance->PlayId(), enemy.member.RoomId + "_3") << "a rematch's";
 
     SkipToResult();
     player.Tap("review");
@@ -326,6 +332,32 @@ TEST_F(OnlineGame, LosingTheNetworkIsLoggedAndReconnects) {
     ComeBackAfter([] { Http::SetReachable(false); });
     Http::SetReachable(std::nullopt);
     EXPECT_TRUE(logged);
+}
+
+// The winner's drawer of the event opens over the steps after the game: the rating waits under it, and then
+// shows for its time as the loser's does.
+TEST_F(OnlineGame, TheWinnerSeesTheRatingOnceTheEventsDrawerHasClosed) {
+    server.StartEvent();
+    SceneChanger::SceneChangeStart("Title");
+    player.WaitForScene("Title");
+    player.Wait(1);
+    ASSERT_TRUE(CurrentEvent::UserEventNow());
+    player.Tap("eventDescription/ok");
+    Start();
+    Play("7776FU3334FU");
+    enemy.Act("1,1,");
+    AwaitEnd();
+    player.WaitFor("eventBox", 10);
+    player.Wait(10);
+    EXPECT_FALSE(Game().resultSteps->rankPage->IsActive());
+    player.Tap("EventItemBox 1");
+    player.Tap("eventReward/ok");
+    player.WaitFor("ratingPage", 5);
+    player.Wait(3.5);
+    EXPECT_TRUE(player.Sees("ratingPage"));
+    EXPECT_TRUE(player.TextOf("ratingPage/bonus").endsWith("+200"));
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("ratingPage"));
 }
 
 TEST_F(OnlineGame, ComingBackAfterTheEndBooksOneLoss) {
@@ -538,6 +570,21 @@ TEST_F(Densho, IsGivenBackUnlessItHelpedToWin) {
         player.Tap("rematch");
         AwaitStart();
     }
+    // Each use and each give-back names its own game as the hub files it, the room's first, second and third.
+    const auto reported = [&](int useType) {
+        return server.Sql()
+            .Value(
+                "SELECT group_concat(fields ->> 'play_id', ' ') FROM reports WHERE action = "
+                "'GameHistory/InsertDenshoUseHistory' AND CAST(fields ->> 'use_type' AS INTEGER) = ?",
+                {useType})
+            .toString();
+    };
+    const QString room = enemy.member.RoomId;
+    EXPECT_EQ(server.Sql().Value("SELECT group_concat(play_id, ' ') FROM (SELECT play_id FROM online_games "
+                                 "GROUP BY play_id ORDER BY min(id))"),
+              QString("%1_1 %1_2 %1_3").arg(room));
+    EXPECT_EQ(reported(1), QString("%1_1 %1_2 %1_3").arg(room));
+    EXPECT_EQ(reported(2), QString("%1_1 %1_2").arg(room));
 
     Play("1716FU1314FU");
     SaveData::Diamond.Set(44);
@@ -548,6 +595,48 @@ TEST_F(Densho, IsGivenBackUnlessItHelpedToWin) {
     player.Tap("denshoShop/package1");
     player.Tap("confirmation/yes");
     EXPECT_EQ(std::pair(SaveData::Densho.Get(), SaveData::Diamond.Get()), std::pair(9, 4));
+}
+
+// A game with a friend changes no rating. Lost on a full disk, its dialog says only that the densho owed is
+// given back at the title once there is room, and it is, reported with the game's own id as the hub files it.
+TEST_F(OnlineGame, AFriendGameLostOnAFullDiskGivesTheDenshoBackOnceThereIsRoom) {
+    ServerSave::DenshoEnableTurn.Set(2);
+    enemy.Join("matsu");
+    player.Tap("play");
+    player.Tap("onlineTab");
+    player.Tap("join");
+    player.Type("joinDialog/key", "matsu");
+    player.Tap("joinDialog/enter");
+    AwaitStart();
+    Play(OnlineManager::Instance->isSente ? "1716FU1314FU" : "1716FU1314FU9796FU");
+    player.Tap("densho");
+    player.Tap("denshoDialog/use");
+    player.WaitUntil([&] { return !server.Forms("GameHistory/InsertDenshoUseHistory").isEmpty(); });
+    {
+        const FullDisk full;
+        Resign();
+        player.WaitFor("notStored", 10);
+    }
+    const QString said = player.TextOf("notStored");
+    EXPECT_TRUE(said.contains(Localization::GetText("storage.full"))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(Localization::GetText("kept.friendResultDensho").section('\n', 0, 1)))
+        << said.toStdString();
+    EXPECT_EQ(SaveData::Densho.Get(), 0);
+    player.Tap("notStored/ok");
+    SkipToResult();
+    player.Tap("result/title");
+    player.WaitForScene("Title");
+    player.WaitUntil([] { return SaveData::Densho.Get() == 1; });
+
+    const QString filed =
+        server.Sql().Value("SELECT play_id FROM online_games WHERE kifu LIKE '1716FU%'").toString();
+    EXPECT_EQ(filed, enemy.member.RoomId + "_1");
+    player.WaitUntil([&] { return server.Forms("GameHistory/InsertDenshoUseHistory").size() == 2; });
+    QStringList ids;
+    for (const Http::Form& form : server.Forms("GameHistory/InsertDenshoUseHistory"))
+        for (const auto& [name, value] : form)
+            if (name == "play_id") ids.append(value);
+    EXPECT_EQ(ids, QStringList({filed, filed}));
 }
 
 TEST_F(Densho, AFailureInItsSettlementLeavesTheGameBooked) {

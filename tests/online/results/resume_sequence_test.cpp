@@ -1,5 +1,6 @@
 #include "online/results/resume_sequence.h"
 
+#include "app/l10n/localization.h"
 #include "app/shell/scene_changer.h"
 #include "tests/support/online_match.h"
 
@@ -88,17 +89,42 @@ TEST_F(ResumeSequenceTest, ALossIsOneByDisconnectionOnlyWhereTheServerSawThePlay
 }
 
 // A game that ended with a densho owed back, on a device that could not book it, gives it back with the
-// booking from the server's record; a mark of the older form, without that field, owes none.
+// booking from the server's record, and reports the give-back with the game's opponent and moves; a mark of
+// an older form reads still, without the opponent and the moves (five fields) or without a densho owed
+// (four). A game with a friend books nothing but the densho, and asks the server nothing.
 TEST_F(ResumeSequenceTest, TheBookingFromTheServersRecordGivesBackTheDenshoThatTheMarkOwes) {
-    for (const bool owed : {false, true}) {
-        Player player(AtTheTitleAs("aoi", "ja_JP", [=] {
-            SaveData::OnlineGameInPlay.Set(owed ? "room_1,0,0,250,1" : "room_1,0,0,250");
-        }));
+    struct Case {
+        const char* mark;
+        int densho, games;
+        const char* report;  // play id, opponent and moves of the give-back; empty for none
+    };
+    for (const Case& c : {Case{"room_1,0,0,250", 1, 1, ""}, Case{"room_1,0,0,250,1", 2, 1, "room_1  0"},
+                          Case{"room_1,0,0,250,1,ren,12,40,0", 2, 1, "room_1 ren 12"},
+                          Case{"room_2,1,0,0,1,ren,8,30,1", 2, 0, "room_2 ren 8"}}) {
+        const qsizetype asked = server.Forms(kRecordCall).size();
+        const qsizetype reported = server.Forms("GameHistory/InsertDenshoUseHistory").size();
+        Player player(AtTheTitleAs("aoi", "ja_JP", [&] { SaveData::OnlineGameInPlay.Set(c.mark); }));
         server.Restore(kRecordCall);
-        player.WaitFor("ratingPage");
-        EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1) << owed;
-        EXPECT_EQ(SaveData::Densho.Get(), owed ? 2 : 1) << owed;
-        EXPECT_FALSE(ResumeSequence::InPlay()) << owed;
+        if (c.games) {
+            player.WaitFor("ratingPage");
+        } else {
+            player.Wait(2);
+            EXPECT_EQ(server.Forms(kRecordCall).size(), asked) << c.mark;
+        }
+        EXPECT_EQ(SaveData::OnlineCountAll.Get(), c.games) << c.mark;
+        EXPECT_EQ(SaveData::Densho.Get(), c.densho) << c.mark;
+        EXPECT_FALSE(ResumeSequence::InPlay()) << c.mark;
+        player.Wait(0.5);
+        const QList<Http::Form> reports = server.Forms("GameHistory/InsertDenshoUseHistory").mid(reported);
+        QStringList told;
+        for (const auto& [name, value] : reports.value(0)) {
+            if (name == "play_id" || name == "generate_id_enemy" || name == "play_count") told.append(value);
+            if (name == "use_type") {
+                EXPECT_EQ(value, "2") << c.mark;
+            }
+        }
+        EXPECT_EQ(reports.size(), QString(c.report).isEmpty() ? 0 : 1) << c.mark;
+        EXPECT_EQ(told.join(' '), c.report) << c.mark;
         server.Refuse(kRecordCall);
     }
 }
@@ -124,6 +150,34 @@ TEST_F(ResumeSequenceTest, AShortReplyLeavesTheGameInPlayUntilTheServerAnswersWh
     EXPECT_EQ(NewestResult(), "0_0");
     EXPECT_EQ(SaveData::Densho.Get(), 2);
     EXPECT_FALSE(ResumeSequence::InPlay());
+}
+
+// While the server does not tell how the rated game before ended, a look for an opponent says that that game
+// is booked first and that the server has not answered, and the next look asks again.
+using GameBeforeUnanswered = LanguageTest;
+IN_EVERY_LANGUAGE(GameBeforeUnanswered);
+
+TEST_P(GameBeforeUnanswered, IsToldAndTheLookCanBeTriedAgain) {
+    TestServer server;
+    OpenOnlinePlay(server, "aoi");
+    server.AddOnlineGame("room_1", {.generate_id = "aoi", .name = "aoi"}, {.generate_id = "ren"}, "7776FU");
+    server.Refuse(kRecordCall);
+    Player player(AtTheTitleAs("aoi", GetParam(), [] { ResumeSequence::Enter({"room_1", 0, 0, 250}); }));
+    player.Wait(2);
+    const qsizetype asked = server.Forms(kRecordCall).size();
+    player.Tap("online");
+    player.WaitFor("maintenanceDialog");
+    EXPECT_TRUE(player.Reads(Localization::GetText("online.gameBeforeUnanswered").section('\n', 0, 0)));
+    EXPECT_EQ(server.Forms(kRecordCall).size(), asked + 1);
+    player.Screenshot("gameBeforeUnanswered");
+    player.Tap("maintenanceDialog/ok");
+    EXPECT_EQ(player.Scene(), "Title");
+
+    server.Restore(kRecordCall);
+    player.Tap("online");
+    player.WaitFor("ratingPage");
+    EXPECT_FALSE(ResumeSequence::InPlay());
+    EXPECT_EQ(SaveData::OnlineCountAll.Get(), 1);
 }
 
 }  // namespace

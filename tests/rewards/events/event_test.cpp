@@ -32,6 +32,7 @@ TEST(Events, OnlyOneThatIsOnForThisVersionAndLanguageBecomesCurrent) {
         event(6, 1, "2026-04-01", "2026-05-01", "x"), event(7, 1, "2026-04-01", "2026-04-16", "1.0"),
         event(12, 1, "2026-04-01", "2026-05-01", "")};
     ASSERT_TRUE(CurrentEvent::Choose(reply));
+    ASSERT_TRUE(CurrentEvent::NowUserEventMaster);
     EXPECT_EQ(CurrentEvent::NowUserEventMaster->event_id, 7);
     EXPECT_EQ(CurrentEvent::UserEventRestTimer, 86400);
     EXPECT_TRUE(CurrentEvent::NowUserEventRewardList().empty());
@@ -57,6 +58,7 @@ TEST(Events, TimesThatCannotBeReadChooseNothing) {
     CurrentEvent::NowUserEventMaster = event(1, 3, "2026-04-01", "2026-05-01");
 
     EXPECT_FALSE(CurrentEvent::Choose(reply("at noon", {event(1, 7, "2026-04-01", "2026-05-01")})));
+    ASSERT_TRUE(CurrentEvent::NowUserEventMaster);
     EXPECT_EQ(CurrentEvent::NowUserEventMaster->event_id, 3);
 
     // An inactive event is not read. The damaged one ends the list, and no later one becomes current.
@@ -64,6 +66,7 @@ TEST(Events, TimesThatCannotBeReadChooseNothing) {
         reply("2026-04-15 00:00:00",
               {event(0, 4, "soon", ""), event(1, 5, "2026-04-01", "2026-05-01"),
                event(1, 6, "2026-04-01", "later"), event(1, 7, "2026-04-01", "2026-05-01")})));
+    ASSERT_TRUE(CurrentEvent::NowUserEventMaster);
     EXPECT_EQ(CurrentEvent::NowUserEventMaster->event_id, 3);
     ASSERT_EQ(CurrentEvent::UserEventMasterList.size(), 1);
     EXPECT_EQ(CurrentEvent::UserEventMasterList[0].event_id, 5);
