@@ -93,6 +93,9 @@ struct RoomMember : Wire::ValueRecord {
     int Platform = 0;
     WIRE_FIELDS(RoomId, Rate, Grade, PlayerId, Name, gameStatus, Icon, Count_All, Count_Win, Win_Consective,
                 Tactics, Log_Battle, Platform)
+    // A comeback's member without a room forgets the saved room and settles the game left in play, so only
+    // an empty id, never a missing one, says that there is no game.
+    WIRE_NEEDED(RoomId)
 
     // Never on the wire. UserId is the number of the player's profile on the server, 0 for nobody.
     QString GenerateId = "";
@@ -129,6 +132,7 @@ using MemberList = Wire::List<RoomMember>;
 struct JoinResult : Wire::ValueRecord {
     ServiceDefinition::RoomMember RoomMember;
     WIRE_FIELDS(RoomMember)
+    WIRE_NEEDED(RoomMember)
 };
 // With no game to come back to, the member's room id is empty.
 using ComebackResult = JoinResult;

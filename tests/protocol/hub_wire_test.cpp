@@ -76,6 +76,29 @@ TEST_F(HubClient, PairsRepliesByIdAndOutlivesGarbage) {
     EXPECT_EQ(heard.join(' '), "failed alive nil failed failed end");
 }
 
+// A comeback's answer of no game forgets the saved room, so only the hub's own empty room id says it: an
+// answer cut before the member, or before its room id, or holding nil there, fails the call.
+TEST_F(HubClient, AComebackThatLacksTheRoomFailsTheCall) {
+    const auto reply = [](int id, const auto& result) {
+        return Wire::Pack(std::tuple(id, IRoomHub::Comeback::kId, result));
+    };
+    const QByteArray replies[] = {reply(1, ComebackResult()), reply(2, std::tuple<>()),
+                                  reply(3, std::tuple(std::tuple<>())),
+                                  reply(4, std::tuple(std::tuple(QString())))};
+    for (std::size_t call = 0; call < std::size(replies); ++call) {
+        client->Call(
+            IRoomHub::Comeback{"u", 0, "1"},
+            [this](const ComebackResult& result) {
+                heard << (result.RoomMember.RoomId.isEmpty() ? "none" : "room");
+            },
+            [this](const QString&) { heard << "failed"; });
+    }
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return frames.size() == 4; }));
+    for (const QByteArray& frame : replies) peer->Write(frame);
+    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return heard.size() == 4; }));
+    EXPECT_EQ(heard.join(' '), "none failed failed failed");
+}
+
 // The rules that the game and the hub share, as their cases are written down for both.
 TEST(HubMessages, KeepTheSharedRules) {
     const auto read = []<typename T>(std::type_identity<T>, const auto& value) {

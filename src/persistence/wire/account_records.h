@@ -17,6 +17,9 @@ struct UserDto {
 struct UserJson : WebReply {
     std::optional<UserDto> user;
     WIRE_FIELDS(error, user)
+    // A registration keeps the id by it, and a login takes the developer's mark from it; the server names the
+    // user in every answer that is not an error.
+    WIRE_NEEDED(user)
 };
 
 struct TakeoverCustomDto {

@@ -40,6 +40,9 @@ struct OnlineInfoJson : WebReply {
     int mst_server_no = 0;     // for random matching
     int friend_server_no = 0;
     WIRE_FIELDS(error, onlineInfoList, server_no, server_no_result, mst_server_no, friend_server_no)
+    // Without an unfinished game or result the saved room is forgotten and the game left in play settled, so
+    // a reply must say both.
+    WIRE_NEEDED(server_no, server_no_result)
 };
 
 struct OnlineStatusDto {

@@ -2,6 +2,7 @@
 
 #include "persistence/webapi/commerce_api.h"
 #include "persistence/webapi/content_api.h"
+#include "persistence/webapi/online_api.h"
 #include "persistence/webapi/online_record_api.h"
 #include "persistence/webapi/online_tag_api.h"
 #include "persistence/webapi/server_url.h"
@@ -108,6 +109,8 @@ TEST_F(WebClient, AReplyThatLacksWhatItsCallActsOnFailsTheCall) {
              return Await<OnlineTagLikeJson>(OnlineTag::GetOnlineTagOwnerLikeList, QString("ann"))
                  .has_value();
          }},
+        {"User/Register", Wire::Pack(BM::UserJson{.user = BM::UserDto{.generateId = "ann"}}), 1,
+         [] { return Await<BM::UserJson>(BM::User::Register).has_value(); }},
     };
     const Json::ApplyPurchaseProductStatusJson bought{.volume = 300, .IsProcessPurchaseResult = true};
     const auto buy = [] {
@@ -118,6 +121,13 @@ TEST_F(WebClient, AReplyThatLacksWhatItsCallActsOnFailsTheCall) {
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (const std::size_t key : {4u, 10u})
         all.push_back({"PurchaseBM4/ApplyPurchaseProduct", Wire::Pack(bought), key, buy});
+    const Shogi::OnlineInfoJson info{
+        .onlineInfoList = {{.online_ver = 1}}, .server_no = 1, .mst_server_no = 1};
+    for (const std::size_t key : {2u, 3u}) {
+        all.push_back({"Online/GetOnlineInfoList", Wire::Pack(info), key, [] {
+                           return Await<Shogi::OnlineInfoJson>(Online::CheckServerInformation).has_value();
+                       }});
+    }
 
     for (const Case& c : all) {
         SCOPED_TRACE(std::string(c.action) + " key " + std::to_string(c.key));
