@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
@@ -314,8 +314,8 @@ void Preferences::Open(const QString& path) {
         store.values = salvaged.values;
         store.others = salvaged.others;
         if (SetAside(path, salvaged)) {
-            // At once, so that the next start reads it; on a full disk with the first write that succeeds, while
-            // the file set aside holds all of it.
+            // At once, so that the next start reads it; on a full disk with the first write that succeeds,
+            // while the file set aside holds all of it.
             store.changed = true;
             if (!Preferences::Flush()) NoteChange();
         } else {
