@@ -196,6 +196,8 @@ TEST(SignInAccounts, ADamagedFileKeepsEveryIdThatReadsAndSaysWhatIsSetAside) {
 
 // A known account signs in on a disk without room: its id is only read.
 TEST(SignInAccounts, AKnownAccountsIdIsReadOnAFullDisk) {
+    // The machine's accounts outlive a test: "Sora" may have signed in earlier in this process.
+    QFile::remove(AccountsPath());
     const QString aoi = SignInOnANewProfile("Aoi");
     const QByteArray stored = Contents(AccountsPath());
     EXPECT_EQ(IdOfTheAccount("Aoi", true), aoi);
