@@ -197,9 +197,11 @@ bool OnlineGameController::ReceiveMove(const ReproductionAction& move) {
     return true;
 }
 
-void OnlineGameController::NetResign(int loser) {
+// The loser's turn is judged on the clock that this device started for it, even where the player has moved
+// since: a move made after the hub's clock ran out never reached the game there.
+void OnlineGameController::NetResign(int loser, bool onTheClock) {
     if (resultEnd) return;
-    onlineTimeOutResult = clock->GetRestTime() < kTimeOutMargin;
+    onlineTimeOutResult = onTheClock && clock->RestOfTurn(loser == OwnSide()) < kTimeOutMargin;
     GameEnd(loser, true, false);
 }
 
