@@ -13,6 +13,8 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/scenes.h"
+#include "platform/views/button_view.h"
+#include "platform/views/input_field_view.h"
 #include "platform/views/text_view.h"
 #include "screens/start/boot.h"
 #include "wiring.h"
@@ -151,6 +153,28 @@ bool Player::Sees(const QString& name) {
 bool Player::Reads(const QString& part) {
     return std::ranges::any_of(TextsOnScreen(),
                                [&](const TextView* text) { return text->Text().contains(part); });
+}
+
+QStringList Player::ControlsUnder(const QString& name) {
+    const QQuickItem* over = Find(name);
+    const auto onCanvas = [](const QQuickItem* item) {
+        return item->mapRectToItem(Camera::Main(), item->boundingRect());
+    };
+    const QRectF area = onCanvas(over);
+    QList<QQuickItem*> controls;
+    Collect(
+        Camera::Main(),
+        [&](QQuickItem* item) {
+            const bool control = qobject_cast<ButtonView*>(item) || qobject_cast<InputFieldView*>(item);
+            return control && item->isVisible() && item->isEnabled() && item != over &&
+                   !over->isAncestorOf(item);
+        },
+        controls);
+    QStringList under;
+    for (const QQuickItem* control : controls) {
+        if (onCanvas(control).intersects(area)) under << PathOf(control);
+    }
+    return under;
 }
 
 QString Player::Scene() const { return Scenes::Instance().ActiveName(); }

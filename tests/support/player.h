@@ -51,6 +51,9 @@ public:
     QString TextOf(const QString& name) { return Find(name)->property("text").toString(); }
     // Whether any text on screen holds `part`.
     bool Reads(const QString& part);
+    // The paths of the buttons and fields on screen, the board's squares and pieces among them, that the
+    // item lies over in part, whether or not they take taps at the moment.
+    QStringList ControlsUnder(const QString& name);
     QString Scene() const;
 
     // Scrolls the item into view, waits up to three seconds for it to be shown and uncovered, taps its centre

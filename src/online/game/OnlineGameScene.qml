@@ -53,6 +53,8 @@ OnlineGameController {
         Caption { height: 48; text: qsTrId("online.searchingFor").arg(controller.waitingTime); color: Theme.gold; fontSize: Theme.smallText }
     }
     ControlRow {
+        id: controls
+
         UndoButton { id: undo; active: !controller.playMode; game: controller }
         DenshoButton { id: assist; active: controller.playMode; game: controller; clock: gauge; background: denshoLight.light }
         IconButton {
@@ -82,8 +84,16 @@ OnlineGameController {
         GreetingButtons { x: Theme.margin; y: 1466; visible: talk.offered; greetings: talk }
     }
     StartEffect { id: youMoveFirst; active: false; text: qsTrId("online.youMoveFirst") }
-    // Below the own stand, where it hides neither stand nor the board, only the own name and the buttons.
-    PassingNote { id: note; objectName: "connectionNote"; padding: Theme.gap; y: 1910 - height }
+    // Slim, between the own stand and the buttons, where it hides only the own name and the move count: no piece
+    // and nothing to tap. It holds two lines.
+    PassingNote {
+        id: note
+        objectName: "connectionNote"
+        padding: 18
+        fontSize: Theme.smallText
+        lineHeight: 1
+        y: (table.y + table.height + controls.y - height) / 2
+    }
     PromotionDialog { id: promotion }
 
     VersusPanel { id: versus }

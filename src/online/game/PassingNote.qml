@@ -7,6 +7,8 @@ TimedNote {
 
     // Above and below the words.
     property int padding: Theme.margin
+    property alias fontSize: words.fontSize
+    property alias lineHeight: words.lineHeight
 
     z: 9
     x: Theme.margin

@@ -129,11 +129,14 @@ void OnlineGameController::ResumeGame() {
 
     SetMayGreet(!netWorkFirstMoved);
     StartClock(manager.RestHaveTimeResume);
-    const QString takenBack = std::exchange(manager.moveTakenBack, false)
-                                  ? "\n" + Localization::GetText("online.moveTakenBack")
-                                  : "";
-    const QString yourTurn = IsNetworkMyTurn() ? "\n" + Localization::GetText(678) : "";
-    SetConnectionText(true, Localization::GetText(677) + takenBack + yourTurn, kComebackNoteSeconds);
+    // The move taken back was the player's own: its sentence also says that the player is to move again, and
+    // the note keeps to the two lines that its place holds.
+    QString note = Localization::GetText(677);
+    if (std::exchange(manager.moveTakenBack, false))
+        note += "\n" + Localization::GetText("online.moveTakenBack");
+    else if (IsNetworkMyTurn())
+        note += "\n" + Localization::GetText(678);
+    SetConnectionText(true, note, kComebackNoteSeconds);
     if (std::exchange(manager.IsReconnectOverlap, false) && manager.room->Reconnecting()) OnReconnecting();
     densho->ComebackRestoreDensho();
 }

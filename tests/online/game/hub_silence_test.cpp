@@ -348,11 +348,7 @@ TEST_P(HubSilenceLook, TakesBackAMoveWhoseCallWasLostOnTheWay) {
     EXPECT_TRUE(player.log.Holds("ForceReconnect info ls send:"));
     EXPECT_EQ(player.Moves(), "7776FU3334FU");
     EXPECT_TRUE(player.Reads(Localization::GetText("online.moveTakenBack")));
-    // The note hides neither stand nor the board between them.
-    const auto onScreen = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
-    EXPECT_FALSE(onScreen(player.Find("connectionNote")).intersects(onScreen(match.Game().board)));
+    EXPECT_EQ(player.ControlsUnder("connectionNote"), QStringList());
     player.Screenshot("moveTakenBackByTheWatchdog");
     EXPECT_EQ(match.enemy.commands.filter("0,0,").size(), 1);
 

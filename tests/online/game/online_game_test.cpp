@@ -808,6 +808,25 @@ TEST_P(OnlineLook, APlayerWhomTheHubTurnsAwayIsTold) {
     EXPECT_FALSE(player.Sees("matching"));
 }
 
+// The note of the way back into the game is read while the game goes on: it leaves every button free, and
+// every square and piece in hand.
+TEST_P(OnlineLook, TheNoteOfAComebackCoversNoButtonAndNoPiece) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    BoardPlayer& player = match.player;
+    match.Start();
+    match.Play("7776FU3334FU8822UM");
+    const QPointer before = &match.Game();
+    match.server.Hub().Cut("aoi");
+    match.enemy.Play("7776FU3334FU8822UM3122GI");
+    match.server.Hub().Advance(10);
+    ASSERT_TRUE(TestClock::AwaitInRealTime([] { return OnlineManager::Instance->room->Reconnecting(); }));
+    player.WaitUntil([&] { return !before && IsOnlineGameRunning(); });
+    ASSERT_TRUE(player.Reads(Localization::GetText(678)));
+    ASSERT_TRUE(player.Sees("hand0KA") && player.Sees("hand1KA"));
+    EXPECT_EQ(player.ControlsUnder("connectionNote"), QStringList());
+    player.Screenshot("comeback");
+}
+
 IN_EVERY_LANGUAGE(OnlineLook);
 
 // What the densho's button says when it cannot be used: too early, too late, and without the engine.
