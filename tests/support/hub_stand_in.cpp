@@ -1,16 +1,12 @@
 #include "tests/support/hub_stand_in.h"
 
 #include "persistence/wire/wire_codec.h"
-#include "platform/clock.h"
-#include "platform/frame_loop.h"
-#include "protocol/hub_methods.h"
 
 namespace {
 
 constexpr int kCallWithReply = 3;
 constexpr int kReply = 3;
 constexpr int kErrorReply = 4;
-constexpr int kBroadcast = 2;
 // A map that claims four thousand million entries.
 const QByteArray kUnreadable("\xdf\xff\xff\xff\xff", 5);
 
@@ -21,7 +17,6 @@ HubStandIn::HubStandIn(TestServer& server)
       channel(HubChannel::Connect("127.0.0.1", server.Hub().Port())) {
     EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return channel->HasConnected(); }));
     TestProfile::UseServer(server.Game().Port(), listener->Port());
-    QObject::connect(&FrameLoop::Instance(), &FrameLoop::frameEnded, &lifetime, [this] { PassOnLate(); });
 }
 
 HubStandIn::~HubStandIn() {
@@ -76,10 +71,6 @@ void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
         return;
     }
     const Wire::Value reply = Wire::Value::Parse(frame);
-    const bool command = reply.Size() == kBroadcast &&
-                         Wire::Read<int>(reply.At(0)) == ServiceDefinition::IRoomHubReceiver::kOnAct;
-    if (command && (delay > 0 || !late.empty()))
-        return late.push_back({link.game, frame, Clock::UnscaledTime() + delay});
     const auto call = reply.Size() == kReply || reply.Size() == kErrorReply
                           ? link.calls.extract(Wire::Read<int>(reply.At(0)))
                           : decltype(link.calls)::node_type();
@@ -91,13 +82,6 @@ void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
     if (rule->how == Garble) link.game->Write(kUnreadable);
     if (rule->how == Withhold) held.emplace_back(link.game, frame);
     Spoilt(link);
-}
-
-void HubStandIn::PassOnLate() {
-    while (!late.empty() && late.front().due <= Clock::UnscaledTime()) {
-        if (const auto open = late.front().game.lock()) open->Write(late.front().frame);
-        late.pop_front();
-    }
 }
 
 // Either end closes the other. The clock holds again once no stream waits for a reply that is not coming.

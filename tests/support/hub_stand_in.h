@@ -34,9 +34,6 @@ public:
     void Mute() { muted = true; }
     // Passes the hub's frames on again, to the streams that the game opens from now on.
     void Unmute() { muted = false; }
-    // From now on the hub's commands, its OnAct frames, reach the game `seconds` of the game's clock late, in
-    // order, as over a slow network; its replies and checks are not kept back. 0 passes them on at once.
-    void Delay(double seconds) { delay = seconds; }
     // The replies spoiled so far.
     int Spoiled() const { return spoiled; }
     // The streams that the game has opened so far.
@@ -62,7 +59,6 @@ private:
     void FromGame(Link& link, const QByteArray& frame);
     void FromHub(Link& link, const QByteArray& frame);
     void Spoilt(Link& link);
-    void PassOnLate();
     void Close(Link& link);
 
     // Outlives the streams that it hands over.
@@ -71,15 +67,6 @@ private:
     std::list<Link> links;
     std::list<Rule> rules, lost;
     std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>> held;
-    struct Late {
-        std::weak_ptr<HubStream> game;
-        QByteArray frame;
-        // In Clock::UnscaledTime.
-        double due;
-    };
-    std::list<Late> late;
-    double delay = 0;
-    QObject lifetime;
     int spoiled = 0;
     bool muted = false;
     int streams = 0;

@@ -62,9 +62,9 @@ void OnlineManager::Step(float /*frameTime*/) {
         "receiving",
         [this] {
             while (!receiveAction.empty() && !IsComebacking && screen && screen->TakesCommands()) {
-                const Received received = receiveAction.front();
+                const ReproductionAction action = receiveAction.front();
                 receiveAction.pop_front();
-                Handle(received);
+                Handle(action);
             }
         },
         failed("Error: Receive Action"));
@@ -87,13 +87,7 @@ void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response
         }
         ReproductionAction action;
         const bool parsed = action.SetStringFormat(text) == ReproductionAction::Parsed;
-        if (!parsed || (action.playerIndex != 0 && action.playerIndex != 1)) continue;
-        const auto sender = std::ranges::find_if(response.Members, [&](const auto& member) {
-            return member.GetPlayerIndex() == action.playerIndex;
-        });
-        const bool onTheClock =
-            sender != response.Members.end() && sender->gameStatus && sender->gameStatus->isMyTurn;
-        receiveAction.push_back({action, onTheClock});
+        if (parsed && (action.playerIndex == 0 || action.playerIndex == 1)) receiveAction.push_back(action);
     }
     const auto isReady = [](const auto& member) { return member.Is(ServiceDefinition::ConnectType::Ready); };
     if (!GetReady &&
@@ -103,11 +97,10 @@ void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response
     }
 }
 
-void OnlineManager::Handle(const Received& received) {
-    const ReproductionAction& action = received.action;
+void OnlineManager::Handle(const ReproductionAction& action) {
     switch (action.commandType) {
         case CommandType::Te: return HandleMove(action);
-        case CommandType::Resign: return screen->NetResign(action.playerIndex, received.onTheClock);
+        case CommandType::Resign: return screen->NetResign(action.playerIndex);
         case CommandType::Retry: RetryFlg[action.playerIndex] = action.isRetry; return;
         case CommandType::Message:
             if (action.playerIndex != OwnIndex()) screen->GetGreeting(action.messageId);

@@ -149,20 +149,14 @@ private:
     int OwnIndex() const { return isSente ? 0 : 1; }
     void ActionButton(ReproductionAction action);
     void ReceiveAction(const ServiceDefinition::ActResponse& response);
-    // A command, and whether the hub's clock was counting its sender's move when the hub passed it on, as
-    // the seats of that frame say: a time-out is announced as the resignation of the player on the move.
-    struct Received {
-        ReproductionAction action;
-        bool onTheClock = false;
-    };
-    void Handle(const Received& received);
+    void Handle(const ReproductionAction& action);
     void HandleMove(const ReproductionAction& move);
     void OnReconnectStarted();
     void Watchdog();
     void ResetTimeOut();
 
     std::vector<ReproductionAction> unsent;
-    std::deque<Received> receiveAction;
+    std::deque<ReproductionAction> receiveAction;
     // By player index.
     std::array<bool, 2> RetryFlg{};
     // The own move whose echo is still out; the watchdog gives up on it.

@@ -200,11 +200,9 @@ bool OnlineGameController::ReceiveMove(const ReproductionAction& move) {
     return true;
 }
 
-// The loser's turn is judged on the clock that this device started for it, even where the player has moved
-// since: a move made after the hub's clock ran out never reached the game there.
-void OnlineGameController::NetResign(int loser, bool onTheClock) {
+void OnlineGameController::NetResign(int loser) {
     if (resultEnd) return;
-    onlineTimeOutResult = onTheClock && clock->RestOfTurn(loser == OwnSide()) < kTimeOutMargin;
+    onlineTimeOutResult = clock->GetRestTime() < kTimeOutMargin;
     GameEnd(loser, true, false);
 }
 

@@ -17,7 +17,7 @@ void TurnClock::InitNetTime(bool isMyTurn, float budget, float rest) {
         SaveData::OnlineTotleThinkTime.Set(SaveData::OnlineTotleThinkTime.Get() + thought);
     }
     limitTimeHandi = budget;
-    finishTimes[isMyTurn] =
+    netPlayFinishTime =
         Clock::UnscaledTime() + rest + (isMyTurn ? 0 : ServiceDefinition::Define::kLatencySeconds);
     timerAnimating = false;
     SetMyTurn(isMyTurn);
@@ -25,14 +25,12 @@ void TurnClock::InitNetTime(bool isMyTurn, float budget, float rest) {
 }
 
 double TurnClock::GetRestTime() const {
-    return Running() ? RestOfTurn(MyTurn()) : std::numeric_limits<double>::infinity();
+    return Running() ? netPlayFinishTime - Clock::UnscaledTime() : std::numeric_limits<double>::infinity();
 }
-
-double TurnClock::RestOfTurn(bool mine) const { return finishTimes[mine] - Clock::UnscaledTime(); }
 
 void TurnClock::IncreaseTimeButton() {
     if (!Running() || !MyTurn()) return;
-    finishTimes[true] += kIncrease;
+    netPlayFinishTime += kIncrease;
     limitTimeHandi = GetRestTime();
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <limits>
-
 #include "platform/behaviour.h"
 
 // The time left for the move in hand. It only shows it: the hub says when a player has run out.
@@ -22,9 +19,6 @@ public:
     void InitNetTime(bool isMyTurn, float budget, float rest);
     // Below 0 once the time has passed; endless while the clock is not running.
     double GetRestTime() const;
-    // The same for the latest turn of the player (`mine`) or of the opponent, counted on after the next has
-    // begun: a move that the hub never took leaves that turn running there. Endless before the first.
-    double RestOfTurn(bool mine) const;
     // For developers; the hub does not hear of it.
     Q_INVOKABLE void IncreaseTimeButton();
 
@@ -32,8 +26,7 @@ protected:
     void Step(float frameTime) override;
 
 private:
-    // In Clock::UnscaledTime, the opponent's turn's first and the player's own second.
-    std::array<double, 2> finishTimes{std::numeric_limits<double>::infinity(),
-                                      std::numeric_limits<double>::infinity()};
+    // In Clock::UnscaledTime.
+    double netPlayFinishTime = 0;
     double limitTimeHandi = 0;
 };

@@ -210,63 +210,6 @@ TEST_F(HubSilence, AThresholdOfZeroSwitchesItsWatchOff) {
     EXPECT_EQ(player.Moves(), "7776FU3334FU2726FU");
 }
 
-// The hub's commands come 2.5 s late, and its replies at once: a clock that a command starts on the device
-// runs that much behind the hub's. Black's time runs out there while the player as Black still sees 1.5 s, in
-// which it moves: the hub, which has ended the game, never takes the move, and the end that it announces as
-// Black's resignation is the time-out, for the player as Black and as White alike.
-struct LateCommands {
-    const char* name;
-    // The player's side; Black loses.
-    int side;
-    const char* locale;
-    const char* endText;
-};
-
-void PrintTo(const LateCommands& late, std::ostream* out) { *out << late.name; }
-
-class ALateHub : public testing::TestWithParam<LateCommands>, public OnlineMatch {
-public:
-    ALateHub() : OnlineMatch(ThroughAStandIn{}, AtTheTitleAs("aoi", GetParam().locale)) {}
-};
-
-TEST_P(ALateHub, NamesTheTimeOutThatItBookedOnBothSides) {
-    const int side = GetParam().side;
-    Start(side);
-    Play("7776FU3334FU");
-    standIn->Delay(2.5);
-    // White's move, which starts Black's clock, reaches the hub at once and the player's device late.
-    if (side == 0) {
-        player.Play("2726FU");
-        player.WaitUntil([&] { return enemy.commands.filter("0,0,").size() == 2; });
-        ASSERT_TRUE(enemy.Play("7776FU3334FU2726FU8384FU"));
-    } else {
-        ASSERT_TRUE(enemy.Play("7776FU3334FU2726FU"));
-        player.WaitUntil([&] { return Game().gameTurn() == 3 && !Game().animating; });
-        player.Play("8384FU");
-    }
-    player.WaitUntil([&] { return Game().gameTurn() == 4 && !Game().animating; });
-    player.WaitUntil([&] { return Game().clock->GetRestTime() <= 1.5; }, 40);
-    ASSERT_FALSE(Game().gameEnd);
-    if (side == 0) player.Play("2625FU");
-    player.WaitUntil([&] { return Game().gameEnd; }, 10);
-
-    EXPECT_EQ(player.TextOf("endText"), GetParam().endText);
-    EXPECT_EQ(Game().result->ResultSprite(),
-              "brush/" + Localization::GetText(side == 0 ? "result.loss" : "result.win"));
-    player.Wait(1);
-    player.Screenshot("lateHubTimeOut");
-    EXPECT_EQ(LastResults(), side == 0 ? "0_1" : "0_0");
-    EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"),
-              side == 0 ? 1 : 0);
-    EXPECT_EQ(server.Sql().Value("SELECT play_count FROM online_games WHERE generate_id = 'aoi'"), 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sides, ALateHub,
-                         testing::Values(LateCommands{"TheLoser", 0, "ja_JP", "先手の時間切れです"},
-                                         LateCommands{"TheWinner", 1, "en_US", "Black Time out."},
-                                         LateCommands{"TheLoserInChinese", 0, "zh_CN", "先手时间到"}),
-                         [](const testing::TestParamInfo<LateCommands>& info) { return info.param.name; });
-
 using HubSilenceLook = LanguageTest;
 
 // The hub ends the game on time while the player hears nothing from it, though the player's stream still
