@@ -162,9 +162,13 @@ void RensTag(TestServer& server) {
 
 const Player::Options kAsAoi{.scene = "Title", .prepare = [] { Become(kAoi); }};
 
-void ToAllTags(Player& player, TestServer&) {
-    OpenRecordsTab(player, 3);
-    player.WaitFor("0/hide");
+// Opens everyone's tags, where the first is Ren's, then takes `step` there.
+std::function<void(Player&, TestServer&)> AtAllTags(std::function<void(Player&)> step) {
+    return [step](Player& player, TestServer&) {
+        OpenRecordsTab(player, 3);
+        player.WaitFor("0/hide");
+        step(player);
+    };
 }
 
 void OneSavedGame() {
@@ -282,6 +286,17 @@ void AtTheTitlesPrompt(Player& player, TestServer&) {
 
 std::function<void(Player&, TestServer&)> Tapping(const QString& button) {
     return [button](Player& player, TestServer&) { player.Tap(button); };
+}
+
+// A row whose action is one tap on a choice of the screen that the game opens on.
+Action ChoiceOn(const char* name, const QString& scene, const QString& button, std::function<bool()> given,
+                std::function<bool(Player&)> shows) {
+    return {.name = name,
+            .options = {.scene = scene},
+            .reach = Nothing,
+            .act = Tapping(button),
+            .given = std::move(given),
+            .shows = std::move(shows)};
 }
 
 std::function<bool(Player&)> Closed(const QString& dialog) {
@@ -480,11 +495,7 @@ std::vector<Action> Actions() {
         {.name = "tagHide",
          .options = kAsAoi,
          .serve = RensTag,
-         .reach =
-             [](Player& player, TestServer& server) {
-                 ToAllTags(player, server);
-                 player.Tap("0/hide");
-             },
+         .reach = AtAllTags([](Player& player) { player.Tap("0/hide"); }),
          .act = [](Player& player, TestServer&) { player.Tap("hideDialog/yes"); },
          .given = [] { return TagLogs::IsNGTarget(1); },
          // The tag stays listed.
@@ -494,12 +505,10 @@ std::vector<Action> Actions() {
         {.name = "tagLike",
          .options = kAsAoi,
          .serve = RensTag,
-         .reach =
-             [](Player& player, TestServer& server) {
-                 ToAllTags(player, server);
-                 TapInto(player, "0/open", "OnlineKansouGame");
-                 player.WaitFor("like");
-             },
+         .reach = AtAllTags([](Player& player) {
+             TapInto(player, "0/open", "OnlineKansouGame");
+             player.WaitFor("like");
+         }),
          .act = [](Player& player, TestServer&) { player.Tap("like"); },
          .given = [] { return !TagLogs::IsLike(1, "ren"); },
          .shows = [](Player& player) { return !player.Find<ButtonView>("like")->Interactable(); },
@@ -637,18 +646,13 @@ std::vector<Action> Actions() {
          .act = [](Player& player, TestServer&) { player.Choose("choices/level", 9); },
          .given = [] { return SaveData::cpuLevelOriginal.Get() == 8; },
          .shows = [](Player& player) { return player.Find<DropdownView>("choices/level")->Value() == 9; }},
-        {.name = "setupSide",
-         .options = {.scene = "NormalTikyokuSetup"},
-         .reach = Nothing,
-         .act = [](Player& player, TestServer&) { player.Tap("side/choice1"); },
-         .given = [] { return SaveData::senteTypeOriginal.Get() == 1; },
-         .shows = [](Player& player) { return player.Find<ChoiceView>("side")->Value() == 1; }},
-        {.name = "settings",
-         .options = {.scene = "Setting"},
-         .reach = Nothing,
-         .act = [](Player& player, TestServer&) { player.Tap("pieces/choice1"); },
-         .given = [] { return SaveData::KomaLanguageKey.Get() == 1; },
-         .shows = [](Player&) { return Language::KomaLanguage != 0; }},
+        ChoiceOn(
+            "setupSide", "NormalTikyokuSetup", "side/choice1",
+            [] { return SaveData::senteTypeOriginal.Get() == 1; },
+            [](Player& player) { return player.Find<ChoiceView>("side")->Value() == 1; }),
+        ChoiceOn(
+            "settings", "Setting", "pieces/choice1", [] { return SaveData::KomaLanguageKey.Get() == 1; },
+            [](Player&) { return Language::KomaLanguage != 0; }),
         {.name = "firstRunPages",
          .options = {.scene = "Title", .firstRun = true},
          .reach = ToTheLastFirstRunPage,
