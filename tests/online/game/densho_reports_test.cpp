@@ -223,10 +223,12 @@ TEST_P(DenshoInTwoGames, IsReportedUnderTheGamesOwnIdAndAnEndedGameIsNotAskedAbo
     EXPECT_EQ(Asked(), afterTheGames);
 }
 
-INSTANTIATE_TEST_SUITE_P(For, DenshoInTwoGames,
-                         testing::Values(Case{"RatedGames", Kind::Rated, "ja_JP"},
-                                         Case{"FriendsGames", Kind::Friend, "en_US"},
-                                         Case{"AFriendsGameOnAFullDisk", Kind::FriendOnAFullDisk, "zh_CN"}),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    For, DenshoInTwoGames,
+    testing::Values(Case{"RatedGames", Kind::Rated, "ja_JP"}, Case{"FriendsGames", Kind::Friend, "en_US"},
+                    Case{"AFriendsGameOnAFullDisk_ja", Kind::FriendOnAFullDisk, "ja_JP"},
+                    Case{"AFriendsGameOnAFullDisk_en", Kind::FriendOnAFullDisk, "en_US"},
+                    Case{"AFriendsGameOnAFullDisk_zh", Kind::FriendOnAFullDisk, "zh_CN"}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
