@@ -3,9 +3,6 @@
 // what it cannot keep and why, and a second game on the same profile is still turned away, in a window in
 // the player's language.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,6 +10,7 @@
 #include "app/shell/scene_changer.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/player.h"
 
 namespace {
@@ -51,19 +49,6 @@ testing::AssertionResult PlayOnceAndLeave(const QString& folder, bool kill) {
     return testing::AssertionSuccess();
 }
 
-// Writes into the disk until not one byte more goes in.
-void FillToTheLastByte(const QString& disk) {
-    const int file = open(QFile::encodeName(disk + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(file, 0);
-    const QByteArray block(64 * 1024, 'x');
-    while (write(file, block.constData(), block.size()) > 0) {
-    }
-    while (write(file, "x", 1) == 1) {
-    }
-    EXPECT_EQ(errno, ENOSPC);
-    close(file);
-}
-
 // How the run before ended, and what became of its disk.
 enum class Before { Quit, Killed, ReadOnly };
 
@@ -74,16 +59,10 @@ std::string NameOf(Before before) {
 class FullDiskStart : public testing::TestWithParam<std::tuple<Before, const char*>> {};
 
 TEST_P(FullDiskStart, ReachesTheTitleSaysSoOnceAndStillTurnsASecondGameAway) {
-    const QString disk = qEnvironmentVariable(kSmallDisk);
-    if (disk.isEmpty()) {
-        // Again in namespaces of its own, where a small disk is mounted that a test may fill.
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        const QTemporaryDir small;
-        EXPECT_TRUE(PassesInsideNamespaces(QString("%1.%2").arg(test->test_suite_name(), test->name()), "-rm",
-                                           "mount -t tmpfs -o size=8m tmpfs \"$2\"", kSmallDisk, small.path(),
-                                           {small.path()}));
-        return;
-    }
+    // Again in namespaces of its own, where a small disk is mounted that a test may fill.
+    const std::optional<QString> small = OnASmallDisk(kSmallDisk, "8m");
+    if (!small) return;
+    const QString disk = *small;
     const auto [before, locale] = GetParam();
     const QString folder = disk + "/profile";
     // No server address is written here: the player's profile writes that file anew, which would free the

@@ -50,15 +50,19 @@ void TwoGames::AwaitMatch(BoardPlayer& player) {
     player.WaitUntil(IsOnlineGameRunning);
 }
 
-void TwoGames::LookForAnOpponent(BoardPlayer& player, const QString& waiting) {
+void TwoGames::LookForAnOpponent(BoardPlayer& player, const QString& waiting,
+                                 const std::function<void()>& look) {
     player.Wait(1);
-    player.Tap("online");
+    look ? look() : player.Tap("online");
     ASSERT_TRUE(
         AwaitWithFrames([] { return OnlineManager::IsWaiting() || OnlineManager::Instance->GetReady; }));
-    QFile file(waiting);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    Touch(waiting);
     AwaitMatch(player);
+}
+
+void TwoGames::Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
 void TwoGames::PlayOwnHalf(BoardPlayer& player, const QString& moves) {

@@ -34,9 +34,12 @@ public:
     static bool AwaitWithFrames(const std::function<bool()>& condition, double seconds = kPatience);
     // Taps nothing: after the taps that look for an opponent, returns once the game can be played.
     static void AwaitMatch(BoardPlayer& player);
-    // From the title: looks for an opponent, makes the file `waiting` once the hub has seated the player, and
-    // returns once the game can be played.
-    static void LookForAnOpponent(BoardPlayer& player, const QString& waiting);
+    // From the title: looks for an opponent by the taps of `look` (the title's button when none), makes the
+    // file `waiting` once the hub has seated the player, and returns once the game can be played.
+    static void LookForAnOpponent(BoardPlayer& player, const QString& waiting,
+                                  const std::function<void()>& look = {});
+    // Makes an empty file, by which one process tells the others that it has come so far.
+    static void Touch(const QString& path);
     // Makes this game's moves of `moves`, each once the other's move before it has come.
     static void PlayOwnHalf(BoardPlayer& player, const QString& moves);
 

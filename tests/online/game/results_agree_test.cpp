@@ -48,11 +48,6 @@ struct Booked {
     }
 };
 
-void Touch(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-}
-
 // In a device's process.
 class Device {
 public:
@@ -99,7 +94,7 @@ private:
         BoardPlayer player(options);
         ASSERT_TRUE(TwoGames::AwaitWithFrames(IsOnlineGameRunning));
         EXPECT_EQ(player.Moves(), "7776FU3334FU");
-        Touch(folder + "/" + name + ".back");
+        TwoGames::Touch(folder + "/" + name + ".back");
         ASSERT_TRUE(TwoGames::AwaitWithFrames([] { return OnlineManager::Instance->IsGameEnd(); }));
         player.Wait(3);
     }

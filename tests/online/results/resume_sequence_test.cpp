@@ -172,6 +172,13 @@ TEST_P(GameBeforeUnanswered, IsToldAndTheLookCanBeTriedAgain) {
     player.Screenshot("gameBeforeUnanswered");
     player.Tap("maintenanceDialog/ok");
     EXPECT_EQ(player.Scene(), "Title");
+    // A reply that does not read, from a server that is up, is no answer either.
+    server.AnswerWith(kRecordCall, "\xc1");
+    player.Tap("online");
+    player.WaitFor("maintenanceDialog");
+    EXPECT_EQ(server.Forms(kRecordCall).size(), asked + 2);
+    EXPECT_TRUE(player.Reads(Localization::GetText("online.gameBeforeUnanswered").section('\n', 0, 0)));
+    player.Tap("maintenanceDialog/ok");
 
     server.Restore(kRecordCall);
     player.Tap("online");
