@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/profile.h"
 #include "rewards/events/current_event.h"
+#include "rewards/events/event_box_state.h"
 #include "tests/support/online_match.h"
 
 namespace {
@@ -43,6 +44,16 @@ struct AfterGame {
     // Closes what stands over the page.
     std::function<void(Player&)> close;
 };
+
+// The title tells of the event that the server has begun.
+void OpenTheEvent(OnlineMatch& match) {
+    match.server.StartEvent();
+    SceneChanger::SceneChangeStart("Title");
+    match.player.WaitForScene("Title");
+    match.player.Wait(1);
+    ASSERT_TRUE(CurrentEvent::UserEventNow());
+    match.player.Tap("eventDescription/ok");
+}
 
 void PrintTo(const AfterGame& after, std::ostream* out) { *out << after.id; }
 
@@ -99,14 +110,7 @@ struct RatingInSight : testing::TestWithParam<AfterGame> {};
 TEST_P(RatingInSight, ThePageIsSeenForItsTimeWhateverOpensOverIt) {
     const AfterGame& after = GetParam();
     OnlineMatch match;
-    if (after.withEvent) {
-        match.server.StartEvent();
-        SceneChanger::SceneChangeStart("Title");
-        match.player.WaitForScene("Title");
-        match.player.Wait(1);
-        ASSERT_TRUE(CurrentEvent::UserEventNow());
-        match.player.Tap("eventDescription/ok");
-    }
+    if (after.withEvent) OpenTheEvent(match);
     match.Start();
     after.end(match);
     match.player.WaitUntil([] { return SaveData::OnlineCountAll.Get() == 1; }, 40);
@@ -121,6 +125,41 @@ TEST_P(RatingInSight, ThePageIsSeenForItsTimeWhateverOpensOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(After, RatingInSight, testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.id); });
+
+using DrawerOnAFullDisk = LanguageTest;
+
+// The disk fills once a won game has been booked: the drawer that the device cannot keep stays closed, and
+// the box, which may be tried again, can also be left for the rating page, which is then seen for its whole
+// time.
+TEST_P(DrawerOnAFullDisk, TheBoxCanBeLeftForTheRatingPage) {
+    OnlineMatch match(AtTheTitleAs("aoi", GetParam()));
+    OpenTheEvent(match);
+    match.Start();
+    match.Play("7776FU3334FU");
+    match.enemy.Act("1,1,");
+    match.player.WaitFor("eventBox", 10);
+    EXPECT_FALSE(match.player.Sees("eventBox/close")) << "a drawer is chosen first";
+    ASSERT_TRUE(CurrentEvent::NowUserEventMaster);
+    const int eventId = CurrentEvent::NowUserEventMaster->event_id;
+    const int drawersLeft = EventBoxState::DataLoad(eventId).RestNum();
+    std::optional<FullDisk> full;
+    full.emplace();
+    match.player.Tap("EventItemBox 1");
+    match.player.WaitFor("notStored");
+    EXPECT_EQ(EventBoxState::DataLoad(eventId).RestNum(), drawersLeft) << "the drawer stays closed";
+    // The pictures need the room that the game has not had.
+    full.reset();
+    match.player.Screenshot("drawerNotStored");
+    match.player.Tap("notStored/ok");
+    match.player.Screenshot("drawerNotKept");
+    match.player.Tap("eventBox/close");
+    EXPECT_FALSE(match.player.Sees("eventReward"));
+    const Seen seen = Watch(match.Game().resultSteps->rankPage);
+    EXPECT_EQ(seen.firstRate, PlayerProfile::RateText(kRateBefore));
+    EXPECT_NEAR(seen.seconds, 4, 0.05);
+}
+
+IN_EVERY_LANGUAGE(DrawerOnAFullDisk);
 
 // The title tells of a store that the last run left damaged, over the page of the game that it books from the
 // server's record: the page waits under the notice, and the rate moves once the notice has gone.
