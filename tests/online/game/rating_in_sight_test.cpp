@@ -57,6 +57,19 @@ void OpenTheEvent(OnlineMatch& match) {
 
 void PrintTo(const AfterGame& after, std::ostream* out) { *out << after.id; }
 
+void ResignByTaps(OnlineMatch& match) {
+    match.player.Tap("resign");
+    match.player.Tap("resignDialog/yes");
+}
+
+// The hub no longer hears the player, whose comeback fails once the clock has run out.
+void LoseTheConnection(OnlineMatch& match) {
+    match.server.Hub().Cut("aoi");
+    match.server.Hub().Advance(60);
+}
+
+void NothingToClose(Player& /*player*/) {}
+
 void TakeTheDrawer(Player& player) {
     player.WaitFor("eventBox", 10);
     // However long the drawer stays open, the page waits for it.
@@ -70,10 +83,21 @@ const AfterGame kCases[] = {
     {"Loser", false,
      [](OnlineMatch& match) {
          match.Play("7776FU3334FU");
-         match.player.Tap("resign");
-         match.player.Tap("resignDialog/yes");
+         ResignByTaps(match);
      },
-     [](Player&) {}},
+     NothingToClose},
+    // The opponent's greeting and wish for a rematch come to the sheet beneath the page.
+    {"LoserAskedForARematch", false,
+     [](OnlineMatch& match) {
+         match.Play("7776FU3334FU");
+         ResignByTaps(match);
+         match.enemy.Act("1,3,1");
+         match.enemy.Act("1,2,1");
+     },
+     NothingToClose},
+    // The lost connection's dialog and its warning lie beneath the page.
+    {"LoserByDisconnection", false, LoseTheConnection,
+     [](Player& player) { player.WaitFor("warningDialog"); }},
     // The note that a densho is given back stands beside the page, and holds nothing.
     {"LoserGivenTheDenshoBack", false,
      [](OnlineMatch& match) {
@@ -82,11 +106,10 @@ const AfterGame kCases[] = {
          match.player.Tap("densho");
          match.player.Tap("denshoDialog/use");
          match.player.Wait(0.5);
-         match.player.Tap("resign");
-         match.player.Tap("resignDialog/yes");
+         ResignByTaps(match);
          match.player.WaitFor("denshoNote");
      },
-     [](Player&) {}},
+     NothingToClose},
     {"WinnerUnderTheDrawer", true,
      [](OnlineMatch& match) {
          match.Play("7776FU3334FU");
@@ -97,8 +120,7 @@ const AfterGame kCases[] = {
     {"WinnerWhileAwayUnderTheDrawer", true,
      [](OnlineMatch& match) {
          match.Play("7776FU");
-         match.server.Hub().Cut("aoi");
-         match.server.Hub().Advance(60);
+         LoseTheConnection(match);
      },
      TakeTheDrawer},
 };
