@@ -44,6 +44,20 @@ QList<QQuickItem*> Input::ItemsAt(QPointF worldPoint) {
     return found;
 }
 
+bool Input::InSight(const QQuickItem* item) {
+    if (!item || !item->isVisible() || !Camera::Main()) return false;
+    const QPointF centre = item->mapToScene(item->boundingRect().center());
+    const QQuickItem* top = ItemsAt(Camera::Main()->ToWorld(centre)).value(0);
+    return top && (top == item || item->isAncestorOf(top));
+}
+
+Routine::Wait SecondsInSight(QPointer<const QQuickItem> item, double seconds) {
+    return [item, left = seconds](const Tick& tick) mutable {
+        if (!item) return true;
+        return tick.phase == Tick::Phase::Frame && Input::InSight(item) && (left -= tick.seconds) <= 0;
+    };
+}
+
 bool Input::eventFilter(QObject* /*window*/, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QPointer>
 
+#include "platform/routine.h"
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -29,6 +31,10 @@ public:
 
     // The items under a world point that would take a tap there, from the top down.
     static QList<QQuickItem*> ItemsAt(QPointF worldPoint);
+    // Whether the player sees `item`, one that takes the taps at its centre: it is on screen, and a tap there
+    // would reach it or what lies in it. Whatever stands above it (a dialog, a sheet, a cover over every
+    // screen) hides it, of whichever kind it is and whoever opened it.
+    static bool InSight(const QQuickItem* item);
 
     // While this object lives, only it sees the back key.
     QPointer<QObject> backKeyOwner;
@@ -51,3 +57,8 @@ private:
     bool held = false;
     QPointF position;
 };
+
+// Frames in which `item` is in sight (Input::InSight), until they add up to `seconds`; 0 waits for the next
+// one. Time under a cover does not count, so what is shown for a time is seen for all of it. The wait ends
+// when the item is gone.
+Routine::Wait SecondsInSight(QPointer<const QQuickItem> item, double seconds);

@@ -98,7 +98,7 @@ OnlineGameController {
 
     VersusPanel { id: versus }
     OnlineResultSheet { id: sheet; game: controller }
-    ResultSteps { id: steps; rankPage: rating; sheet: controller.result; firstPicture: skip; covers: [draw.eventBoxDialog, draw.eventRewardGetDialog] }
+    ResultSteps { id: steps; rankPage: rating; sheet: controller.result; firstPicture: skip }
     ButtonView { id: skip; objectName: "skip"; anchors.fill: parent; z: 5; parent: sheet; active: false; silent: true; onClicked: steps.GameEndNextButton() }
     RatingPage { id: rating; onTapped: steps.GameEndNextButton() }
 

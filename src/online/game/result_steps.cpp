@@ -2,6 +2,7 @@
 
 #include "game/setup/lobby_link.h"
 #include "persistence/storage/save_data.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -24,14 +25,9 @@ void ResultSteps::Begin() {
 void ResultSteps::AwaitNextStep() { nextStep = Run(NextStepInItsTime()); }
 
 Routine ResultSteps::NextStepInItsTime() {
-    co_await Routine::Wait([this, left = kStepSeconds](const Tick& tick) mutable {
-        return tick.phase == Tick::Phase::Frame && !Covered() && (left -= tick.seconds) <= 0;
-    });
+    const QPointer<const QQuickItem> shown = firstPicture->IsActive() ? firstPicture.data() : rankPage.data();
+    co_await SecondsInSight(shown, kStepSeconds);
     GameEndNextButton();
-}
-
-bool ResultSteps::Covered() const {
-    return std::ranges::any_of(covers, [](const SceneObject* cover) { return cover->IsActive(); });
 }
 
 void ResultSteps::GameEndNextButton() {
@@ -52,7 +48,7 @@ Routine ResultSteps::DisconnectForceUpGradeEffect() {
     co_await Seconds(kDisconnectPause);
     if (!Booked()) co_return;
     rankPage->Initialize(oldRank, oldRate);
-    co_await Seconds(kStepSeconds);
+    co_await SecondsInSight(rankPage.data(), kStepSeconds);
     rankPage->SetActive(false);
 }
 

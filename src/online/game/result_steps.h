@@ -4,15 +4,13 @@
 #include "online/results/result_my_page.h"
 
 // What follows an online game, each after four seconds or a tap: the result, the rating, the result sheet. A
-// step's seconds run only while it shows: a dialog that opens over it holds them.
+// step's seconds run only while the player sees it (Input::InSight): whatever opens over it holds them.
 class ResultSteps : public Behaviour {
     Q_OBJECT
     SCENE_REF(ResultMyPage, rankPage)
     SCENE_REF(ResultDialog, sheet)
     // Takes the tap that ends the first step.
     SCENE_REF(SceneObject, firstPicture)
-    // What may open over the steps after the game.
-    SCENE_LIST(SceneObject, covers)
     VIEW_PROPERTY(bool, onlineAllEffectEnd, OnlineAllEffectEnd, false)
     // The game's result has been stored; without it there is no rating to show.
     VIEW_PROPERTY(bool, booked, Booked, true)
@@ -29,7 +27,6 @@ private:
     void Remember();
     void AwaitNextStep();
     Routine NextStepInItsTime();
-    bool Covered() const;
 
     int oldRank = 0;
     int oldRate = 0;

@@ -5,6 +5,7 @@
 #include "game/setup/lobby_link.h"
 #include "persistence/storage/save_data.h"
 #include "persistence/webapi/online_api.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -34,14 +35,15 @@ void ResultMyPage::Initialize(int oldRank, int oldRate) {
     animation = Run(Animate(oldRank, oldRate));
 }
 
+// Each step waits while anything covers the page, so that the player watches the whole of the change.
 Routine ResultMyPage::Animate(int oldRank, int oldRate) {
-    co_await Seconds(kPauseSeconds);
+    co_await SecondsInSight(this, kPauseSeconds);
     const int newRate = SaveData::OnlineRate.Get(), newRank = SaveData::OnlineRank.Get();
     card->playHistory->Show(SaveData::OnlineBattleLog.Get());
     ShowChange(newRate - oldRate);
     for (int onlineRate = oldRate; onlineRate != newRate;) {
         ShowRate(onlineRate += CountingStep(newRate - onlineRate));
-        co_await NextFrame();
+        co_await SecondsInSight(this, 0);
     }
     if (newRank == oldRank) co_return;
     card->ShowRank(newRank);

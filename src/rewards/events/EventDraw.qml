@@ -16,9 +16,12 @@ UserEventGameJudge {
         id: boxDialog
         objectName: "eventBox"
         title: qsTrId("event.won")
+        closesOnOutsideTap: root.mayLeave
 
         Paragraph { text: qsTrId("event.choose") }
         EventChest { id: chest; onSlotOpened: slotId => root.GetButton(slotId) }
+
+        buttons: PushButton { objectName: "close"; active: root.mayLeave; text: qsTrId("common.close"); onClicked: boxDialog.Close() }
     }
     Dialog {
         id: rewardDialog

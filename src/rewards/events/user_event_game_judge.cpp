@@ -61,6 +61,7 @@ void UserEventGameJudge::EventJudge(bool win, int eventType) {
     // Damaged data may show every slot open while rewards are left; the dialog must have a drawer to tap.
     if (std::ranges::count(box->SlotDataArray, false) == 0) box->SlotDataArray = box->GetDataArray;
     eventBox->Initialize(box->SlotDataArray, false);
+    SetMayLeave(false);
     eventBoxDialog->SetActive(true);
 }
 
@@ -88,6 +89,7 @@ void UserEventGameJudge::GetButton(int slotId) {
         },
         "kept.drawer");
     if (!stored) {
+        SetMayLeave(true);
         const EventBoxState kept = EventBoxState::DataLoad(reward.event_id);
         return eventBox->Initialize(kept.SlotDataArray, false);
     }

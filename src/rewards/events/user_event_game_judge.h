@@ -13,6 +13,9 @@ class UserEventGameJudge : public Behaviour {
     SCENE_REF(PrizeView, userEventRewardItem)
     // Whether the reward dialog can go on to another reward that was drawn on this screen.
     VIEW_PROPERTY(bool, nextShown, NextShown, false)
+    // A drawer that the device could not keep stays closed: the box may then be left, or tried again once
+    // there is room, so that a full disk keeps no one in it.
+    VIEW_PROPERTY(bool, mayLeave, MayLeave, false)
 
 public:
     // Opens the box for a game that was won, is of a type that the event admits, and finds rewards left.
