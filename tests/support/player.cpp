@@ -189,9 +189,9 @@ QPointF Player::ReachablePoint(const std::function<QQuickItem*()>& find, const Q
         if (item && item->isVisible()) {
             ScrollIntoView(item);
             const QPointF point = item->mapToScene(item->boundingRect().center());
-            QQuickItem* hit = Input::ItemsAt(Camera::Main()->ToWorld(point)).value(0);
-            if (hit && (hit == item || item->isAncestorOf(hit))) return point;
-            obstacle = "the tap would go to " + PathOf(hit);
+            if (Input::InSight(item)) return point;
+            obstacle =
+                "the tap would go to " + PathOf(Input::ItemsAt(Camera::Main()->ToWorld(point)).value(0));
         }
         TestClock::RunFrames(kFramesBetweenLooks);
     }
