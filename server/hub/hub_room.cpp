@@ -131,7 +131,10 @@ void HubRoom::PassTurn() {
         status.SetTurn(toMove);
         status.SetPaifuIndex(game.MoveCount());
         status.ResetLimitCommand();
-        if (toMove) status.SetLimitCommand(ReproductionAction(seat, CommandType::Resign).GetStringFormat());
+        if (toMove)
+            status.SetLimitCommand(
+                ReproductionAction{.playerIndex = seat, .commandType = CommandType::Resign, .isTimeOut = true}
+                    .GetStringFormat());
     }
 }
 

@@ -76,7 +76,8 @@ private:
 
     ServiceDefinition::GameStatus& Status(int seat) { return *seats.at(seat).member.gameStatus; }
     void EmptySeats();
-    // After every move: whose turn it is, and what is announced should that player's time run out.
+    // After every move: whose turn it is, and what is announced should that player's time run out: the
+    // player's resignation, marked as a time-out so that both screens name the end that the hub booked.
     void PassTurn();
     void LogSeats();
     ServiceDefinition::MemberList Members() const;

@@ -31,6 +31,7 @@ QString ReproductionAction::Payload() const {
         case CommandType::Te:
             return Joined({te._from.dan, te._from.suji, te._to.dan, te._to.suji, te.promote}, "") +
                    separator + Joined({te.koma, turn, error}, separator);
+        case CommandType::Resign: return isTimeOut ? "1" : "";
         case CommandType::Retry: return QString::number(isRetry);
         case CommandType::Message: return QString::number(messageId);
         case CommandType::KomaSelect:
@@ -55,6 +56,11 @@ ReproductionAction::ParseResult ReproductionAction::ParsePayload(const QString& 
     const QStringList elements = payload.split(TeSplitChar);
     switch (commandType) {
         case CommandType::Te: return ParseMove(elements) ? Parsed : BadMove;
+        case CommandType::Resign: {
+            int timeOut = 0;
+            isTimeOut = ParseInt(payload, timeOut) && timeOut == 1;
+            return Parsed;
+        }
         case CommandType::Retry: {
             int wish = 0;
             if (!ParseInt(payload, wish)) return BadRetry;

@@ -34,6 +34,9 @@ struct ReproductionAction {
     int error = 0;  // 1 marks a move that does not fit the game
     int messageId = 0;
     bool isRetry = false;
+    // Resign: "1" as the payload, the hub's word that the sender's time for the move ran out. A resignation
+    // all the same to whoever reads no payload of a resignation.
+    bool isTimeOut = false;
     std::array<int, 3> komaSelectArray{};
 
     QString GetStringFormat() const;

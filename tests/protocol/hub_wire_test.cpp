@@ -7,8 +7,8 @@
 using namespace ServiceDefinition;
 
 TEST(CommandText, SurvivesTheRoundTrip) {
-    for (const char* text : {"0,0,33430#1#1#0", "1,0,00551#22#14#1", "1,1,", "1,2,1", "0,2,0", "0,3,-2",
-                             "1,4,3#0#5", "0,5,", "0,77,"}) {
+    for (const char* text : {"0,0,33430#1#1#0", "1,0,00551#22#14#1", "1,1,", "0,1,1", "1,2,1", "0,2,0",
+                             "0,3,-2", "1,4,3#0#5", "0,5,", "0,77,"}) {
         ReproductionAction action;
         EXPECT_EQ(action.SetStringFormat(text), 0) << text;
         EXPECT_EQ(action.GetStringFormat(), text);
@@ -16,6 +16,21 @@ TEST(CommandText, SurvivesTheRoundTrip) {
     ReproductionAction push;
     push.SetStringFormat("0,0,33430#1#1#0");
     EXPECT_EQ(push.te.PrintData(), "7776FU");
+}
+
+// Only the hub's time-out carries a payload on a resignation; any other reads as a plain one.
+TEST(CommandText, TellsTheHubsTimeOutFromAResignation) {
+    for (const auto& [text, timeOut] : {std::pair{"1,1,1", true},
+                                        {"1,1,", false},
+                                        {"1,1", false},
+                                        {"1,1,0", false},
+                                        {"1,1,2", false},
+                                        {"1,1,x", false}}) {
+        ReproductionAction action;
+        EXPECT_EQ(action.SetStringFormat(text), 0) << text;
+        EXPECT_EQ(action.commandType, CommandType::Resign) << text;
+        EXPECT_EQ(action.isTimeOut, timeOut) << text;
+    }
 }
 
 TEST(CommandText, SaysWhatIsWrongWithIt) {

@@ -66,7 +66,9 @@ TEST_F(HubTest, RecordsAMateAndARematchAndEndsTheRoomOnlyWhenOneLeaves) {
     EXPECT_FALSE(white.members[0].Is(ConnectType::Ready)) << "that would start the rematch before its scene";
     black.Ready();
     white.Ready();
-    black.Act("0,1,");
+    // A player who claims to have run out of time has resigned.
+    black.Act("0,1,1");
+    EXPECT_EQ(black.commands.last(), "0,1,");
     EXPECT_EQ(Results(), "_1:0:7 _1:1:7 _2:1:0 _2:0:0");
     EXPECT_EQ(black.results, 0);
     white.Disconnect();
@@ -132,7 +134,7 @@ TEST_F(HubTest, KeepsALostPlayersSeatWhileTheClockRuns) {
     Pass(18.4);
     EXPECT_TRUE(server.Hub().IsPlaying("ren"));
     Pass(0.2);
-    EXPECT_EQ(black.commands.last(), "1,1,");
+    EXPECT_EQ(black.commands.last(), "1,1,1") << "White's time ran out";
     EXPECT_EQ(black.results, 1);
     EXPECT_FALSE(white.Comeback());
     // White lost while away.

@@ -1,14 +1,22 @@
 #include "tests/support/hub_stand_in.h"
 
 #include "persistence/wire/wire_codec.h"
+#include "protocol/hub_methods.h"
 
 namespace {
 
 constexpr int kCallWithReply = 3;
 constexpr int kReply = 3;
 constexpr int kErrorReply = 4;
+constexpr int kBroadcast = 2;
 // A map that claims four thousand million entries.
 const QByteArray kUnreadable("\xdf\xff\xff\xff\xff", 5);
+
+void Send(std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>>& frames) {
+    for (const auto& [stream, frame] : std::exchange(frames, {})) {
+        if (const auto open = stream.lock()) open->Write(frame);
+    }
+}
 
 }  // namespace
 
@@ -26,11 +34,9 @@ HubStandIn::~HubStandIn() {
 
 void HubStandIn::Spoil(int methodId, Spoiling how, int count) { rules.push_back({methodId, how, count}); }
 
-void HubStandIn::Release() {
-    for (const auto& [stream, frame] : std::exchange(held, {})) {
-        if (const auto open = stream.lock()) open->Write(frame);
-    }
-}
+void HubStandIn::Release() { Send(held); }
+
+void HubStandIn::PassOnCommands() { Send(commands); }
 
 void HubStandIn::Accept(std::shared_ptr<HubStream> game) {
     ++streams;
@@ -71,6 +77,9 @@ void HubStandIn::FromHub(Link& link, const QByteArray& frame) {
         return;
     }
     const Wire::Value reply = Wire::Value::Parse(frame);
+    if (holdsCommands && reply.Size() == kBroadcast &&
+        Wire::Read<int>(reply.At(0)) == ServiceDefinition::IRoomHubReceiver::kOnAct)
+        return void(commands.emplace_back(link.game, frame));
     const auto call = reply.Size() == kReply || reply.Size() == kErrorReply
                           ? link.calls.extract(Wire::Read<int>(reply.At(0)))
                           : decltype(link.calls)::node_type();

@@ -34,6 +34,16 @@ public:
     void Mute() { muted = true; }
     // Passes the hub's frames on again, to the streams that the game opens from now on.
     void Unmute() { muted = false; }
+    // From now on the hub's commands, its OnAct frames, are kept from the game, in order, as on a network
+    // that brings them late; its replies and checks still pass. The test's clock runs on meanwhile: it is the
+    // test that says how late they come. Once the hub has written a command, it reaches the stand-in in real
+    // time.
+    void HoldCommands() { holdsCommands = true; }
+    // The commands kept back now.
+    int HeldCommands() const { return static_cast<int>(commands.size()); }
+    // Sends the commands kept back, in order, on the streams that are still open, and keeps those that come
+    // later as before. They reach the game in real time.
+    void PassOnCommands();
     // The replies spoiled so far.
     int Spoiled() const { return spoiled; }
     // The streams that the game has opened so far.
@@ -66,8 +76,9 @@ private:
     std::shared_ptr<HubChannel> channel;
     std::list<Link> links;
     std::list<Rule> rules, lost;
-    std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>> held;
+    std::list<std::pair<std::weak_ptr<HubStream>, QByteArray>> held, commands;
     int spoiled = 0;
     bool muted = false;
+    bool holdsCommands = false;
     int streams = 0;
 };

@@ -100,7 +100,7 @@ void OnlineManager::ReceiveAction(const ServiceDefinition::ActResponse& response
 void OnlineManager::Handle(const ReproductionAction& action) {
     switch (action.commandType) {
         case CommandType::Te: return HandleMove(action);
-        case CommandType::Resign: return screen->NetResign(action.playerIndex);
+        case CommandType::Resign: return screen->NetResign(action.playerIndex, action.isTimeOut);
         case CommandType::Retry: RetryFlg[action.playerIndex] = action.isRetry; return;
         case CommandType::Message:
             if (action.playerIndex != OwnIndex()) screen->GetGreeting(action.messageId);

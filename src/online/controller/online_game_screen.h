@@ -15,7 +15,9 @@ public:
     virtual void OnOpponentFound() = 0;
     // False when the opponent's move does not fit the game. One that has been made already is passed over.
     virtual bool ReceiveMove(const ReproductionAction& move) = 0;
-    virtual void NetResign(int loser) = 0;
+    // The hub has ended the game as lost by `loser`: a resignation, or where the hub says so (`timeOut`) the
+    // loser's time for the move having run out there.
+    virtual void NetResign(int loser, bool timeOut) = 0;
     virtual void GetGreeting(int number) = 0;
     virtual void OnReconnecting() = 0;
     // From now, the longest the game can go on on the hub without the player: the move in hand's time, and

@@ -18,8 +18,6 @@ namespace {
 constexpr double kNudgeSeconds = 7;
 constexpr double kGiveUpSeconds = 12;
 constexpr float kComebackNoteSeconds = 10;
-// With less than this on the clock, a resignation is the hub's word that the time has run out.
-constexpr double kTimeOutMargin = 1;
 
 }  // namespace
 
@@ -200,9 +198,11 @@ bool OnlineGameController::ReceiveMove(const ReproductionAction& move) {
     return true;
 }
 
-void OnlineGameController::NetResign(int loser) {
+// The end is named as the hub booked it, whatever this device's clock shows: its clock may run behind the
+// hub's by the way of a slow network, or count a move that the hub, which had ended the game, never took.
+void OnlineGameController::NetResign(int loser, bool timeOut) {
     if (resultEnd) return;
-    onlineTimeOutResult = clock->GetRestTime() < kTimeOutMargin;
+    onlineTimeOutResult = timeOut;
     GameEnd(loser, true, false);
 }
 

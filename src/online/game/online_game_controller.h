@@ -106,7 +106,7 @@ private:
     bool IsDenshoThinking() const override { return densho->DenshoThinking(); }
     void OnOpponentFound() override { matchFoundDialog->SetActive(true); }
     bool ReceiveMove(const ReproductionAction& move) override;
-    void NetResign(int loser) override;
+    void NetResign(int loser, bool timeOut) override;
     void GetGreeting(int number) override { greetings->enemyGreetingNumber = number; }
     void OnReconnecting() override;
     double SecondsTheGameMayLast() const override;

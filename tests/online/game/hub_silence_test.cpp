@@ -325,9 +325,115 @@ TEST_P(HubSilenceLook, KeepsTheHubsClockWhenTheReplyToReadyIsLost) {
     // unheld frames would race past it.
     ASSERT_TRUE(TestClock::RunInRealTime([&] { return match.Game().gameEnd; }, 30));
     EXPECT_TRUE(match.Game().onlineTimeOutResult);
-    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.commands.contains("0,1,"); }));
+    EXPECT_TRUE(TestClock::AwaitInRealTime([&] { return match.enemy.commands.contains("0,1,1"); }));
 }
 
 IN_EVERY_LANGUAGE(HubSilenceLook);
+
+// The hub's commands, but not its replies, reach the game late: the test keeps them back for as long as it
+// chooses, and while they are on their way no frame runs.
+class LateCommands : public OnlineMatch {
+public:
+    explicit LateCommands(const char* locale = "ja_JP")
+        : OnlineMatch(ThroughAStandIn{}, AtTheTitleAs("aoi", locale)) {}
+
+    // The hub's commands that the game has heard so far.
+    qsizetype CommandsHeard() {
+        player.log.Holds("");
+        return player.log.lines.filter("ActionReceive: command = ").size() -
+               player.log.lines.filter("ActionReceive: command = なし").size();
+    }
+    // Plays the first moves as usual, and keeps the hub's commands back from then on.
+    void PlayAndHoldCommands(const QString& moves) {
+        Play(moves);
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return CommandsHeard() == moves.size() / 6; }));
+        standIn->HoldCommands();
+    }
+    void AwaitHeldCommand() {
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return standIn->HeldCommands() == 1; }));
+    }
+    // Passes the commands kept back on, and waits in real time until the game has heard them.
+    void PassOnCommands() {
+        const qsizetype heard = CommandsHeard() + standIn->HeldCommands();
+        standIn->PassOnCommands();
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return CommandsHeard() == heard; }));
+    }
+};
+
+// The hub's commands reach the game 2.5 s late, so that a clock that a command starts on the device runs that
+// much behind the hub's. Black's time runs out at the hub, while the player as Black still sees some seconds
+// in which to move: the hub, which has ended the game, never takes that move. The end, which the hub
+// announces as Black's resignation, is named the time-out that it booked, for the player as Black and as
+// White alike.
+class ALateHub : public testing::TestWithParam<std::tuple<int, const char*>>, public LateCommands {
+public:
+    ALateHub() : LateCommands(std::get<1>(GetParam())) {}
+};
+
+TEST_P(ALateHub, NamesTheTimeOutThatItBooked) {
+    const int side = std::get<0>(GetParam());
+    Start(side);
+    PlayAndHoldCommands("7776FU3334FU2726FU");
+    // White's move starts Black's clock at the hub at once, and on the device as Black 2.5 s later.
+    if (side == 0) {
+        ASSERT_TRUE(enemy.Play("7776FU3334FU2726FU8384FU"));
+    } else {
+        // The move goes out in the next frame; the hub relays it before it replies, on the same stream.
+        player.Play("8384FU");
+        TestClock::RunFrames(2);
+    }
+    AwaitHeldCommand();
+    player.Wait(2.5);
+    PassOnCommands();
+    player.WaitUntil([&] { return Game().gameTurn() == 4 && !Game().animating && Game().clock->Running(); });
+
+    if (side == 0) {
+        // At least 2 s behind the hub's clock.
+        player.WaitUntil([&] { return Game().clock->GetRestTime() <= 1.5; }, 40);
+        AwaitHeldCommand();
+        ASSERT_FALSE(Game().gameEnd);
+        player.Play("2625FU");
+    } else {
+        player.WaitUntil([&] { return standIn->HeldCommands() == 1; }, 40);
+    }
+    EXPECT_FALSE(server.Hub().IsPlaying("aoi"));
+    PassOnCommands();
+    player.WaitUntil([&] { return Game().gameEnd; }, 1);
+
+    const std::map<QString, QString> timeOut{
+        {"ja_JP", "先手の時間切れです"}, {"en_US", "Black Time out."}, {"zh_CN", "先手时间到"}};
+    EXPECT_EQ(player.TextOf("endText"), timeOut.at(std::get<1>(GetParam())));
+    EXPECT_EQ(Game().result->ResultSprite(),
+              "brush/" + Localization::GetText(side == 0 ? "result.loss" : "result.win"));
+    player.Screenshot(side == 0 ? "lateHubTimeOutLost" : "lateHubTimeOutWon");
+    EXPECT_EQ(LastResults(), side == 0 ? "0_1" : "0_0");
+    EXPECT_EQ(server.Sql().Value("SELECT result FROM online_games WHERE generate_id = 'aoi'"),
+              side == 0 ? 1 : 0);
+    EXPECT_EQ(server.Sql().Value("SELECT play_count FROM online_games WHERE generate_id = 'aoi'"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ALateHub,
+                         testing::Combine(testing::Values(0, 1), testing::Values("ja_JP", "en_US", "zh_CN")),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param) == 0 ? "TheLoser" : "TheWinner") +
+                                    std::string(std::get<1>(test.param), 2);
+                         });
+
+struct LateHub : testing::Test, LateCommands {};
+
+// Black resigns in the last seconds of its move, and the word comes so late that the player as White sees
+// less than a second left: the hub booked a resignation, and the screen names one.
+TEST_F(LateHub, NamesAResignationInTheLastSecondsAResignation) {
+    Start(1);
+    PlayAndHoldCommands("7776FU3334FU2726FU8384FU");
+    player.WaitUntil([&] { return Game().clock->GetRestTime() <= 2.5; }, 40);
+    ASSERT_TRUE(enemy.Act("0,1,"));
+    AwaitHeldCommand();
+    player.Wait(2);
+    PassOnCommands();
+    player.WaitUntil([&] { return Game().gameEnd; }, 1);
+    EXPECT_EQ(player.TextOf("endText"), "先手が投了しました");
+    EXPECT_EQ(LastResults(), "0_0");
+}
 
 }  // namespace
