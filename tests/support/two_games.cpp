@@ -33,6 +33,12 @@ QProcess& TwoGames::Start(TestServer& server, const QString& name, const QString
     return process;
 }
 
+QByteArray TwoGames::Output() {
+    QByteArray output;
+    for (auto& [name, process] : processes) output += "--- " + name.toUtf8() + "\n" + process.readAll();
+    return output;
+}
+
 void TwoGames::AwaitEnd(const QString& name, int exitCode) {
     QProcess& process = processes[name];
     ASSERT_TRUE(

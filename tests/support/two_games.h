@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "tests/support/online_match.h"
 
@@ -27,6 +29,8 @@ public:
                     const QString& temporary);
     void AwaitEnd(const QString& name, int exitCode);
     QByteArray OutputOf(const QString& name) { return processes[name].readAll(); }
+    // What every started game has printed since last read, each under its name.
+    QByteArray Output();
 
     // Frames pass for as long as the other processes take, and no faster than real time: each game waits for
     // the other as a phone would, so that one does not give up on the other (after 12 s of its own clock,
@@ -48,4 +52,44 @@ public:
 private:
     const char* variable;
     std::map<QString, QProcess> processes;
+};
+
+// The test's own side of two such games: a server whose hub both share, with `first` signed in as the player
+// who hosts and `second` known, the folder the games are told, and their processes. Each game is told the
+// folder, its name and `lines`.
+template <class Param>
+struct TwoGamesTest : testing::TestWithParam<Param> {
+    explicit TwoGamesTest(const char* variable) : games(variable) {}
+
+    void OpenFor(const char* first, const char* second) {
+        OpenOnlinePlay(server.emplace(), first);
+        server->AddUser(second);
+        server->hostSeat = 0;
+        TwoGames::Share(*server);
+    }
+    void Start(const QString& name, const QStringList& lines = {}) {
+        games.Start(*server, name, QStringList{folder.path(), name} + lines, folder.path());
+    }
+    // The first game, and once the hub has seated it, the second, so that the first hosts.
+    void StartInTurn(const QString& first, const QString& second, const QStringList& lines = {}) {
+        Start(first, lines);
+        AwaitFile(first + ".waiting");
+        Start(second, lines);
+    }
+    // Until a game has made `file` in the folder.
+    void AwaitFile(const QString& file) {
+        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath(file)); },
+                                               TwoGames::kPatience))
+            << file.toStdString() << games.Output().toStdString();
+    }
+    // The results that the server holds for the games of the player, joined by commas.
+    QString ServerResult(const QString& name) {
+        return server->Sql()
+            .Value("SELECT group_concat(result) FROM online_games WHERE generate_id = ?", {name})
+            .toString();
+    }
+
+    QTemporaryDir folder;
+    std::optional<TestServer> server;
+    TwoGames games;
 };

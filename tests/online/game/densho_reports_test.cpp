@@ -147,20 +147,16 @@ private:
     QString folder, name, stage;
 };
 
-struct DenshoInTwoGames : testing::TestWithParam<Case> {
+struct DenshoInTwoGames : TwoGamesTest<Case> {
+    DenshoInTwoGames() : TwoGamesTest(kDevice) {}
     void SetUp() override {
         if (Device::Current()) return;
-        OpenOnlinePlay(server.emplace(), kUser);
-        server->AddUser(kOpponent);
-        server->hostSeat = 0;
+        OpenFor(kUser, kOpponent);
         // A densho may be used from the third move on.
         server->Sql().Run("UPDATE general_settings SET int1 = 2 WHERE id = 18");
-        TwoGames::Share(*server);
     }
 
-    void Start(const QString& name, const QString& stage) {
-        games.Start(*server, name, {folder.path(), name, stage}, folder.path());
-    }
+    void Start(const QString& name, const QString& stage) { TwoGamesTest::Start(name, {stage}); }
     // The play ids of the reports of that type, and of the games that the hub filed, in their order.
     QStringList Reported(UseType type) {
         return List(
@@ -182,21 +178,13 @@ struct DenshoInTwoGames : testing::TestWithParam<Case> {
         for (const char* action : {kInformation, kRecordCall}) asked += int(server->Forms(action).size());
         return asked;
     }
-
-    QTemporaryDir folder;
-    std::optional<TestServer> server;
-    TwoGames games{kDevice};
 };
 
 TEST_P(DenshoInTwoGames, IsReportedUnderTheGamesOwnIdAndAnEndedGameIsNotAskedAbout) {
     const Case c = GetParam();
     if (const auto device = Device::Current()) return device->Run(c);
 
-    Start(kUser, "play");
-    ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath("aoi.waiting")); },
-                                           TwoGames::kPatience))
-        << games.OutputOf(kUser).toStdString();
-    Start(kOpponent, "play");
+    StartInTurn(kUser, kOpponent, {"play"});
     const int n = c.Games();
     EXPECT_TRUE(TestClock::AwaitInRealTime(
         [&] {

@@ -114,45 +114,25 @@ private:
     QString folder, name, stage;
 };
 
-struct ResultsAgree : testing::TestWithParam<Case> {
+struct ResultsAgree : TwoGamesTest<Case> {
+    ResultsAgree() : TwoGamesTest(kDevice) {}
     void SetUp() override {
-        if (Device::Current()) return;
-        OpenOnlinePlay(server.emplace(), kLeaver);
-        server->AddUser(kStayer);
-        server->hostSeat = 0;
-        TwoGames::Share(*server);
+        if (!Device::Current()) OpenFor(kLeaver, kStayer);
     }
 
-    void Start(const QString& name, const QString& stage) {
-        games.Start(*server, name, {folder.path(), name, stage}, folder.path());
-    }
+    void Start(const QString& name, const QString& stage) { TwoGamesTest::Start(name, {stage}); }
     void AwaitEnd(const QString& name, int exitCode) { games.AwaitEnd(name, exitCode); }
-    void AwaitFile(const QString& file) {
-        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath(file)); },
-                                               TwoGames::kPatience))
-            << file.toStdString() << games.OutputOf(kLeaver).toStdString();
-    }
     Booked BookedBy(const QString& name) {
         QFile file(folder.filePath(name + ".booked"));
         return file.open(QIODevice::ReadOnly) ? Booked::Parse(QString::fromUtf8(file.readAll())) : Booked();
     }
-    QVariant ServerResult(const QString& name) {
-        return server->Sql().Value("SELECT group_concat(result) FROM online_games WHERE generate_id = ?",
-                                   {name});
-    }
-
-    QTemporaryDir folder;
-    std::optional<TestServer> server;
-    TwoGames games{kDevice};
 };
 
 TEST_P(ResultsAgree, OnBothDevicesAndTheServerAfterBothHaveRestarted) {
     const Case c = GetParam();
     if (const auto device = Device::Current()) return device->Run(c);
 
-    Start(kLeaver, "play");
-    AwaitFile(QString(kLeaver) + ".waiting");
-    Start(kStayer, "play");
+    StartInTurn(kLeaver, kStayer, {"play"});
     AwaitEnd(kLeaver, c.ending == Ending::Close ? 0 : SIGKILL);
     // The hub hears the stream go on threads of its own, before its clock is moved on.
     ASSERT_TRUE(

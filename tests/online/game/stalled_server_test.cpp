@@ -68,32 +68,15 @@ void PlayThroughTheStall(const QString& folder, const QString& name) {
           SaveData::OnlineBattleLog.Get().split(',', Qt::SkipEmptyParts).last());
 }
 
-struct StalledServer : testing::TestWithParam<Stall> {
-    void Start(const QString& name) { games.Start(*server, name, {folder.path(), name}, folder.path()); }
-    void AwaitFile(const QString& name) {
-        ASSERT_TRUE(TestClock::AwaitInRealTime([&] { return QFile::exists(folder.filePath(name)); },
-                                               TwoGames::kPatience))
-            << name.toStdString();
-    }
-    QString ServerResult(const QString& name) {
-        return server->Sql()
-            .Value("SELECT group_concat(result) FROM online_games WHERE generate_id = ?", {name})
-            .toString();
-    }
-
-    QTemporaryDir folder;
-    std::optional<TestServer> server;
-    TwoGames games{kDevice};
+struct StalledServer : TwoGamesTest<Stall> {
+    StalledServer() : TwoGamesTest(kDevice) {}
 };
 
 TEST_P(StalledServer, BooksOneResultOnBothSides) {
     if (const auto told = TwoGames(kDevice).Told(); told && told->size() == 2)
         return PlayThroughTheStall(told->at(0), told->at(1));
     const Stall stall = GetParam();
-    OpenOnlinePlay(server.emplace(), kToMove);
-    server->AddUser(kWaiting);
-    server->hostSeat = 0;
-    TwoGames::Share(*server);
+    OpenFor(kToMove, kWaiting);
     // The watchdogs look at the hub, as on a phone; the devices' frames run in real time.
     server->Sql().Run("UPDATE general_settings SET int1 = 1 WHERE id = 29");
     // As in the server program.
@@ -103,9 +86,7 @@ TEST_P(StalledServer, BooksOneResultOnBothSides) {
     tick.callOnTimeout([&] { server->Hub().Tick(static_cast<double>(sinceLastTick.restart()) / 1000); });
     tick.start(50);
 
-    Start(kToMove);
-    AwaitFile(QString(kToMove) + ".waiting");
-    Start(kWaiting);
+    StartInTurn(kToMove, kWaiting);
     AwaitFile(QString(kToMove) + ".ready");
     AwaitFile(QString(kWaiting) + ".ready");
     ASSERT_TRUE(QProcess::startDetached(
